@@ -1,0 +1,112 @@
+#include "dict_writer.h"
+
+#include "inout_error.h"
+#include "keyletters.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace keyspell {
+
+std::string NumberOfWord(const std::string &word)
+{
+    std::string number;
+    for (const char ch : word) {
+        if (ch < 'A' || ch > 'Z')
+            return {};
+        const int digit = DigitOfLetter(ch);
+        if (digit < 0)
+            return {};
+        number += static_cast<char>('0' + digit);
+    }
+    return number;
+}
+
+uint32_t ChoiceIndexOf(const std::string &word)
+{
+    uint32_t index = 0;
+    for (size_t i = word.size(); i-- > 0;) {
+        const char *letter = std::strchr(KeyLetters, word[i]);
+        index = index * 3 + static_cast<uint32_t>((letter - KeyLetters) % 3);
+    }
+    return index;
+}
+
+namespace {
+
+void PutLittleEndian(std::vector<unsigned char> &out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+} // namespace
+
+std::vector<unsigned char> BuildDictionaryImage(std::vector<std::string> words)
+{
+    struct Entry {
+        std::string number;
+        std::string word;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(words.size());
+    for (std::string &word : words) {
+        std::string number = NumberOfWord(word);
+        if (!number.empty() && number.size() <= MaxDigits)
+            entries.push_back({std::move(number), std::move(word)});
+    }
+    // Numbers of one length sort as their decimal value (and tenth digit) sorts.
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        if (a.number.size() != b.number.size())
+            return a.number.size() < b.number.size();
+        if (a.number != b.number)
+            return a.number < b.number;
+        return a.word < b.word;
+    });
+
+    std::vector<unsigned char> image(HeaderBytes, 0);
+    std::vector<uint32_t> offsets;
+    size_t next = 0;
+    for (int k = 1; k <= MaxDigits; ++k) {
+        offsets.push_back(static_cast<uint32_t>(image.size()));
+        const RecordLayout layout = LayoutForLength(k);
+        for (; next < entries.size() && entries[next].number.size() == static_cast<size_t>(k); ++next) {
+            const std::string &number = entries[next].number;
+            const uint32_t key = static_cast<uint32_t>(std::stoul(number.substr(0, 9)));
+            PutLittleEndian(image, key, layout.keyBytes);
+            if (layout.tenthBytes)
+                image.push_back(static_cast<unsigned char>(number[9] - '0'));
+            PutLittleEndian(image, ChoiceIndexOf(entries[next].word), layout.indexBytes);
+        }
+    }
+    offsets.push_back(static_cast<uint32_t>(image.size()));
+    for (int i = 0; i < HeaderCount; ++i)
+        for (int b = 0; b < 4; ++b)
+            image[4 * i + b] = static_cast<unsigned char>(offsets[i] >> (8 * b));
+    return image;
+}
+
+void WriteDictionaryFile(const std::string &path, const std::vector<std::string> &words)
+{
+    const std::vector<unsigned char> image = BuildDictionaryImage(words);
+    const std::string temporary = path + ".tmp";
+    std::FILE *file = std::fopen(temporary.c_str(), "wb");
+    if (!file)
+        throw EInOutError::FromErrno(errno);
+    const bool written = std::fwrite(image.data(), 1, image.size(), file) == image.size();
+    const int writeError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        std::remove(temporary.c_str());
+        throw EInOutError::FromErrno(written ? errno : writeError);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int renameError = errno;
+        std::remove(temporary.c_str());
+        throw EInOutError::FromErrno(renameError);
+    }
+}
+
+} // namespace keyspell

@@ -1,0 +1,165 @@
+#include "dictionary.h"
+
+#include "inout_error.h"
+#include "keyletters.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace keyspell {
+
+namespace {
+
+uint32_t LittleEndian(const unsigned char *bytes, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+} // namespace
+
+TWordDictionary::~TWordDictionary() { Close(); }
+
+void TWordDictionary::Open()
+{
+    Close();
+    const int fd = ::open(DictPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw EInOutError::FromErrno(errno);
+    fd_ = fd;
+    unsigned char bytes[HeaderBytes];
+    try {
+        ReadExactly(bytes, HeaderBytes, 0);
+    } catch (...) {
+        Close();
+        throw;
+    }
+    for (int i = 0; i < HeaderCount; ++i)
+        header_[i] = static_cast<int32_t>(LittleEndian(bytes + 4 * i, 4));
+}
+
+void TWordDictionary::Close()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+void TWordDictionary::ReadExactly(void *buffer, int64_t size, int64_t offset) const
+{
+    // A record offset before the file's start comes only from a damaged header;
+    // it fails like the seek it stands for.
+    if (offset < 0)
+        throw EInOutError::FromErrno(EINVAL);
+    auto *out = static_cast<unsigned char *>(buffer);
+    while (size > 0) {
+        const ssize_t got = ::pread(fd_, out, static_cast<size_t>(size), static_cast<off_t>(offset));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw EInOutError::FromErrno(errno);
+        }
+        if (got == 0)
+            throw EInOutError("Read beyond end of file");
+        out += got;
+        size -= got;
+        offset += got;
+    }
+}
+
+TWordDictionary::Record TWordDictionary::ReadRecord(int64_t sectionStart, int64_t j,
+                                                    const RecordLayout &layout) const
+{
+    unsigned char bytes[8];
+    ReadExactly(bytes, layout.size, sectionStart + j * layout.size);
+    Record record;
+    record.key = LittleEndian(bytes, layout.keyBytes);
+    record.tenth = layout.tenthBytes ? bytes[layout.keyBytes] : 0;
+    record.index = LittleEndian(bytes + layout.keyBytes + layout.tenthBytes, layout.indexBytes);
+    return record;
+}
+
+bool TWordDictionary::LookupNumber(const std::string &digits, StringList &words)
+{
+    if (!IsOpen())
+        return false;
+    const int k = static_cast<int>(digits.size());
+    if (k < 1 || k > MaxDigits)
+        return false;
+
+    uint32_t targetKey = 0;
+    uint32_t targetTenth = 0;
+    for (int i = 0; i < k; ++i) {
+        const char ch = digits[i];
+        if (ch < '0' || ch > '9')
+            return false;
+        if (i < 9)
+            targetKey = targetKey * 10 + static_cast<uint32_t>(ch - '0');
+        else
+            targetTenth = static_cast<uint32_t>(ch - '0');
+    }
+
+    ++fileLookups_;
+    const RecordLayout layout = LayoutForLength(k);
+    const int64_t start = header_[k - 1];
+    const int64_t end = header_[k];
+    const int64_t count = end > start ? (end - start) / layout.size : 0;
+
+    int64_t lo = 0;
+    int64_t hi = count - 1;
+    int64_t found = -1;
+    while (hi >= lo) {
+        const int64_t mid = (lo + hi) / 2;
+        const Record record = ReadRecord(start, mid, layout);
+        const int order = CompareKeys(record.key, record.tenth, targetKey, targetTenth);
+        if (order < 0) {
+            lo = mid + 1;
+        } else if (order > 0) {
+            hi = mid - 1;
+        } else {
+            found = mid;
+            break;
+        }
+    }
+    if (found < 0)
+        return false;
+
+    auto equal = [&](const Record &r) { return r.key == targetKey && r.tenth == targetTenth; };
+    int64_t first = found;
+    while (first > 0 && equal(ReadRecord(start, first - 1, layout)))
+        --first;
+    for (int64_t j = first; j < count; ++j) {
+        const Record record = ReadRecord(start, j, layout);
+        if (!equal(record))
+            break;
+        words.push_back(DecodeCombination(record.index, digits));
+    }
+    return true;
+}
+
+std::string TWordDictionary::DecodeCombination(uint32_t index, const std::string &digits)
+{
+    std::string word(digits.size(), ' ');
+    for (size_t i = 0; i < digits.size(); ++i) {
+        const char ch = digits[i];
+        const int choice = static_cast<int>(index % 3);
+        // 0 and 1 carry no letters: such a position stands for itself.
+        word[i] = (ch >= '2' && ch <= '9') ? KeyLetter(ch - '0', choice) : ch;
+        index /= 3;
+    }
+    return word;
+}
+
+int TWordDictionary::CompareKeys(uint32_t key, uint32_t tenth, uint32_t targetKey, uint32_t targetTenth)
+{
+    if (key != targetKey)
+        return key < targetKey ? -1 : 1;
+    if (tenth != targetTenth)
+        return tenth < targetTenth ? -1 : 1;
+    return 0;
+}
+
+} // namespace keyspell

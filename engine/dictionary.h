@@ -1,0 +1,81 @@
+#pragma once
+// The dictionary file: every known word stored as the number it spells plus the
+// letter choice that turns the number back into the word.
+//
+// Layout (little-endian): a header of eleven signed 32-bit offsets H1..H11, then
+// ten sections; section k (numbers of k digits) spans the bytes [Hk, Hk+1).
+// A section is an array of fixed-size records sorted by (key, tenth digit):
+//   key     the number's digits as a decimal integer (the first nine for k = 10)
+//   tenth   k = 10 only: the tenth digit, one byte
+//   index   the choice index, base 3, least significant digit for the first key
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace keyspell {
+
+using StringList = std::vector<std::string>;
+
+constexpr int MaxDigits = 10;
+constexpr int HeaderCount = 11;
+constexpr int HeaderBytes = HeaderCount * 4;
+
+// Record size in bytes for numbers of k digits (index 1..10).
+inline constexpr int RecordSizes[MaxDigits + 1] = {0, 2, 2, 3, 3, 4, 5, 5, 6, 6, 7};
+
+struct RecordLayout {
+    int size;       // bytes of one record
+    int keyBytes;   // bytes of the key
+    int tenthBytes; // 1 for ten-digit numbers, else 0
+    int indexBytes; // bytes of the choice index
+};
+
+constexpr RecordLayout LayoutForLength(int k)
+{
+    const int size = RecordSizes[k];
+    const int indexBytes = k < 6 ? 1 : 2;
+    const int tenthBytes = k == 10 ? 1 : 0;
+    return {size, size - indexBytes - tenthBytes, tenthBytes, indexBytes};
+}
+
+class TWordDictionary {
+public:
+    TWordDictionary() = default;
+    ~TWordDictionary();
+    TWordDictionary(const TWordDictionary &) = delete;
+    TWordDictionary &operator=(const TWordDictionary &) = delete;
+
+    std::string DictPath;
+
+    // Opens DictPath and reads the header; throws EInOutError on any failure.
+    void Open();
+    // Appends every stored word whose number is `digits`, in file order.
+    // Answers false, reading nothing, when closed or when `digits` is not 1..10 digits.
+    bool LookupNumber(const std::string &digits, StringList &words);
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+
+    const std::array<int32_t, HeaderCount> &Header() const { return header_; }
+    // How many lookups have read the file since the object was made (for checks).
+    uint64_t FileLookups() const { return fileLookups_; }
+
+    static std::string DecodeCombination(uint32_t index, const std::string &digits);
+    static int CompareKeys(uint32_t key, uint32_t tenth, uint32_t targetKey, uint32_t targetTenth);
+
+private:
+    struct Record {
+        uint32_t key;
+        uint32_t tenth;
+        uint32_t index;
+    };
+    Record ReadRecord(int64_t sectionStart, int64_t j, const RecordLayout &layout) const;
+    void ReadExactly(void *buffer, int64_t size, int64_t offset) const;
+
+    int fd_ = -1;
+    std::array<int32_t, HeaderCount> header_{};
+    uint64_t fileLookups_ = 0;
+};
+
+} // namespace keyspell

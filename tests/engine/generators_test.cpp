@@ -1,0 +1,193 @@
+// The three generators and the ranking, over the 64-word fixture dictionary.
+
+#include "dict_writer.h"
+#include "generators.h"
+#include "temp_file.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <set>
+#include <sstream>
+
+using namespace keyspell;
+
+namespace {
+
+class Generators : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dict.DictPath = KEYSPELL_FIXTURE_DICT;
+        dict.Open();
+    }
+
+    StringList Make(TMakeMode mode, const std::string &number)
+    {
+        StringList out;
+        MakeKeyspells(mode, dict, number, out);
+        return out;
+    }
+
+    TWordDictionary dict;
+};
+
+StringList Split(const std::string &commaList)
+{
+    StringList items;
+    std::stringstream in(commaList);
+    std::string item;
+    while (std::getline(in, item, ','))
+        if (!item.empty())
+            items.push_back(item.substr(item.find_first_not_of(' ')));
+    return items;
+}
+
+// Pieces read without spaces give back the number's digits or their letters.
+bool SpellsNumber(const std::string &result, const std::string &number)
+{
+    std::string compact;
+    for (char ch : result)
+        if (ch != ' ')
+            compact += ch;
+    if (compact.size() != number.size())
+        return false;
+    for (size_t i = 0; i < compact.size(); ++i) {
+        const std::string digit = NumberOfWord(std::string(1, compact[i]));
+        if (compact[i] != number[i] && digit != std::string(1, number[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(Generators, WorkedExamples)
+{
+    struct Row {
+        const char *number, *allReal, *someReal;
+    };
+    const Row rows[] = {
+        {"2255", "BALL, CALL, A ALL", "BALL, CALL, A ALL"},
+        {"4663", "GONE, GOOD, HOME, HOOD, GO ME, GO OF, IN ME, IN OF, I ONE",
+         "GONE, GOOD, HOME, HOOD, I ONE, GO ME, GO OF, IN ME, IN OF, I 6 ME, I 6 OF, I NO 3, I ON 3"},
+        {"9675", "WORK", "WORK, 9 OR 5"},
+        {"1022", "1 0 A A", "10 A A, 102 A"},
+        {"2021", "A 0 A 1", ""},
+        {"5959", "", ""},
+        {"4355696753", "HELLO WORLD",
+         "HELLO WORLD, HELLO WORK 3, HE 556 WORLD, HELLO 9 OR 53, I 3556 WORLD, HE 556 WORK 3, I 3556 WORK 3"},
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(Make(mmAllReal, row.number), Split(row.allReal)) << row.number;
+        EXPECT_EQ(Make(mmSomeReal, row.number), Split(row.someReal)) << row.number;
+    }
+    const StringList letters = Make(mmJustLetters, "2255");
+    ASSERT_EQ(letters.size(), 81u);
+    EXPECT_EQ(letters.front(), "AAJJ");
+    EXPECT_EQ(letters.back(), "CCLL");
+    EXPECT_EQ(Make(mmJustLetters, "4355696753").size(), 59049u);
+}
+
+TEST_F(Generators, ZerosAndOnesInAllRealWords)
+{
+    EXPECT_EQ(Make(mmAllReal, "0"), StringList{"0"});
+    EXPECT_EQ(Make(mmAllReal, "1010"), StringList{"1 0 1 0"});
+    EXPECT_TRUE(Make(mmAllReal, "5951595").empty());
+    // The whole number as a word comes first, then every other cutting.
+    const StringList home = Make(mmAllReal, "4663");
+    EXPECT_EQ(home.front(), "GONE");
+}
+
+TEST_F(Generators, SomeRealWordsThresholdForTrailingDigits)
+{
+    // Eight digits: a two-letter word is not long enough to carry trailing digits.
+    EXPECT_TRUE(Make(mmSomeReal, "55556655").empty());
+    EXPECT_EQ(Make(mmSomeReal, "55555566"), (StringList{"555555 NO", "555555 ON"}));
+}
+
+TEST_F(Generators, SomeRealWordsRulesHoldForManyNumbers)
+{
+    std::mt19937 random(2024);
+    std::uniform_int_distribution<int> digit(0, 9), length(1, 10);
+    for (int n = 0; n < 300; ++n) {
+        std::string number;
+        for (int i = length(random); i > 0; --i)
+            number += static_cast<char>('0' + (digit(random) < 2 ? 2 + digit(random) % 8 : digit(random)));
+        for (const std::string &result : Make(mmSomeReal, number)) {
+            EXPECT_NE(result, number);
+            EXPECT_TRUE(SpellsNumber(result, number)) << number << " -> " << result;
+            std::istringstream pieces(result);
+            std::string piece;
+            bool previousDigits = false, hasWord = false;
+            while (pieces >> piece) {
+                const bool digits = piece[0] >= '0' && piece[0] <= '9';
+                EXPECT_FALSE(digits && previousDigits) << number << " -> " << result;
+                previousDigits = digits;
+                hasWord = hasWord || !digits;
+            }
+            EXPECT_TRUE(hasWord) << number << " -> " << result;
+        }
+        for (const std::string &result : Make(mmAllReal, number))
+            EXPECT_TRUE(SpellsNumber(result, number)) << number << " -> " << result;
+    }
+}
+
+TEST(Ranking, LongestWordBeatsMostLetters)
+{
+    StringList results = {"CAT 2 DOG", "BALL 222", "ACT 2 BAT", "BALL 2 A 2"};
+    RankSomeReal("2255222", results);
+    EXPECT_EQ(results, (StringList{"BALL 2 A 2", "BALL 222", "ACT 2 BAT", "CAT 2 DOG"}));
+}
+
+TEST(Ranking, SpaceSortsBeforeDigitsAndLetters)
+{
+    StringList results = {"HELLO WORLD3", "HELLO WORLD", "HELLO 9WORLD", "HELLO WORLDA"};
+    RankSomeReal("43556967533", results);
+    EXPECT_EQ(results, (StringList{"HELLO WORLDA", "HELLO 9WORLD", "HELLO WORLD", "HELLO WORLD3"}));
+    StringList equalRank = {"HE 556 WORLD", "HELLO 9 OR 53"};
+    RankSomeReal("4355696753", equalRank);
+    EXPECT_EQ(equalRank, (StringList{"HE 556 WORLD", "HELLO 9 OR 53"}));
+}
+
+TEST(JustLetters, OrderAndCounts)
+{
+    StringList out;
+    MakeJustLetters("1", out);
+    EXPECT_EQ(out, StringList{"1"});
+    out.clear();
+    MakeJustLetters("22", out);
+    EXPECT_EQ(out, Split("AA,AB,AC,BA,BB,BC,CA,CB,CC"));
+    out.clear();
+    MakeJustLetters("23", out);
+    EXPECT_EQ(out, Split("AD,AE,AF,BD,BE,BF,CD,CE,CF"));
+    out.clear();
+    MakeJustLetters("", out);
+    MakeJustLetters("22222222222", out);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(Generators, AppendWithoutEmptyingAndGuardClosedDictionary)
+{
+    StringList out;
+    MakeAllReal(dict, "2255", out);
+    MakeAllReal(dict, "9675", out);
+    EXPECT_EQ(out, (StringList{"BALL", "CALL", "A ALL", "WORK"}));
+    dict.Close();
+    MakeAllReal(dict, "2255", out);
+    MakeSomeReal(dict, "2255", out);
+    EXPECT_EQ(out.size(), 4u);
+}
+
+TEST_F(Generators, EachDistinctHeadIsLookedUpOnce)
+{
+    Make(mmSomeReal, "2222222222");
+    EXPECT_EQ(dict.FileLookups(), 10u); // "2" ... "2222222222"
+    const uint64_t before = dict.FileLookups();
+    Make(mmAllReal, "4355696753");
+    std::set<std::string> heads;
+    const std::string number = "4355696753";
+    for (size_t pos = 0; pos < number.size(); ++pos)
+        for (size_t length = 1; pos + length <= number.size(); ++length)
+            heads.insert(number.substr(pos, length));
+    EXPECT_LE(dict.FileLookups() - before, heads.size());
+}

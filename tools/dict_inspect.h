@@ -1,0 +1,31 @@
+#pragma once
+// Reading a whole dictionary file into memory to list or check it; a tool's way,
+// not the phone's, which looks words up on disk.
+
+#include "dictionary.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace keyspell {
+
+struct StoredWord {
+    int length;      // digits of the number
+    uint32_t key;    // first nine digits as a number
+    uint32_t tenth;  // tenth digit, ten-digit numbers only
+    uint32_t index;  // choice index
+    std::string Number() const;
+};
+
+// Reads the file; throws EInOutError when it cannot be read.
+std::vector<unsigned char> ReadWholeFile(const std::string &path);
+
+// The first fault of a dictionary image, or "" when it is sound.
+std::string FindDictionaryFault(const std::vector<unsigned char> &image);
+
+// Calls `visit` for every record in file order; the image must be sound.
+void ForEachStoredWord(const std::vector<unsigned char> &image, const std::function<void(const StoredWord &)> &visit);
+
+} // namespace keyspell

@@ -1,0 +1,13 @@
+#pragma once
+// A phone number as people write it: digits and keypad letters, with spaces,
+// hyphens, dots, parentheses and a leading + for readability.
+
+#include <string>
+
+namespace keyspell {
+
+// Turns `text` into its digits. Answers false with a message in `error` when a
+// character has no key or the number has no digits or more than ten.
+bool ParsePhoneNumber(const std::string &text, std::string &digits, std::string &error);
+
+} // namespace keyspell

@@ -1,0 +1,86 @@
+#include "word_filter.h"
+
+namespace keyspell {
+
+namespace {
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\f' || ch == '\v'; }
+
+std::string Trim(const std::string &line)
+{
+    size_t first = 0, last = line.size();
+    while (first < last && IsBlank(line[first]))
+        ++first;
+    while (last > first && IsBlank(line[last - 1]))
+        --last;
+    return line.substr(first, last - first);
+}
+
+bool IsAsciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+
+} // namespace
+
+const char *DropReasonText(DropReason reason)
+{
+    switch (reason) {
+    case DropReason::NotLetters: return "not 1 to 10 ASCII letters";
+    case DropReason::Capital: return "with a capital letter";
+    case DropReason::QOrZ: return "with Q or Z";
+    case DropReason::OneLetter: return "one-letter words other than A and I";
+    case DropReason::NoVowel: return "without A, E, I, O, U or Y";
+    case DropReason::Duplicate: return "duplicates";
+    default: return "";
+    }
+}
+
+DropReason WordFilter::Judge(const std::string &line, std::string &word) const
+{
+    word = Trim(line);
+    if (word.empty() || word.size() > 10)
+        return DropReason::NotLetters;
+    bool capital = false;
+    for (char &ch : word) {
+        if (!IsAsciiLetter(ch))
+            return DropReason::NotLetters;
+        capital = capital || (ch >= 'A' && ch <= 'Z');
+    }
+    if (capital && !keepCapitals_)
+        return DropReason::Capital;
+    for (char &ch : word)
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
+    if (word.find_first_of("QZ") != std::string::npos)
+        return DropReason::QOrZ;
+    if (word.size() == 1 && word != "A" && word != "I")
+        return DropReason::OneLetter;
+    if (word.find_first_of("AEIOUY") == std::string::npos)
+        return DropReason::NoVowel;
+    if (seen_.count(word))
+        return DropReason::Duplicate;
+    return DropReason::None;
+}
+
+DropReason WordFilter::Take(const std::string &line)
+{
+    if (Trim(line).empty())
+        return DropReason::None;
+    std::string word;
+    const DropReason reason = Judge(line, word);
+    if (reason == DropReason::None) {
+        seen_.insert(word);
+        words_.push_back(std::move(word));
+    } else {
+        ++dropped_[static_cast<size_t>(reason)];
+    }
+    return reason;
+}
+
+size_t WordFilter::DroppedTotal() const
+{
+    size_t total = 0;
+    for (size_t count : dropped_)
+        total += count;
+    return total;
+}
+
+} // namespace keyspell

@@ -1,0 +1,37 @@
+#pragma once
+// Which lines of a word list become dictionary words, and why the others do not.
+
+#include <array>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace keyspell {
+
+enum class DropReason { None, NotLetters, Capital, QOrZ, OneLetter, NoVowel, Duplicate, Count };
+
+// A human-readable name of a reason, for the builder's report.
+const char *DropReasonText(DropReason reason);
+
+class WordFilter {
+public:
+    explicit WordFilter(bool keepCapitals) : keepCapitals_(keepCapitals) {}
+
+    // Takes one line; answers why it was dropped, or None and adds the word.
+    // Blank lines are skipped and counted nowhere.
+    DropReason Take(const std::string &line);
+
+    const std::vector<std::string> &Words() const { return words_; }
+    size_t Dropped(DropReason reason) const { return dropped_[static_cast<size_t>(reason)]; }
+    size_t DroppedTotal() const;
+
+private:
+    DropReason Judge(const std::string &line, std::string &word) const;
+
+    bool keepCapitals_;
+    std::vector<std::string> words_;
+    std::unordered_set<std::string> seen_;
+    std::array<size_t, static_cast<size_t>(DropReason::Count)> dropped_{};
+};
+
+} // namespace keyspell
