@@ -3,6 +3,7 @@
 // phone does for one press of a mode button.
 
 #include "generators.h"
+#include "heap_policy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,10 +23,10 @@ static void Generate(benchmark::State &state, TMakeMode mode, const char *number
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["results"] = static_cast<double>(results);
-    // Time per result: seconds per iteration divided by the results of one run.
-    state.counters["ns_per_result"] = benchmark::Counter(
-        static_cast<double>(results) * static_cast<double>(state.iterations()) * 1e-9,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds per result, shown with an SI prefix (n = nanoseconds).
+    state.counters["time_per_result"] =
+        benchmark::Counter(static_cast<double>(results), benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
 }
 
 #define KEYSPELL_BENCH(mode, number) \
@@ -41,4 +42,13 @@ KEYSPELL_BENCH(mmJustLetters, 2222222222);
 KEYSPELL_BENCH(mmJustLetters, 6666666666);
 KEYSPELL_BENCH(mmJustLetters, 2622622622);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    KeepHeapBetweenRuns(); // as the programs do
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include "keyletters.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace keyspell {
@@ -16,14 +17,15 @@ bool IsLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
 // and cut off again afterwards.
 class PieceBuffer {
 public:
-    size_t Push(const std::string &piece)
+    size_t Push(const char *piece, size_t length)
     {
         const size_t mark = text_.size();
         if (mark != 0)
             text_ += ' ';
-        text_ += piece;
+        text_.append(piece, length);
         return mark;
     }
+    size_t Push(const std::string &piece) { return Push(piece.data(), piece.size()); }
     void PopTo(size_t mark) { text_.resize(mark); }
     const std::string &Text() const { return text_; }
 
@@ -93,7 +95,7 @@ public:
                     pieces_.PopTo(mark);
                 }
             } else if (afterWord && (i < n || hasLong)) {
-                const size_t mark = pieces_.Push(number_.substr(pos, i));
+                const size_t mark = pieces_.Push(number_.data() + pos, i);
                 if (i == n)
                     out_.push_back(pieces_.Text());
                 else
@@ -131,18 +133,33 @@ void LettersStep(std::string &s, size_t p, StringList &out)
 
 bool ValidLength(const std::string &number) { return !number.empty() && number.size() <= MaxDigits; }
 
-// The ranking key's two numbers, as "%.2d%.2d" puts them before the result.
+// The ranking key of one result: "%.2d%.2d" of the two numbers, then the result.
+// The result's first 24 characters ride along in the key (big-endian, zero-padded),
+// so sorting compares keys alone and reaches for the strings only past that.
 struct RankKey {
     int fromLongest; // number length less the longest run of letters
     int fromLetters; // number length less the count of letters
-    std::string *text;
+    uint64_t text[3];
+    uint32_t position;
 };
 
-std::string FormatRankKey(const RankKey &key)
+constexpr size_t KeyTextBytes = sizeof(RankKey::text);
+
+void FillKeyText(RankKey &key, const std::string &s)
+{
+    for (size_t word = 0; word < 3; ++word) {
+        uint64_t value = 0;
+        for (size_t i = word * 8; i < word * 8 + 8; ++i)
+            value = (value << 8) | (i < s.size() ? static_cast<unsigned char>(s[i]) : 0u);
+        key.text[word] = value;
+    }
+}
+
+std::string FormatRankKey(const RankKey &key, const std::string &text)
 {
     char head[32];
     std::snprintf(head, sizeof head, "%.2d%.2d", key.fromLongest, key.fromLetters);
-    return head + *key.text;
+    return head + text;
 }
 
 } // namespace
@@ -173,7 +190,7 @@ void RankSomeReal(const std::string &number, StringList &out)
     std::vector<RankKey> keys;
     keys.reserve(out.size());
     bool twoDigitKeys = true;
-    for (std::string &s : out) {
+    for (const std::string &s : out) {
         int letters = 0, longest = 0, run = 0;
         for (const char ch : s) {
             if (IsLetter(ch)) {
@@ -183,7 +200,8 @@ void RankSomeReal(const std::string &number, StringList &out)
                 run = 0;
             }
         }
-        const RankKey key{length - longest, length - letters, &s};
+        RankKey key{length - longest, length - letters, {}, static_cast<uint32_t>(keys.size())};
+        FillKeyText(key, s);
         twoDigitKeys = twoDigitKeys && key.fromLongest >= 0 && key.fromLongest <= 99 &&
                        key.fromLetters >= 0 && key.fromLetters <= 99;
         keys.push_back(key);
@@ -192,17 +210,23 @@ void RankSomeReal(const std::string &number, StringList &out)
     // Within 0..99 both numbers print as exactly two digits, so comparing them as
     // numbers and then the text orders exactly as comparing the formatted keys.
     if (twoDigitKeys) {
-        std::sort(keys.begin(), keys.end(), [](const RankKey &a, const RankKey &b) {
+        std::sort(keys.begin(), keys.end(), [&out](const RankKey &a, const RankKey &b) {
             if (a.fromLongest != b.fromLongest)
                 return a.fromLongest < b.fromLongest;
             if (a.fromLetters != b.fromLetters)
                 return a.fromLetters < b.fromLetters;
-            return *a.text < *b.text;
+            for (size_t word = 0; word < 3; ++word)
+                if (a.text[word] != b.text[word])
+                    return a.text[word] < b.text[word];
+            const std::string &sa = out[a.position], &sb = out[b.position];
+            if (sa.size() <= KeyTextBytes || sb.size() <= KeyTextBytes)
+                return sa.size() < sb.size();
+            return sa.compare(KeyTextBytes, std::string::npos, sb, KeyTextBytes, std::string::npos) < 0;
         });
         StringList ranked;
         ranked.reserve(out.size());
         for (const RankKey &key : keys)
-            ranked.push_back(std::move(*key.text));
+            ranked.push_back(std::move(out[key.position]));
         out.swap(ranked);
         return;
     }
@@ -211,7 +235,7 @@ void RankSomeReal(const std::string &number, StringList &out)
     StringList formatted;
     formatted.reserve(out.size());
     for (const RankKey &key : keys)
-        formatted.push_back(FormatRankKey(key));
+        formatted.push_back(FormatRankKey(key, out[key.position]));
     std::sort(formatted.begin(), formatted.end());
     for (size_t i = 0; i < formatted.size(); ++i)
         out[i] = formatted[i].substr(std::min<size_t>(4, formatted[i].size()));

@@ -3,6 +3,7 @@
 #include "dictionary.h"
 #include "executable_dir.h"
 #include "generators.h"
+#include "heap_policy.h"
 #include "inout_error.h"
 #include "number_input.h"
 
@@ -80,6 +81,7 @@ int main(int argc, char **argv)
     if (!ParsePhoneNumber(numberText, number, error))
         return Fail("cannot use \"" + numberText + "\": " + error);
 
+    KeepHeapBetweenRuns();
     StringList results;
     TWordDictionary dict;
     dict.DictPath = dictPath;
