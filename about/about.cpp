@@ -1,0 +1,125 @@
+#include "about.h"
+
+#include "pictures.h"
+#include "regions.h"
+#include "speed_button.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace keyspell {
+
+namespace {
+
+const char BuiltInCopyright[] = "Copyright (C) 2026 The Keyspell/32 developers";
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QRect &place, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(place.topLeft());
+    label->setMinimumHeight(place.height());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->adjustSize(); // labels size themselves to their text
+    return label;
+}
+
+} // namespace
+
+QString TAboutForm::VersionLine(const VersionRecord &version)
+{
+    if (version.fileVersion && version.fileVersion->size() >= 7)
+        return QStringLiteral("Keyspell/32, version %1").arg(*version.fileVersion);
+    return QStringLiteral("Keyspell/32");
+}
+
+QString TAboutForm::CopyrightLine(const VersionRecord &version)
+{
+    if (version.legalCopyright && version.legalCopyright->size() >= 9)
+        return *version.legalCopyright;
+    return QString::fromLatin1(BuiltInCopyright);
+}
+
+TAboutForm::TAboutForm(QWidget *phone, const VersionRecord &version) : QDialog(phone)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    InitKeyspellPictures();
+    FormCreate(phone, version);
+}
+
+void TAboutForm::FormCreate(QWidget *phone, const VersionRecord &version)
+{
+    setFixedSize(FormWidth, FormHeight);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    setFont(font);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    setPalette(p);
+
+    // 1. At the phone's top-left, pulled in from the screen's right edge.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->geometry().width() : FormWidth;
+    int left = phone ? phone->x() : 0;
+    if (left + FormWidth > screenWidth)
+        left = screenWidth - FormWidth;
+    move(left, phone ? phone->y() : 0);
+
+    // 2. No frame; the icon at its own size.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(16, 16, 32, 32);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/icon32")));
+
+    // 3. The shape: one copy for the window, one kept for painting.
+    shape_ = RoundRectRegion(2, 2, 402, 155, 32, 32);
+    setMask(QRegion(shape_));
+
+    // 4. Version and copyright from the version record.
+    lblVersion = MakeLabel(this, "lblVersion", QRect(56, 16, 145, 16), VersionLine(version));
+    lblCopyright = MakeLabel(this, "lblCopyright", QRect(56, 36, 160, 16), CopyrightLine(version));
+    lblComment = MakeLabel(this, "lblComment", QRect(56, 56, 165, 16),
+                           QStringLiteral("Turns phone numbers into words."));
+    Label5 = MakeLabel(this, "Label5", QRect(56, 108, 262, 16),
+                       QStringLiteral("Written in C++ with Qt for Linux desktops."));
+    Label6 = MakeLabel(this, "Label6", QRect(56, 128, 100, 16), QStringLiteral("Have fun spelling!"));
+
+    SpeedButton1 = new SpeedButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setGeometry(352, 16, 32, 32);
+    SpeedButton1->setFlat(true);
+    SpeedButton1->setText(QStringLiteral("OK"));
+    QFont okFont(QStringLiteral("Arial"));
+    okFont.setPixelSize(16);
+    okFont.setBold(true);
+    SpeedButton1->setFont(okFont);
+    SpeedButton1->setCaptionColor(QColor(0, 255, 0));
+    connect(SpeedButton1, &QAbstractButton::clicked, this, &QDialog::accept);
+
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TAboutForm::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setClipRegion(shape_);
+    FillRegion(painter, shape_, Qt::black);
+    FrameRegion(painter, shape_, QColor(192, 192, 192), 2, 2);
+}
+
+void TAboutForm::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: accept(); break;
+    case Qt::Key_Escape: reject(); break;
+    default: QDialog::keyPressEvent(event); break;
+    }
+}
+
+} // namespace keyspell

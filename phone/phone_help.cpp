@@ -1,0 +1,271 @@
+// Help and hints: the window's popup menus, "What's This?", the help contents,
+// the hints box, and the About box.
+
+#include "phone.h"
+
+#include "about.h"
+#include "application.h"
+#include "draw_grid.h"
+#include "help_system.h"
+#include "speed_button.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace keyspell {
+
+namespace {
+
+QAction *AddItem(QMenu *menu, const char *name, const QString &caption, const QString &hint)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setStatusTip(hint);
+    return action;
+}
+
+} // namespace
+
+void TKeysForm::CreateMenus()
+{
+    const QString whatsThisHint = QStringLiteral("Help for the item you right-clicked");
+    const QString contentsHint = QStringLiteral("View the full help system");
+    const QString aboutHint = QStringLiteral("Copyright information");
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    WhatsThis1 = AddItem(PopupMenu1, "WhatsThis1", QStringLiteral("What's This?"), whatsThisHint);
+    PopupMenu1->addSeparator();
+    HelpContents1 = AddItem(PopupMenu1, "HelpContents1", QStringLiteral("Help Contents"), contentsHint);
+    HelpContents1->setShortcut(Qt::Key_F1);
+    HelpContents1->setShortcutContext(Qt::WindowShortcut);
+    addAction(HelpContents1); // F1 from wherever the focus is in the window
+    AboutKeySpell1 = AddItem(PopupMenu1, "AboutKeySpell1", QStringLiteral("About KeySpell.."), aboutHint);
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    WhatsThis2 = AddItem(PopupMenu2, "WhatsThis2", QStringLiteral("What's This?"), whatsThisHint);
+    PopupMenu2->addSeparator();
+    HelpContents2 = AddItem(PopupMenu2, "HelpContents2", QStringLiteral("Help Contents"), contentsHint);
+    AboutKeyspell2 = AddItem(PopupMenu2, "AboutKeyspell2", QStringLiteral("About Keyspell..."), aboutHint);
+    PopupMenu2->addSeparator();
+    Savelist1 = AddItem(PopupMenu2, "Savelist1", QStringLiteral("Save list"),
+                        QStringLiteral("Save the list of keyspells to a text file"));
+    Savelist1->setShortcut(Qt::Key_F2);
+    Savelist1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    dgOnly->addAction(Savelist1);
+    Chooseline1 = AddItem(PopupMenu2, "Chooseline1", QStringLiteral("Select keyspell"),
+                          QStringLiteral("Copy the highlighted line to the list below"));
+
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    WhatsThis3 = AddItem(PopupMenu3, "WhatsThis3", QStringLiteral("What's This?"), whatsThisHint);
+    PopupMenu3->addSeparator();
+    HelpContents3 = AddItem(PopupMenu3, "HelpContents3", QStringLiteral("Help Contents"),
+                            QStringLiteral("View the full help system."));
+    AboutKeyspell3 = AddItem(PopupMenu3, "AboutKeyspell3", QStringLiteral("About KeySpell.."), aboutHint);
+    PopupMenu3->addSeparator();
+    Savelist2 = AddItem(PopupMenu3, "Savelist2", QStringLiteral("Save list"),
+                        QStringLiteral("Save the selected keyspells to a file"));
+    Savelist2->setShortcut(Qt::Key_F2);
+    Savelist2->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    lbSelected->addAction(Savelist2);
+    Clearlist1 = AddItem(PopupMenu3, "Clearlist1", QStringLiteral("Clear list"),
+                         QStringLiteral("Clear the list of selected keyspells"));
+
+    const auto handle = [this](QAction *action, void (TKeysForm::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+    };
+    for (QAction *item : {WhatsThis1, WhatsThis2, WhatsThis3})
+        handle(item, &TKeysForm::WhatsThis1Click);
+    for (QAction *item : {HelpContents1, HelpContents2, HelpContents3})
+        handle(item, &TKeysForm::HelpContents1Click);
+    for (QAction *item : {AboutKeySpell1, AboutKeyspell2, AboutKeyspell3})
+        handle(item, &TKeysForm::AboutKeySpell1Click);
+    handle(Savelist1, &TKeysForm::Savelist1Click);
+    handle(Chooseline1, &TKeysForm::AddCurrentToSelected);
+    handle(Savelist2, &TKeysForm::Savelist2Click);
+    handle(Clearlist1, &TKeysForm::Clearlist1Click);
+
+    for (QMenu *menu : {PopupMenu1, PopupMenu2, PopupMenu3}) {
+        connect(menu, &QMenu::hovered, this, [this](QAction *action) { AppHint(action->statusTip()); });
+        connect(menu, &QMenu::aboutToShow, this, [this] { AppHint(QString()); });
+    }
+}
+
+void TKeysForm::ShowPopupMenu(QMenu *menu, const QPoint &globalPos)
+{
+    menuOpen_ = true;
+    AppHint(QString());
+    menu->exec(globalPos);
+    menuOpen_ = false;
+    FollowMouseHint();
+}
+
+void TKeysForm::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Right clicks on the window's background, its disabled controls and the
+    // keys all come here: the window's own menu, for the window.
+    RunGuarded([&] {
+        PopupMenu1Popup(this);
+        ShowPopupMenu(PopupMenu1, event->globalPos());
+    });
+    event->accept();
+}
+
+void TKeysForm::PopupMenu1Popup(QWidget *component)
+{
+    WhatsThisContext = 0;
+    WhatsThis1->setEnabled(component != nullptr);
+    if (component != this)
+        return;
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    if (edPhone->geometry().contains(at)) {
+        WhatsThisContext = hcNumberBox;
+    } else if (memHints->geometry().contains(at)) {
+        WhatsThisContext = hcHintsBox;
+    } else {
+        for (int i = 0; i < static_cast<int>(KeyButtons.size()); ++i) {
+            if (KeyButtons[i]->geometry().contains(at)) {
+                WhatsThisContext = i <= 9 ? hcDigitKeys : KeyButtons[i]->tag();
+                break;
+            }
+        }
+    }
+}
+
+void TKeysForm::WhatsThis1Click()
+{
+    if (WhatsThisContext != 0)
+        AppHelp(HelpCommand::ContextPopup, WhatsThisContext);
+    else
+        HelpContents1Click();
+}
+
+void TKeysForm::HelpContents1Click() { AppHelp(HelpCommand::Contents, 0); }
+
+bool TKeysForm::AppHelp(HelpCommand command, int data)
+{
+    if (!services_.help)
+        return false;
+    switch (command) {
+    case HelpCommand::ContextPopup:
+        return services_.help->showPopup(data, this);
+    case HelpCommand::Context: // only popup topics are shown by context: the contents instead
+    case HelpCommand::Contents:
+        return services_.help->showContents();
+    }
+    return false;
+}
+
+void TKeysForm::AppHint(const QString &hint)
+{
+    if (hint == currentHint_ && !memHints->toPlainText().isEmpty())
+        return;
+    currentHint_ = hint;
+    memHints->setPlainText(hint.isEmpty() ? QStringLiteral("Right-click for help") : hint);
+}
+
+QString TKeysForm::HintAt(const QPoint &windowPoint) const
+{
+    QWidget *widget = childAt(windowPoint);
+    // The number box and the hints box are disabled windows: the mouse over
+    // them counts as over the window.
+    for (QWidget *w = widget; w && w != this; w = w->parentWidget())
+        if (w == edPhone || w == memHints)
+            return hint_;
+    for (QWidget *w = widget; w && w != this; w = w->parentWidget())
+        if (!HintOf(w).isEmpty())
+            return HintOf(w);
+    return hint_;
+}
+
+void TKeysForm::FollowMouseHint()
+{
+    if (menuOpen_)
+        return;
+    const QPoint at = mapFromGlobal(QCursor::pos());
+    const bool inside = rect().contains(at) && (mask().isEmpty() || mask().contains(at));
+    AppHint(inside ? HintAt(at) : QString());
+}
+
+bool TKeysForm::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    const QEvent::Type type = event->type();
+    if (!widget)
+        return false;
+
+    if (widget->window() != this) {
+        // F1 in an open menu or a dialog asks for a context topic: the contents instead.
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 &&
+            (qobject_cast<QMenu *>(widget->window()) || qobject_cast<QDialog *>(widget->window())) &&
+            widget == widget->window()->focusWidget()) {
+            RunGuarded([this] { AppHelp(HelpCommand::Context, 0); });
+            return true;
+        }
+        if (type == QEvent::MouseMove && menuOpen_) {
+            if (auto *menu = qobject_cast<QMenu *>(widget); menu && !menu->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                AppHint(QString());
+        }
+        return false;
+    }
+
+    switch (type) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (HandleKeyPreview(widget, key))
+            return true;
+        // Keys of disabled menu items are consumed.
+        if (key->key() == Qt::Key_F2 && (widget == dgOnly || widget == lbSelected))
+            return true;
+        if (widget == dgOnly && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            RunGuarded([this] { dgOnlyKeyPress(QChar(u'\r')); });
+            return true;
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+        if (widget == lblName) {
+            TitleMousePress(static_cast<QMouseEvent *>(event));
+            return true;
+        }
+        return false;
+    case QEvent::MouseMove:
+        if (widget == dgOnly->viewport())
+            GridMouseMove(static_cast<QMouseEvent *>(event));
+        FollowMouseHint();
+        return false;
+    case QEvent::Enter:
+        FollowMouseHint();
+        return false;
+    case QEvent::Leave:
+        if (widget == this)
+            FollowMouseHint();
+        return false;
+    case QEvent::ToolTip:
+        return true; // hints show in the hints box only
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return widget == lbSelected->viewport() && SelectedListEvent(event);
+    default:
+        return false;
+    }
+}
+
+void TKeysForm::AboutKeySpell1Click()
+{
+    TAboutForm about(this, services_.version);
+    about.exec();
+}
+
+} // namespace keyspell

@@ -1,0 +1,48 @@
+#include "settings_values.h"
+
+#include <cstdint>
+
+namespace keyspell {
+
+std::optional<int> ParseSettingsInteger(const QString &text)
+{
+    int i = 0;
+    const int n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    int base = 10;
+    if (i < n && text[i] == u'$') {
+        base = 16;
+        ++i;
+    } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i == n)
+        return std::nullopt;
+    uint64_t value = 0;
+    for (; i < n; ++i) {
+        const int digit = text[i].isDigit() && text[i].unicode() < 128 ? text[i].unicode() - u'0'
+                          : base == 16 && text[i].toLower() >= u'a' && text[i].toLower() <= u'f'
+                              ? text[i].toLower().unicode() - u'a' + 10
+                              : -1;
+        if (digit < 0)
+            return std::nullopt;
+        value = value * base + digit;
+        if (value > 0xFFFFFFFFull)
+            return std::nullopt;
+    }
+    if (base == 10) {
+        if (value > (negative ? 2147483648ull : 2147483647ull))
+            return std::nullopt;
+        return static_cast<int>(negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value));
+    }
+    // Hexadecimal fills all 32 bits, as a 32-bit integer holds them.
+    const auto bits = static_cast<int32_t>(static_cast<uint32_t>(value));
+    return negative ? -bits : bits;
+}
+
+} // namespace keyspell

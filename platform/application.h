@@ -1,0 +1,53 @@
+#pragma once
+// The application object: its title, its dialogs, and its standard error box,
+// which shows every exception that escapes an event handler and carries on.
+
+#include "dialogs.h"
+
+#include <QApplication>
+#include <exception>
+#include <memory>
+
+namespace keyspell {
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    static TApplication *instance();
+
+    QString title() const { return title_; }
+    void setTitle(const QString &title) { title_ = title; }
+
+    Dialogs &dialogs() { return *dialogs_; }
+    // Replaces the dialogs (tests script them); the application owns them.
+    void setDialogs(std::unique_ptr<Dialogs> dialogs) { dialogs_ = std::move(dialogs); }
+
+    // The standard error box: the message with a full stop added, under the title.
+    void showException(const std::exception &error);
+    void showErrorMessage(const QString &message);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    QString title_ = QStringLiteral("Keyspell/32");
+    std::unique_ptr<Dialogs> dialogs_;
+};
+
+// The message as the error box shows it: with a full stop unless it ends in one.
+QString WithFullStop(const QString &message);
+
+// Runs an event handler; an exception it throws goes to the standard error box.
+template <typename Handler>
+void RunGuarded(Handler &&handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        TApplication::instance()->showException(error);
+    }
+}
+
+} // namespace keyspell

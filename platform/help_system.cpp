@@ -1,0 +1,100 @@
+#include "help_system.h"
+
+#include "application.h"
+
+#include <QCursor>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace keyspell {
+
+QtHelpSystem::~QtHelpSystem()
+{
+    delete viewer_;
+    delete popup_;
+}
+
+bool QtHelpSystem::load()
+{
+    // Read afresh each time, so that a help file put in place later is found.
+    QString error;
+    if (!file_.load(path_, &error)) {
+        TApplication::instance()->showErrorMessage(error);
+        return false;
+    }
+    return true;
+}
+
+bool QtHelpSystem::showContents()
+{
+    if (!load())
+        return false;
+    if (!viewer_) {
+        viewer_ = new QWidget(nullptr, Qt::Window);
+        viewer_->setObjectName(QStringLiteral("HelpViewer"));
+        viewer_->setAttribute(Qt::WA_DeleteOnClose, false);
+        auto *layout = new QVBoxLayout(viewer_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        viewerText_ = new QTextBrowser(viewer_);
+        viewerText_->setOpenExternalLinks(false);
+        layout->addWidget(viewerText_);
+        viewer_->resize(560, 620);
+    }
+    const HelpTopic contents = file_.topic(0);
+    viewer_->setWindowTitle(contents.title.isEmpty() ? QStringLiteral("Keyspell/32 Help") : contents.title);
+    viewerText_->setMarkdown(contents.markdown);
+    viewer_->show();
+    viewer_->raise();
+    viewer_->activateWindow();
+    return true;
+}
+
+bool QtHelpSystem::showPopup(int context, QWidget *owner)
+{
+    if (!load())
+        return false;
+    if (!file_.hasTopic(context)) {
+        TApplication::instance()->showErrorMessage(
+            QStringLiteral("The help file %1 has no topic for context %2").arg(path_).arg(context));
+        return false;
+    }
+    delete popup_;
+    // A small yellowish note that closes at the next click or key, as popup help does.
+    auto *frame = new QFrame(owner, Qt::Popup);
+    frame->setObjectName(QStringLiteral("HelpPopup"));
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setFrameShape(QFrame::Box);
+    frame->setStyleSheet(QStringLiteral("QFrame#HelpPopup { background: #ffffe1; border: 1px solid black; }"
+                                        "QTextBrowser { background: #ffffe1; border: none; color: black; }"));
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(6, 6, 6, 6);
+    auto *text = new QTextBrowser(frame);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const HelpTopic topic = file_.topic(context);
+    text->setMarkdown(QStringLiteral("**%1**\n\n%2").arg(topic.title, topic.markdown));
+    text->document()->setTextWidth(300);
+    const QSize textSize = text->document()->size().toSize();
+    text->setFixedSize(300, textSize.height() + 4);
+    layout->addWidget(text);
+    frame->adjustSize();
+
+    QPoint at = QCursor::pos() + QPoint(8, 8);
+    if (const QScreen *screen = QGuiApplication::screenAt(QCursor::pos())) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::min(at.x(), area.right() - frame->width()));
+        at.setY(std::min(at.y(), area.bottom() - frame->height()));
+    }
+    frame->move(at);
+    frame->show();
+    popup_ = frame;
+    return true;
+}
+
+QWidget *QtHelpSystem::viewer() const { return viewer_; }
+QWidget *QtHelpSystem::popup() const { return popup_; }
+
+} // namespace keyspell

@@ -1,0 +1,155 @@
+#include "speed_button.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace keyspell {
+
+QImage WithTransparentLowerLeft(const QImage &picture)
+{
+    if (picture.isNull())
+        return picture;
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == transparent)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return image;
+}
+
+SpeedButton::SpeedButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void SpeedButton::setGlyph(const QImage &glyph)
+{
+    glyph_ = glyph;
+    transparentGlyph_ = WithTransparentLowerLeft(glyph);
+    if (!glyph.isNull() && glyph.height() > 0 && glyph.width() % glyph.height() == 0) {
+        const int count = glyph.width() / glyph.height();
+        if (count >= 1 && count <= 4)
+            numGlyphs_ = count;
+    }
+    update();
+}
+
+void SpeedButton::setNumGlyphs(int count)
+{
+    numGlyphs_ = std::clamp(count, 1, 4);
+    update();
+}
+
+QImage SpeedButton::currentImage() const
+{
+    if (transparentGlyph_.isNull())
+        return {};
+    const int width = transparentGlyph_.width() / numGlyphs_;
+    const int index = !isEnabled() && numGlyphs_ > 1 ? 1 : 0;
+    return transparentGlyph_.copy(index * width, 0, width, transparentGlyph_.height());
+}
+
+void SpeedButton::setFlat(bool flat)
+{
+    flat_ = flat;
+    update();
+}
+
+void SpeedButton::setCaptionColor(const QColor &color)
+{
+    QPalette p = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::ButtonText, color);
+    setPalette(p);
+}
+
+void SpeedButton::enterEvent(QEnterEvent *event)
+{
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void SpeedButton::leaveEvent(QEvent *event)
+{
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void SpeedButton::drawFrame(QPainter &painter)
+{
+    // Classic 3D edges: light top-left and dark bottom-right, swapped while down.
+    const QRect r = rect();
+    const bool down = isDown() || isChecked();
+    const QColor face(192, 192, 192), light(Qt::white), shadow(128, 128, 128), dark(Qt::black);
+    if (!flat_)
+        painter.fillRect(r, face);
+    else if (!(hovered_ && isEnabled()) && !down)
+        return;
+    const QColor outerTopLeft = down ? dark : light;
+    const QColor outerBottomRight = down ? light : dark;
+    painter.setPen(outerTopLeft);
+    painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+    painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+    painter.setPen(outerBottomRight);
+    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    if (!flat_) {
+        painter.setPen(down ? shadow : QColor(223, 223, 223));
+        painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 2, r.top() + 1);
+        painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 2);
+        painter.setPen(down ? QColor(223, 223, 223) : shadow);
+        painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    }
+}
+
+void SpeedButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFrame(painter);
+
+    const QImage image = currentImage();
+    const QSize glyphSize = image.isNull() ? QSize(0, 0) : image.size();
+    const QString caption = text();
+    const QFontMetrics metrics(font());
+    const QSize textSize = caption.isEmpty() ? QSize(0, 0)
+                                             : QSize(metrics.horizontalAdvance(caption), metrics.height());
+    const int gap = glyphSize.isEmpty() || textSize.isEmpty() ? 0 : spacing_;
+    const int shift = isDown() || isChecked() ? 1 : 0;
+
+    QPoint glyphAt, textAt;
+    if (layout_ == GlyphLayout::Top) {
+        const int total = glyphSize.height() + gap + textSize.height();
+        const int top = margin_ >= 0 ? margin_ : (height() - total + 1) / 2;
+        glyphAt = QPoint((width() - glyphSize.width() + 1) / 2, top);
+        textAt = QPoint((width() - textSize.width() + 1) / 2, top + glyphSize.height() + gap);
+    } else {
+        const int total = glyphSize.width() + gap + textSize.width();
+        const int left = margin_ >= 0 ? margin_ : (width() - total + 1) / 2;
+        glyphAt = QPoint(left, (height() - glyphSize.height() + 1) / 2);
+        textAt = QPoint(left + glyphSize.width() + gap, (height() - textSize.height() + 1) / 2);
+    }
+    if (!image.isNull())
+        painter.drawImage(glyphAt + QPoint(shift, shift), image);
+    if (!caption.isEmpty()) {
+        painter.setFont(font());
+        const QRect textRect(textAt + QPoint(shift, shift), textSize);
+        if (isEnabled()) {
+            painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
+        } else {
+            // Disabled captions are embossed: a white copy below right, grey on top.
+            painter.setPen(Qt::white);
+            painter.drawText(textRect.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, caption);
+            painter.setPen(QColor(128, 128, 128));
+        }
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, caption);
+    }
+}
+
+} // namespace keyspell

@@ -1,0 +1,62 @@
+#pragma once
+// A speed button: a raised key or a flat button showing a picture and/or a
+// caption. A picture may hold several images side by side (enabled, disabled);
+// the colour of its lower-left pixel is transparent.
+
+#include <QAbstractButton>
+#include <QImage>
+
+namespace keyspell {
+
+class SpeedButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum class GlyphLayout { Left, Top };
+
+    explicit SpeedButton(QWidget *parent = nullptr);
+
+    // Sets the picture. When its width is a whole multiple (up to four) of its
+    // height, it is split into that many images; otherwise the image count stays.
+    void setGlyph(const QImage &glyph);
+    QImage glyph() const { return glyph_; }
+    void setNumGlyphs(int count);
+    int numGlyphs() const { return numGlyphs_; }
+    // The image drawn now: the first while enabled, the second while disabled.
+    QImage currentImage() const;
+
+    void setFlat(bool flat);
+    bool isFlat() const { return flat_; }
+    void setGlyphLayout(GlyphLayout layout) { layout_ = layout; update(); }
+    // Distance of the picture from the edge (-1: centred) and between picture and caption.
+    void setMargin(int margin) { margin_ = margin; update(); }
+    void setSpacing(int spacing) { spacing_ = spacing; update(); }
+    void setCaptionColor(const QColor &color);
+
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+    QSize sizeHint() const override { return size(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void drawFrame(QPainter &painter);
+
+    QImage glyph_;
+    QImage transparentGlyph_;
+    int numGlyphs_ = 1;
+    bool flat_ = false;
+    bool hovered_ = false;
+    GlyphLayout layout_ = GlyphLayout::Left;
+    int margin_ = -1;
+    int spacing_ = 4;
+    int tag_ = 0;
+};
+
+// The picture with its lower-left pixel's colour made transparent.
+QImage WithTransparentLowerLeft(const QImage &picture);
+
+} // namespace keyspell

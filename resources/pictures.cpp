@@ -1,0 +1,9 @@
+#include "pictures.h"
+
+#include <QtGlobal>
+
+void InitKeyspellPictures()
+{
+    // The pictures live in a static library: this reference keeps them linked in.
+    Q_INIT_RESOURCE(pictures);
+}

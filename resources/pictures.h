@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the pictures built into the program available under ":/pictures/".
+void InitKeyspellPictures();
