@@ -1,8 +1,9 @@
-// libFuzzer target: any bytes as a dictionary file, then lookups and generation.
-// Every failure must be an EInOutError; nothing may read outside the file.
+// libFuzzer target: any bytes as a dictionary file, then a lookup of every head
+// of a number. Every failure must be an EInOutError; nothing may read outside
+// the file. (The generators are left out: a file that stores one number a
+// hundred times makes an astronomical, though correct, number of results.)
 
 #include "dictionary.h"
-#include "generators.h"
 #include "inout_error.h"
 
 #include <cstdio>
@@ -34,12 +35,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     dict.DictPath = path;
     try {
         dict.Open();
-        StringList words;
-        dict.LookupNumber(number, words);
-        StringList out;
-        MakeAllReal(dict, number, out);
-        out.clear();
-        MakeSomeReal(dict, number.substr(0, 7), out);
+        for (size_t pos = 0; pos < number.size(); ++pos) {
+            for (size_t length = 1; pos + length <= number.size(); ++length) {
+                StringList words;
+                const bool found = dict.LookupNumber(number.substr(pos, length), words);
+                if (found != !words.empty())
+                    __builtin_trap();
+                for (const std::string &word : words)
+                    if (word.size() != length)
+                        __builtin_trap();
+            }
+        }
     } catch (const EInOutError &) {
     }
     return 0;

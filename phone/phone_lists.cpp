@@ -6,6 +6,7 @@
 #include "application.h"
 #include "draw_grid.h"
 #include "inout_error.h"
+#include "keyspell_pieces.h"
 #include "speed_button.h"
 
 #include <QAction>
@@ -208,21 +209,16 @@ void TKeysForm::dgOnlyDrawCell(QPainter &painter, int, int row, const QRect &rec
     }
     // Words in bold between plain runs of digits, each piece keeping its space.
     painter.fillRect(rect, painter.brush());
-    const QString text = result + QLatin1Char(' ');
-    QFont plain = painter.font();
+    const QFont plain = painter.font();
     QFont bold = plain;
     bold.setBold(true);
     int x = start.x();
-    int from = 0;
-    while (from < text.size()) {
-        const int space = text.indexOf(QLatin1Char(' '), from);
-        const QString piece = text.mid(from, space - from + 1);
-        const bool word = piece.at(0) >= u'A' && piece.at(0) <= u'Z';
-        painter.setFont(word ? bold : plain);
+    for (const KeyspellPiece &piece : KeyspellPieces(result)) {
+        painter.setFont(piece.word ? bold : plain);
         const QFontMetrics metrics(painter.font());
-        painter.drawText(QRect(x, start.y(), metrics.horizontalAdvance(piece) + 1, metrics.height()), flags, piece);
-        x += metrics.horizontalAdvance(piece);
-        from = space + 1;
+        const int width = metrics.horizontalAdvance(piece.text);
+        painter.drawText(QRect(x, start.y(), width + 1, metrics.height()), flags, piece.text);
+        x += width;
     }
     painter.setFont(plain);
 }

@@ -12,7 +12,7 @@ QString WithFullStop(const QString &message)
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv), dialogs_(std::make_unique<QtDialogs>())
 {
-    setApplicationName(QStringLiteral("Keyspell/32"));
+    setApplicationName(QStringLiteral("keyspell"));
     setApplicationDisplayName(title_);
 }
 

@@ -1,0 +1,57 @@
+#include "phone_fixture.h"
+
+#include <QFile>
+#include <QStyleFactory>
+
+namespace keyspell::testing {
+
+PhoneFixture::PhoneFixture(bool withDictionary)
+{
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    dialogs_ = dialogs.get();
+    TApplication::instance()->setDialogs(std::move(dialogs));
+    if (withDictionary)
+        QVERIFY2(QFile::copy(QStringLiteral(KEYSPELL_FIXTURE_DICT), dir_.filePath(QStringLiteral("KEYSPELL.DAT"))), KEYSPELL_FIXTURE_DICT);
+    recreate();
+}
+
+PhoneFixture::~PhoneFixture()
+{
+    phone_.reset();
+    TApplication::instance()->setDialogs(std::make_unique<QtDialogs>());
+}
+
+void PhoneFixture::recreate()
+{
+    phone_.reset();
+    PhoneServices services;
+    services.programDir = dir_.path();
+    services.tones = &tones;
+    services.help = &help;
+    services.version.fileVersion = QStringLiteral("1.0.0.0");
+    phone_ = std::make_unique<TKeysForm>(services);
+    phone_->show();
+    QApplication::setActiveWindow(phone_.get());
+    QVERIFY(QTest::qWaitForWindowExposed(phone_.get()));
+}
+
+void PhoneFixture::type(const QString &text)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClicks(focus ? focus : phone_.get(), text);
+}
+
+void PhoneFixture::typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : phone_.get(), key, modifiers);
+}
+
+int RunWindowTest(QObject &test, int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace keyspell::testing

@@ -1,0 +1,102 @@
+#pragma once
+// Test doubles for the phone's outside world, and a phone in a folder of its own.
+
+#include "application.h"
+#include "help_system.h"
+#include "phone.h"
+#include "tone_player.h"
+
+#include <QDir>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace keyspell::testing {
+
+class RecordingTonePlayer : public TonePlayer {
+public:
+    void play(int tone) override { played << tone; }
+    QList<int> played;
+};
+
+class RecordingHelp : public HelpSystem {
+public:
+    bool showContents() override
+    {
+        requests << 0;
+        return true;
+    }
+    bool showPopup(int context, QWidget *) override
+    {
+        requests << -context; // popups recorded as negative context numbers
+        return true;
+    }
+    QList<int> requests;
+};
+
+// Dialogs that answer from a script and remember what they were asked.
+class ScriptedDialogs : public Dialogs {
+public:
+    QString askSaveFileName(QWidget *, const SaveFileRequest &request) override
+    {
+        saveRequests << request;
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
+    Answer askYesNoCancel(QWidget *, const QString &, const QString &question) override
+    {
+        questions << question;
+        return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
+    }
+    void showError(QWidget *, const QString &title, const QString &message) override
+    {
+        errorTitles << title;
+        errors << message;
+    }
+    void showInformation(QWidget *, const QString &, const QString &message) override { errors << message; }
+
+    QStringList saveAnswers; // "" = cancelled
+    QList<Answer> answers;
+    QList<SaveFileRequest> saveRequests;
+    QStringList questions;
+    QStringList errors;
+    QStringList errorTitles;
+};
+
+// A phone whose program folder is a fresh temporary folder holding the
+// 64-word test dictionary.
+class PhoneFixture {
+public:
+    explicit PhoneFixture(bool withDictionary = true);
+    ~PhoneFixture();
+
+    TKeysForm &phone() { return *phone_; }
+    ScriptedDialogs &dialogs() { return *dialogs_; }
+    RecordingTonePlayer tones;
+    RecordingHelp help;
+    QString dir() const { return dir_.path(); }
+    QString path(const QString &name) const { return dir_.filePath(name); }
+    // Makes the phone anew in the same folder (after writing settings, say).
+    void recreate();
+    // Types text into the window as the keyboard would.
+    void type(const QString &text);
+    void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+private:
+    QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/keyspell-test-XXXXXX")};
+    ScriptedDialogs *dialogs_ = nullptr;
+    std::unique_ptr<TKeysForm> phone_;
+};
+
+// Runs a test class inside the program's own application object.
+int RunWindowTest(QObject &test, int argc, char **argv);
+
+} // namespace keyspell::testing
+
+#define KEYSPELL_WINDOW_TEST_MAIN(TestClass)                                                                 \
+    int main(int argc, char **argv)                                                                          \
+    {                                                                                                        \
+        TestClass test;                                                                                      \
+        return keyspell::testing::RunWindowTest(test, argc, argv);                                           \
+    }

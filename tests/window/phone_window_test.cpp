@@ -1,0 +1,270 @@
+// The phone window: start state, the two states, number entry and tones.
+
+#include "draw_grid.h"
+#include "phone_fixture.h"
+#include "speed_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace keyspell;
+using namespace keyspell::testing;
+
+namespace {
+
+const QString ClosedKeyHint = QStringLiteral("Type letters, type numbers, or press buttons");
+const QString OpenKeyHint = QStringLiteral("Press # to enter a new number");
+
+bool ModeButtonsEnabled(TKeysForm &phone)
+{
+    const bool all = phone.sbAllReal->isEnabled();
+    if (phone.sbSomeReal->isEnabled() != all || phone.sbJustLetters->isEnabled() != all)
+        throw std::logic_error("mode buttons disagree");
+    return all;
+}
+
+} // namespace
+
+class PhoneWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsClosedWithEveryControlInPlace();
+    void controlsFollowTheTwoStates();
+    void typingFillsTheNumberWithTones();
+    void refusedCharactersChangeNothing();
+    void editingKeysAndEscape();
+    void ctrlBFlipsTonesInEitherState();
+    void poundWhileClosedOnlySoundsItsTone();
+    void starExits();
+    void titleLabelMovesTheWindow();
+    void titleTakesActivationColours();
+};
+
+void PhoneWindowTest::startsClosedWithEveryControlInPlace()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    QCOMPARE(phone.size(), QSize(389, 471));
+    QVERIFY(phone.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(phone.mask(), phone.ClosedRegion);
+    QVERIFY(!phone.ListsOpen);
+    QCOMPARE(phone.ListState, lsReady);
+    QVERIFY(!phone.sbPound->isEnabled());
+    QVERIFY(!ModeButtonsEnabled(phone));
+    QCOMPARE(phone.dgOnly->rowCount(), 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(phone.dgOnly));
+
+    const struct {
+        const char *name;
+        QRect place;
+    } places[] = {
+        {"lblName", {16, 8, 139, 16}},     {"edPhone", {16, 28, 139, 30}},     {"sbBeeps", {16, 61, 19, 19}},
+        {"sbClear", {43, 61, 51, 19}},     {"sbDelete", {102, 61, 53, 19}},    {"sb1", {16, 89, 41, 41}},
+        {"sb5", {65, 138, 41, 41}},        {"sb9", {114, 187, 41, 41}},        {"sbStar", {16, 236, 41, 41}},
+        {"sb0", {65, 236, 41, 41}},        {"sbPound", {114, 236, 41, 41}},    {"sbAllReal", {16, 282, 139, 21}},
+        {"sbSomeReal", {16, 304, 139, 21}}, {"sbJustLetters", {16, 326, 139, 21}}, {"memHints", {16, 350, 139, 65}},
+        {"lblPossible", {178, 8, 154, 15}}, {"dgOnly", {178, 28, 154, 247}},   {"lblSelected", {178, 284, 154, 15}},
+        {"lbSelected", {178, 302, 154, 113}},
+    };
+    for (const auto &p : places) {
+        auto *widget = phone.findChild<QWidget *>(QString::fromLatin1(p.name));
+        QVERIFY2(widget, p.name);
+        QCOMPARE(widget->geometry(), p.place);
+    }
+    // Keys in their fixed order: digits 0-9, then the eight other buttons.
+    const char *order[] = {"sb0",     "sb1",      "sb2",    "sb3",     "sb4",       "sb5",
+                           "sb6",     "sb7",      "sb8",    "sb9",     "sbClear",   "sbDelete",
+                           "sbStar",  "sbPound",  "sbAllReal", "sbSomeReal", "sbJustLetters", "sbBeeps"};
+    for (int i = 0; i < 18; ++i)
+        QCOMPARE(phone.KeyButtons[i]->objectName(), QString::fromLatin1(order[i]));
+    for (int digit = 0; digit <= 9; ++digit) {
+        QCOMPARE(phone.KeyButtons[digit]->tag(), digit);
+        QCOMPARE(HintOf(phone.KeyButtons[digit]), ClosedKeyHint);
+    }
+    QCOMPARE(phone.sbSomeReal->glyph(), phone.sbAllReal->glyph());
+    QCOMPARE(phone.sbJustLetters->numGlyphs(), 2);
+    QCOMPARE(phone.memHints->toPlainText(),
+             QStringLiteral("Grab the phone by its \ncaption to move it. \nRight-click for help."));
+}
+
+void PhoneWindowTest::controlsFollowTheTwoStates()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    fixture.type(QStringLiteral("2255"));
+    const QColor numberColor = phone.edPhone->palette().color(QPalette::Disabled, QPalette::Text);
+    QCOMPARE(numberColor, TKeysForm::Lime);
+
+    phone.OpenLists();
+    phone.ListsOpen = true;
+    QCOMPARE(phone.mask(), phone.OpenRegion);
+    for (int i = 0; i <= 11; ++i)
+        QVERIFY(!phone.KeyButtons[i]->isEnabled());
+    for (int digit = 0; digit <= 9; ++digit)
+        QCOMPARE(HintOf(phone.KeyButtons[digit]), OpenKeyHint);
+    QVERIFY(phone.sbPound->isEnabled());
+    QVERIFY(phone.sbStar->isEnabled() && phone.sbBeeps->isEnabled());
+    QVERIFY(ModeButtonsEnabled(phone));
+    QCOMPARE(phone.edPhone->palette().color(QPalette::Disabled, QPalette::Text), TKeysForm::Green);
+
+    fixture.typeKey(Qt::Key_Escape); // closes the lists while open
+    QVERIFY(!phone.ListsOpen);
+    QCOMPARE(phone.mask(), phone.ClosedRegion);
+    for (int i = 0; i <= 11; ++i)
+        QVERIFY(phone.KeyButtons[i]->isEnabled());
+    QCOMPARE(HintOf(phone.KeyButtons[7]), ClosedKeyHint);
+    QVERIFY(!phone.sbPound->isEnabled());
+    QCOMPARE(phone.edPhone->palette().color(QPalette::Disabled, QPalette::Text), TKeysForm::Lime);
+    QCOMPARE(phone.number(), QStringLiteral("2255")); // closing keeps the number
+}
+
+void PhoneWindowTest::typingFillsTheNumberWithTones()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    phone.BeepsOn = true;
+    fixture.type(QStringLiteral("1-800-CALL-NOW"));
+    QCOMPARE(phone.number(), QStringLiteral("1800225566"));
+    QCOMPARE(fixture.tones.played, (QList<int>{11, 18, 10, 10, 12, 12, 15, 15, 16, 16}));
+    QVERIFY(ModeButtonsEnabled(phone));
+
+    // The eleventh digit is refused silently, by key and by button.
+    QTest::mouseClick(phone.sbDigits[3], Qt::LeftButton);
+    QCOMPARE(phone.number(), QStringLiteral("1800225566"));
+    QCOMPARE(fixture.tones.played.size(), 10);
+
+    // Lower case letters count as their keys too.
+    fixture.typeKey(Qt::Key_Escape);
+    fixture.type(QStringLiteral("call"));
+    QCOMPARE(phone.number(), QStringLiteral("2255"));
+}
+
+void PhoneWindowTest::refusedCharactersChangeNothing()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    phone.BeepsOn = true;
+    fixture.type(QStringLiteral("4"));
+    phone.lbSelected->addItem(QStringLiteral("KEEP"));
+    fixture.type(QStringLiteral("QZqz.,;"));
+    QCOMPARE(phone.number(), QStringLiteral("4"));
+    QCOMPARE(fixture.tones.played, QList<int>{14});
+    QCOMPARE(phone.lbSelected->count(), 1); // no change of the number, nothing emptied
+}
+
+void PhoneWindowTest::editingKeysAndEscape()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    fixture.typeKey(Qt::Key_Backspace); // on an empty box: nothing
+    QCOMPARE(phone.number(), QString());
+    fixture.type(QStringLiteral("123"));
+    phone.lbSelected->addItem(QStringLiteral("GONE"));
+    fixture.typeKey(Qt::Key_Backspace);
+    QCOMPARE(phone.number(), QStringLiteral("12"));
+    QCOMPARE(phone.lbSelected->count(), 0); // every change empties the selected list
+    QTest::mouseClick(phone.sbDelete, Qt::LeftButton);
+    QCOMPARE(phone.number(), QStringLiteral("1"));
+    QTest::mouseClick(phone.sbClear, Qt::LeftButton);
+    QCOMPARE(phone.number(), QString());
+    QVERIFY(!ModeButtonsEnabled(phone));
+    fixture.type(QStringLiteral("99"));
+    fixture.typeKey(Qt::Key_Escape);
+    QCOMPARE(phone.number(), QString());
+}
+
+void PhoneWindowTest::ctrlBFlipsTonesInEitherState()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    const QImage off = phone.sbBeeps->glyph();
+    fixture.typeKey(Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(phone.BeepsOn);
+    QVERIFY(phone.sbBeeps->glyph() != off);
+    QCOMPARE(phone.number(), QString()); // Ctrl+B types no B
+    phone.OpenLists();
+    phone.ListsOpen = true;
+    fixture.typeKey(Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(!phone.BeepsOn);
+    QCOMPARE(phone.sbBeeps->glyph(), off);
+    QTest::mouseClick(phone.sbBeeps, Qt::LeftButton);
+    QVERIFY(phone.BeepsOn);
+}
+
+void PhoneWindowTest::poundWhileClosedOnlySoundsItsTone()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    phone.BeepsOn = true;
+    fixture.type(QStringLiteral("2#"));
+    QCOMPARE(fixture.tones.played, (QList<int>{12, 21}));
+    QCOMPARE(phone.number(), QStringLiteral("2"));
+    QCOMPARE(phone.mask(), phone.ClosedRegion);
+    QVERIFY(fixture.dialogs().questions.isEmpty());
+}
+
+void PhoneWindowTest::starExits()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    phone.BeepsOn = true;
+    fixture.type(QStringLiteral("*"));
+    QVERIFY(!phone.isVisible());
+    QCOMPARE(fixture.tones.played, QList<int>{20});
+
+    fixture.recreate();
+    fixture.tones.played.clear();
+    QTest::mouseClick(fixture.phone().sbStar, Qt::LeftButton);
+    QVERIFY(!fixture.phone().isVisible());
+}
+
+void PhoneWindowTest::titleLabelMovesTheWindow()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    const QPoint start = phone.pos();
+    // A press on the body moves nothing.
+    QTest::mousePress(&phone, Qt::LeftButton, {}, QPoint(80, 440));
+    QMouseEvent bodyMove(QEvent::MouseMove, QPointF(120, 440), phone.mapToGlobal(QPointF(120, 440)), Qt::NoButton,
+                         Qt::LeftButton, {});
+    QApplication::sendEvent(&phone, &bodyMove);
+    QTest::mouseRelease(&phone, Qt::LeftButton, {}, QPoint(120, 440));
+    QCOMPARE(phone.pos(), start);
+
+    // On the offscreen platform there is no system move: the window follows the mouse.
+    const QPoint grab = phone.lblName->mapToGlobal(QPoint(20, 5));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 5), QPointF(grab), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(phone.lblName, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 45), QPointF(grab + QPoint(40, 30)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(&phone, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(60, 45), QPointF(grab + QPoint(40, 30)), Qt::LeftButton,
+                        Qt::NoButton, {});
+    QApplication::sendEvent(&phone, &release);
+    QCOMPARE(phone.pos(), start + QPoint(40, 30));
+}
+
+void PhoneWindowTest::titleTakesActivationColours()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    QApplication::setActiveWindow(&phone);
+    QTRY_VERIFY(phone.isActiveWindow());
+    const QColor active = phone.lblName->palette().color(QPalette::Window);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!phone.isActiveWindow());
+    const QColor inactive = phone.lblName->palette().color(QPalette::Window);
+    QVERIFY(active != inactive);
+    QVERIFY(phone.lblName->palette().color(QPalette::WindowText) != inactive);
+    QApplication::setActiveWindow(&phone);
+    QTRY_COMPARE(phone.lblName->palette().color(QPalette::Window), active);
+}
+
+KEYSPELL_WINDOW_TEST_MAIN(PhoneWindowTest)
+#include "phone_window_test.moc"

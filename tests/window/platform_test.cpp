@@ -1,0 +1,171 @@
+// The platform layer: window shapes, speed buttons, the error box, help files.
+
+#include "application.h"
+#include "help_file.h"
+#include "phone_fixture.h"
+#include "pictures.h"
+#include "regions.h"
+#include "speed_button.h"
+
+#include <QImage>
+#include <QTest>
+#include <stdexcept>
+
+using namespace keyspell;
+using namespace keyspell::testing;
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void roundRectRegionCornersAndEdges();
+    void roundRectRegionIsSymmetric();
+    void openShapeHasAOnePixelSlit();
+    void frameIsTwoPixelsWide();
+    void speedButtonSplitsTwoImagePictures();
+    void speedButtonKeepsImageCountForOddWidths();
+    void applicationShowsEscapedExceptions();
+    void helpFileHasEveryTopic();
+};
+
+void PlatformTest::roundRectRegionCornersAndEdges()
+{
+    const QRegion region = RoundRectRegion(2, 2, 171, 432, 32, 32);
+    QCOMPARE(region.boundingRect(), QRect(2, 2, 169, 430)); // right and bottom edges excluded
+    struct Point {
+        int x, y;
+        bool in;
+    };
+    const Point points[] = {
+        {2, 2, false},    {170, 2, false},   {2, 431, false}, {170, 431, false}, // corners cut
+        {86, 2, true},    {86, 431, true},   {2, 216, true},  {170, 216, true},  // edge middles
+        {86, 1, false},   {86, 432, false},  {1, 216, false}, {171, 216, false}, // just outside
+        {14, 2, true},    {13, 2, false},    {2, 14, true},   {2, 13, false},    // where the arc meets the edges
+        {157, 2, true},   {158, 2, false},   {157, 431, true}, {158, 431, false},
+        {7, 7, true},     {6, 6, false},                                          // the diagonal of a corner
+    };
+    for (const Point &p : points)
+        QVERIFY2(region.contains(QPoint(p.x, p.y)) == p.in, qPrintable(QStringLiteral("%1,%2").arg(p.x).arg(p.y)));
+    QCOMPARE(RoundRectRegion(0, 0, 10, 5, 1, 1), QRegion(0, 0, 10, 5)); // too small an ellipse: a rectangle
+}
+
+void PlatformTest::roundRectRegionIsSymmetric()
+{
+    const QRegion region = RoundRectRegion(0, 0, 60, 40, 32, 20);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const bool in = region.contains(QPoint(x, y));
+            QCOMPARE(region.contains(QPoint(59 - x, y)), in);
+            QCOMPARE(region.contains(QPoint(x, 39 - y)), in);
+        }
+}
+
+void PlatformTest::openShapeHasAOnePixelSlit()
+{
+    const QRegion closed = RoundRectRegion(2, 2, 171, 432, 32, 32);
+    const QRegion open = closed + closed.translated(170, 0);
+    for (int y = 20; y < 400; y += 50) {
+        QVERIFY(open.contains(QPoint(170, y)));
+        QVERIFY(!open.contains(QPoint(171, y)));
+        QVERIFY(open.contains(QPoint(172, y)));
+        QVERIFY(open.contains(QPoint(340, y)));
+        QVERIFY(!open.contains(QPoint(341, y)));
+    }
+}
+
+void PlatformTest::frameIsTwoPixelsWide()
+{
+    const QRegion closed = RoundRectRegion(2, 2, 171, 432, 32, 32);
+    const QRegion frame = FrameOf(closed, 2, 2);
+    for (int x : {2, 3, 169, 170})
+        QVERIFY(frame.contains(QPoint(x, 216)));
+    for (int x : {4, 168})
+        QVERIFY(!frame.contains(QPoint(x, 216)));
+    for (int y : {2, 3, 430, 431})
+        QVERIFY(frame.contains(QPoint(86, y)));
+    QVERIFY(!frame.contains(QPoint(86, 4)));
+    QVERIFY(frame.subtracted(closed).isEmpty());
+}
+
+void PlatformTest::speedButtonSplitsTwoImagePictures()
+{
+    InitKeyspellPictures();
+    SpeedButton button;
+    button.setGlyph(QImage(QStringLiteral(":/pictures/lamp"))); // 32 x 16: two images
+    QCOMPARE(button.numGlyphs(), 2);
+    QImage lit = button.currentImage();
+    QCOMPARE(lit.size(), QSize(16, 16));
+    QCOMPARE(qAlpha(lit.pixel(0, 15)), 0); // the lower-left colour never shows
+    bool hasLime = false;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            hasLime = hasLime || lit.pixel(x, y) == qRgb(0, 255, 0);
+    QVERIFY(hasLime);
+    button.setEnabled(false);
+    const QImage unlit = button.currentImage();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            QVERIFY(unlit.pixel(x, y) != qRgb(0, 255, 0));
+}
+
+void PlatformTest::speedButtonKeepsImageCountForOddWidths()
+{
+    InitKeyspellPictures();
+    SpeedButton key;
+    key.setNumGlyphs(2);
+    key.setGlyph(QImage(QStringLiteral(":/pictures/key2"))); // 24 x 16
+    QCOMPARE(key.numGlyphs(), 2);
+    const QImage enabled = key.currentImage();
+    QCOMPARE(enabled.width(), 12);
+    key.setEnabled(false);
+    const QImage disabled = key.currentImage();
+    bool red = false, grey = false;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 12; ++x) {
+            red = red || enabled.pixel(x, y) == qRgb(255, 0, 0);
+            grey = grey || disabled.pixel(x, y) == qRgb(128, 128, 128);
+            QVERIFY(disabled.pixel(x, y) != qRgb(255, 0, 0));
+        }
+    QVERIFY(red);
+    QVERIFY(grey);
+    SpeedButton beeps;
+    beeps.setGlyph(QImage(QStringLiteral(":/pictures/beeps1"))); // 16 x 16: one image
+    QCOMPARE(beeps.numGlyphs(), 1);
+}
+
+void PlatformTest::applicationShowsEscapedExceptions()
+{
+    PhoneFixture fixture;
+    // An exception thrown by an event handler reaches the error box, and the program goes on.
+    class Thrower : public QObject {
+    public:
+        bool event(QEvent *e) override
+        {
+            if (e->type() == QEvent::User)
+                throw std::runtime_error("Read beyond end of file");
+            return QObject::event(e);
+        }
+    } thrower;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &event);
+    QCOMPARE(fixture.dialogs().errors, QStringList{QStringLiteral("Read beyond end of file.")});
+    QCOMPARE(fixture.dialogs().errorTitles, QStringList{QStringLiteral("Keyspell/32")});
+    QCOMPARE(WithFullStop(QStringLiteral("Done.")), QStringLiteral("Done."));
+}
+
+void PlatformTest::helpFileHasEveryTopic()
+{
+    HelpFile file;
+    QString error;
+    QVERIFY2(file.load(QStringLiteral(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP"), &error), qPrintable(error));
+    for (int context = 0; context <= 13; ++context) {
+        QVERIFY2(file.hasTopic(context), qPrintable(QString::number(context)));
+        QVERIFY(!file.topic(context).title.isEmpty());
+        QVERIFY(!file.topic(context).markdown.isEmpty());
+    }
+    HelpFile missing;
+    QVERIFY(!missing.load(QStringLiteral("/nonexistent/KEYSPELL.HLP"), &error));
+    QVERIFY(error.contains(QStringLiteral("/nonexistent/KEYSPELL.HLP")));
+}
+
+KEYSPELL_WINDOW_TEST_MAIN(PlatformTest)
+#include "platform_test.moc"

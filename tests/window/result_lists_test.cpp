@@ -1,0 +1,314 @@
+// The result lists: making keyspells, picking them, and saving either list.
+
+#include "draw_grid.h"
+#include "keyspell_pieces.h"
+#include "phone_fixture.h"
+#include "speed_button.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace keyspell;
+using namespace keyspell::testing;
+
+namespace {
+
+QStringList Possible(const TKeysForm &phone)
+{
+    QStringList list;
+    for (const std::string &s : phone.PossibleList)
+        list << QString::fromStdString(s);
+    return list;
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class ResultListsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void makesKeyspellsByButtonAndShortcut();
+    void nothingFoundShowsNone();
+    void missingDictionaryShowsTheErrorAndStaysWorking();
+    void everyWayOfPickingAddsOneCopy();
+    void newKeyspellsKeepTheSelectedList();
+    void confirmationAnswers();
+    void failedSavesChangeNothing();
+    void savesWithDefaultNamesAndCrLf();
+    void someRealWordsDrawWordsInBold();
+};
+
+void ResultListsTest::makesKeyspellsByButtonAndShortcut()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    fixture.type(QStringLiteral("4663"));
+    QTest::mouseClick(phone.sbSomeReal, Qt::LeftButton);
+    QVERIFY(phone.ListsOpen);
+    QCOMPARE(phone.mask(), phone.OpenRegion);
+    QCOMPARE(phone.Mode, mmSomeReal);
+    QVERIFY2(fixture.dialogs().errors.isEmpty(), qPrintable(fixture.dialogs().errors.join(QLatin1Char('|'))));
+    QCOMPARE(phone.ListState, lsResults);
+    QCOMPARE(Possible(phone), QStringLiteral("GONE,GOOD,HOME,HOOD,I ONE,GO ME,GO OF,IN ME,IN OF,I 6 ME,I 6 OF,I NO 3,"
+                                             "I ON 3")
+                                  .split(QLatin1Char(',')));
+    QCOMPARE(phone.dgOnly->rowCount(), 13);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(phone.dgOnly));
+    QVERIFY(!phone.Dictionary.IsOpen());
+
+    fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(phone.Mode, mmAllReal);
+    QCOMPARE(Possible(phone).size(), 9);
+    fixture.typeKey(Qt::Key_J, Qt::AltModifier);
+    QCOMPARE(phone.Mode, mmJustLetters);
+    QCOMPARE(Possible(phone).size(), 81);
+    QCOMPARE(phone.dgOnly->rowCount(), 81);
+    QCOMPARE(phone.number(), QStringLiteral("4663")); // the shortcuts type nothing
+}
+
+void ResultListsTest::nothingFoundShowsNone()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    fixture.typeKey(Qt::Key_J, Qt::AltModifier); // empty number: the shortcut still works
+    QVERIFY(phone.ListsOpen);
+    QCOMPARE(phone.ListState, lsNone);
+
+    fixture.typeKey(Qt::Key_Escape);
+    fixture.type(QStringLiteral("5959"));
+    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
+    QCOMPARE(phone.ListState, lsNone);
+    QCOMPARE(phone.dgOnly->rowCount(), 1);
+    phone.PopupMenu2Popup();
+    QVERIFY(!phone.Savelist1->isEnabled());
+    QVERIFY(!phone.Chooseline1->isEnabled());
+    QVERIFY(!phone.lbSelectedDragOver(phone.dgOnly));
+    QTest::mouseDClick(phone.dgOnly->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    fixture.typeKey(Qt::Key_Return);
+    QCOMPARE(phone.lbSelected->count(), 0);
+}
+
+void ResultListsTest::missingDictionaryShowsTheErrorAndStaysWorking()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    QVERIFY(QFile::rename(fixture.path(QStringLiteral("KEYSPELL.DAT")), fixture.path(QStringLiteral("away.dat"))));
+    fixture.type(QStringLiteral("2255"));
+    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
+    QCOMPARE(fixture.dialogs().errors, QStringList{QStringLiteral("File not found.")});
+    QVERIFY(phone.ListsOpen);
+    QCOMPARE(phone.ListState, lsWorking);
+
+    fixture.typeKey(Qt::Key_Escape); // close the lists and try again
+    QVERIFY(!phone.ListsOpen);
+    QVERIFY(QFile::rename(fixture.path(QStringLiteral("away.dat")), fixture.path(QStringLiteral("KEYSPELL.DAT"))));
+    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
+    QCOMPARE(phone.ListState, lsResults);
+    QCOMPARE(Possible(phone), (QStringList{"BALL", "CALL", "A ALL"}));
+
+    // A file cut short in its records: the same error box, the window carries on.
+    QFile::resize(fixture.path(QStringLiteral("KEYSPELL.DAT")), 50);
+    QTest::mouseClick(phone.sbSomeReal, Qt::LeftButton);
+    QCOMPARE(fixture.dialogs().errors.last(), QStringLiteral("Read beyond end of file."));
+    QCOMPARE(phone.ListState, lsWorking);
+}
+
+void ResultListsTest::everyWayOfPickingAddsOneCopy()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    fixture.type(QStringLiteral("2255"));
+    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton); // BALL, CALL, A ALL
+    QVERIFY(!phone.SelectedModified);
+
+    const QPoint firstRow = phone.dgOnly->cellRect(0).center();
+    QTest::mouseDClick(phone.dgOnly->viewport(), Qt::LeftButton, {}, firstRow);
+    QCOMPARE(phone.selectedItems(), QStringList{"BALL"});
+    QVERIFY(phone.SelectedModified);
+    fixture.typeKey(Qt::Key_Return); // Enter on the grid: the same row again
+    QVERIFY(phone.lbSelectedDragOver(phone.dgOnly));
+    QVERIFY(!phone.lbSelectedDragOver(phone.lbSelected));
+    phone.lbSelectedDragDrop();
+    QCOMPARE(phone.selectedItems(), QStringList{"BALL"});
+
+    fixture.typeKey(Qt::Key_Down);
+    QCOMPARE(phone.dgOnly->row(), 1);
+    phone.PopupMenu2Popup();
+    phone.Chooseline1->trigger();
+    fixture.typeKey(Qt::Key_Return);
+    QCOMPARE(phone.selectedItems(), (QStringList{"BALL", "CALL"}));
+
+    // Equal without regard to case.
+    phone.lbSelected->clear();
+    phone.lbSelected->addItem(QStringLiteral("call"));
+    phone.AddCurrentToSelected();
+    QCOMPARE(phone.selectedItems(), QStringList{"call"});
+}
+
+void ResultListsTest::newKeyspellsKeepTheSelectedList()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    fixture.type(QStringLiteral("2255"));
+    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
+    phone.AddCurrentToSelected();
+    QTest::mouseClick(phone.sbJustLetters, Qt::LeftButton);
+    QCOMPARE(phone.selectedItems(), QStringList{"BALL"});
+    QCOMPARE(phone.PossibleList.size(), 81u);
+    QVERIFY(phone.SelectedModified); // a make action while open is no new opening
+}
+
+void ResultListsTest::confirmationAnswers()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    ScriptedDialogs &dialogs = fixture.dialogs();
+    fixture.type(QStringLiteral("2255"));
+    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
+    phone.AddCurrentToSelected();
+
+    dialogs.answers = {Answer::Cancel};
+    fixture.type(QStringLiteral("#"));
+    QCOMPARE(dialogs.questions, QStringList{QStringLiteral("Save selected keyspells first?")});
+    QVERIFY(phone.ListsOpen);
+    QCOMPARE(phone.selectedItems(), QStringList{"BALL"});
+
+    dialogs.answers = {Answer::Yes};
+    dialogs.saveAnswers = {QString()}; // the file dialog cancelled: the lists close all the same
+    QTest::mouseClick(phone.sbPound, Qt::LeftButton);
+    QVERIFY(!phone.ListsOpen);
+    QCOMPARE(dialogs.saveRequests.last().title, QStringLiteral("Save selected keyspells"));
+    QCOMPARE(dialogs.saveRequests.last().fileName, QStringLiteral("2255.keyspells.TXT"));
+    QVERIFY(phone.SelectedModified);
+
+    // "#" while closed still asks, since the list is unsaved.
+    dialogs.answers = {Answer::Yes};
+    const QString path = fixture.path(QStringLiteral("kept.TXT"));
+    dialogs.saveAnswers = {path};
+    fixture.type(QStringLiteral("#"));
+    QCOMPARE(ReadFile(path), QByteArray("BALL\r\n"));
+    QVERIFY(!phone.SelectedModified);
+
+    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
+    phone.dgOnly->setRow(1);
+    phone.AddCurrentToSelected(); // CALL
+    dialogs.answers = {Answer::No};
+    fixture.type(QStringLiteral("*"));
+    QVERIFY(!phone.isVisible());
+    QCOMPARE(phone.lbSelected->count(), 0);
+}
+
+void ResultListsTest::failedSavesChangeNothing()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    ScriptedDialogs &dialogs = fixture.dialogs();
+    fixture.type(QStringLiteral("2255"));
+    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
+    phone.AddCurrentToSelected();
+
+    const QString unwritable = fixture.path(QStringLiteral("no/such/folder/list.TXT"));
+    dialogs.saveAnswers = {unwritable};
+    phone.Savelist2->trigger();
+    QCOMPARE(dialogs.errors.size(), 1);
+    QVERIFY(dialogs.errors.first().endsWith(QLatin1Char('.')));
+    QVERIFY(phone.SelectedModified);
+    QCOMPARE(phone.selectedItems(), QStringList{"BALL"});
+
+    // Failing inside the confirmation abandons the close.
+    dialogs.answers = {Answer::Yes};
+    dialogs.saveAnswers = {unwritable};
+    fixture.type(QStringLiteral("#"));
+    QCOMPARE(dialogs.errors.size(), 2);
+    QVERIFY(phone.ListsOpen);
+    QVERIFY(phone.SelectedModified);
+
+    // A save that fails never leaves a half-written file in place of the old one.
+    const QString existing = fixture.path(QStringLiteral("existing.TXT"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old\r\n");
+    }
+    QVERIFY(QFile::setPermissions(fixture.dir(), QFile::ReadOwner | QFile::ExeOwner));
+    dialogs.saveAnswers = {existing};
+    phone.Savelist2->trigger();
+    QFile::setPermissions(fixture.dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray after = ReadFile(existing);
+    QVERIFY2(after == "old\r\n" || after == "BALL\r\n", after.constData()); // whole old or whole new
+}
+
+void ResultListsTest::savesWithDefaultNamesAndCrLf()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    ScriptedDialogs &dialogs = fixture.dialogs();
+
+    // F2 straight after start offers to save the empty possible list.
+    const QString empty = fixture.path(QStringLiteral("empty.TXT"));
+    dialogs.saveAnswers = {empty};
+    fixture.typeKey(Qt::Key_F2);
+    QCOMPARE(dialogs.saveRequests.size(), 1);
+    QCOMPARE(dialogs.saveRequests[0].title, QStringLiteral("Save possible keyspells"));
+    QCOMPARE(dialogs.saveRequests[0].fileName, QStringLiteral(".possible.TXT"));
+    QCOMPARE(dialogs.saveRequests[0].initialDirectory, fixture.dir());
+    QCOMPARE(dialogs.saveRequests[0].defaultSuffix, QStringLiteral("TXT"));
+    QCOMPARE(ReadFile(empty), QByteArray());
+
+    // Saving the selected list while the window is closed does nothing.
+    phone.lbSelected->addItem(QStringLiteral("X"));
+    phone.Savelist2Click();
+    QCOMPARE(dialogs.saveRequests.size(), 1);
+
+    fixture.type(QStringLiteral("2255"));
+    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
+    const QString possible = fixture.path(QStringLiteral("p.TXT"));
+    dialogs.saveAnswers = {possible};
+    fixture.typeKey(Qt::Key_F2);
+    QCOMPARE(dialogs.saveRequests.last().fileName, QStringLiteral("2255.possible.TXT"));
+    QCOMPARE(ReadFile(possible), QByteArray("BALL\r\nCALL\r\nA ALL\r\n"));
+
+    // F2 on the selected list: disabled while empty (its key does nothing), then saves.
+    phone.lbSelected->setFocus();
+    phone.PopupMenu3Popup();
+    fixture.typeKey(Qt::Key_F2);
+    QCOMPARE(dialogs.saveRequests.size(), 2);
+    phone.dgOnly->setFocus();
+    fixture.typeKey(Qt::Key_Down);
+    fixture.typeKey(Qt::Key_Return);
+    phone.lbSelected->setFocus();
+    phone.PopupMenu3Popup();
+    const QString selected = fixture.path(QStringLiteral("s.TXT"));
+    dialogs.saveAnswers = {selected};
+    fixture.typeKey(Qt::Key_F2);
+    QCOMPARE(dialogs.saveRequests.last().fileName, QStringLiteral("2255.selected.TXT"));
+    QCOMPARE(ReadFile(selected), QByteArray("CALL\r\n"));
+    QVERIFY(!phone.SelectedModified);
+
+    phone.Clearlist1->trigger();
+    QCOMPARE(phone.lbSelected->count(), 0);
+}
+
+void ResultListsTest::someRealWordsDrawWordsInBold()
+{
+    const QList<KeyspellPiece> pieces = KeyspellPieces(QStringLiteral("10 A A"));
+    QCOMPARE(pieces.size(), 3);
+    QCOMPARE(pieces[0].text, QStringLiteral("10 "));
+    QVERIFY(!pieces[0].word);
+    QVERIFY(pieces[1].word && pieces[2].word);
+    const QList<KeyspellPiece> trailing = KeyspellPieces(QStringLiteral("HELLO 9 OR 53"));
+    QCOMPARE(trailing.size(), 4);
+    QVERIFY(trailing[0].word && !trailing[1].word && trailing[2].word && !trailing[3].word);
+    QCOMPARE(trailing[3].text, QStringLiteral("53 "));
+}
+
+KEYSPELL_WINDOW_TEST_MAIN(ResultListsTest)
+#include "result_lists_test.moc"
