@@ -176,6 +176,8 @@ void TKeysForm::AppHint(const QString &hint)
 
 QString TKeysForm::HintAt(const QPoint &windowPoint) const
 {
+    if (!mask().isEmpty() && !mask().contains(windowPoint))
+        return QString(); // outside the shape: not over the window at all
     QWidget *widget = childAt(windowPoint);
     // The number box and the hints box are disabled windows: the mouse over
     // them counts as over the window.
@@ -193,8 +195,7 @@ void TKeysForm::FollowMouseHint()
     if (menuOpen_)
         return;
     const QPoint at = mapFromGlobal(QCursor::pos());
-    const bool inside = rect().contains(at) && (mask().isEmpty() || mask().contains(at));
-    AppHint(inside ? HintAt(at) : QString());
+    AppHint(rect().contains(at) ? HintAt(at) : QString());
 }
 
 bool TKeysForm::eventFilter(QObject *watched, QEvent *event)

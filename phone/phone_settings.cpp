@@ -15,8 +15,9 @@ namespace {
 
 std::optional<int> ReadInteger(const QSettings &settings, const QString &key)
 {
+    // A value with a comma reads as a list: no integer.
     const QVariant value = settings.value(key);
-    if (!value.isValid() || value.userType() != QMetaType::QString)
+    if (!value.isValid() || value.userType() == QMetaType::QStringList)
         return std::nullopt;
     return ParseSettingsInteger(value.toString());
 }

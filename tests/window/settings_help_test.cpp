@@ -1,0 +1,280 @@
+// Settings, help, hints and the About box.
+
+#include "about.h"
+#include "draw_grid.h"
+#include "phone_fixture.h"
+#include "settings_values.h"
+#include "speed_button.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+using namespace keyspell;
+using namespace keyspell::testing;
+
+namespace {
+
+QSize ScreenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+void WriteIni(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QString IniValue(const QString &path, const QString &key)
+{
+    return QSettings(path, QSettings::IniFormat).value(key).toString();
+}
+
+} // namespace
+
+class SettingsHelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void integersAreReadAsWritten();
+    void noSettingsFileCentresAndIsWrittenAtClose();
+    void placementIsClampedToTheScreen_data();
+    void placementIsClampedToTheScreen();
+    void tonesOnOnlyForOne();
+    void unwritableSettingsAreReported();
+    void whatsThisPicksTheContextUnderTheMouse();
+    void hintsFollowTheMouse();
+    void menuItemsAndShortcuts();
+    void aboutBoxLinesAndPlace();
+};
+
+void SettingsHelpTest::integersAreReadAsWritten()
+{
+    const struct {
+        const char *text;
+        std::optional<int> value;
+    } cases[] = {
+        {"12", 12},       {"  -50", -50}, {"+7", 7},         {"0x10", 16},       {"$1f", 31},
+        {"-$10", -16},    {"0XFF", 255},  {"$FFFFFFFF", -1}, {"", std::nullopt}, {"12 ", std::nullopt},
+        {"1.5", std::nullopt}, {"abc", std::nullopt}, {"0x", std::nullopt}, {"99999999999", std::nullopt},
+        {"-2147483648", INT32_MIN},
+    };
+    for (const auto &c : cases)
+        QVERIFY2(ParseSettingsInteger(QString::fromLatin1(c.text)) == c.value, c.text);
+}
+
+void SettingsHelpTest::noSettingsFileCentresAndIsWrittenAtClose()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    const QSize screen = ScreenSize();
+    QCOMPARE(phone.pos(), QPoint((screen.width() - 389) / 2, (screen.height() - 471) / 2));
+    QVERIFY(!phone.BeepsOn);
+    phone.move(40, 30);
+    phone.sbBeepsClick();
+    phone.close();
+    const QString ini = phone.settingsPath();
+    QCOMPARE(ini, fixture.path(QStringLiteral("KEYSPELL.INI")));
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    // Position before Settings, Left before Top.
+    QVERIFY2(text.indexOf(QStringLiteral("[Position]")) < text.indexOf(QStringLiteral("[Settings]")), qPrintable(text));
+    QVERIFY(text.indexOf(QStringLiteral("Left=40")) < text.indexOf(QStringLiteral("Top=30")));
+    QVERIFY(text.contains(QStringLiteral("Beeps=1")));
+
+    fixture.recreate();
+    QCOMPARE(fixture.phone().pos(), QPoint(40, 30));
+    QVERIFY(fixture.phone().BeepsOn);
+}
+
+void SettingsHelpTest::placementIsClampedToTheScreen_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QPoint>("expected");
+    const QSize screen = ScreenSize();
+    QTest::newRow("left of the screen") << QByteArray("[Position]\nLeft=-50\nTop=20\n") << QPoint(0, 20);
+    QTest::newRow("past the right edge") << QByteArray("[Position]\nLeft=5000\nTop=-3\n")
+                                         << QPoint(screen.width() - 389, 0);
+    QTest::newRow("below the screen") << QByteArray("[Position]\nLeft=10\nTop=9999\n")
+                                      << QPoint(10, screen.height() - 471);
+    QTest::newRow("hexadecimal") << QByteArray("[Position]\nLeft=0x10\nTop=$20\n") << QPoint(16, 32);
+    QTest::newRow("not a number") << QByteArray("[Position]\nLeft=far\nTop=12\n")
+                                  << QPoint((screen.width() - 389) / 2, 12);
+}
+
+void SettingsHelpTest::placementIsClampedToTheScreen()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QPoint, expected);
+    PhoneFixture fixture;
+    WriteIni(fixture.path(QStringLiteral("KEYSPELL.INI")), ini);
+    fixture.recreate();
+    QCOMPARE(fixture.phone().pos(), expected);
+}
+
+void SettingsHelpTest::tonesOnOnlyForOne()
+{
+    PhoneFixture fixture;
+    const QString ini = fixture.path(QStringLiteral("KEYSPELL.INI"));
+    WriteIni(ini, "[Settings]\nBeeps=2\n");
+    fixture.recreate();
+    QVERIFY(!fixture.phone().BeepsOn);
+    fixture.phone().close();
+    QCOMPARE(IniValue(ini, QStringLiteral("Settings/Beeps")), QStringLiteral("0"));
+    WriteIni(ini, "[Settings]\nBeeps=0x1\n");
+    fixture.recreate();
+    QVERIFY(fixture.phone().BeepsOn);
+}
+
+void SettingsHelpTest::unwritableSettingsAreReported()
+{
+    PhoneFixture fixture;
+    const QString ini = fixture.path(QStringLiteral("KEYSPELL.INI"));
+    QVERIFY(QDir().mkdir(ini)); // a folder where the file should be: it cannot be written
+    fixture.recreate();         // and reading it gives the defaults silently
+    QVERIFY(fixture.dialogs().errors.isEmpty());
+    fixture.phone().close();
+    QCOMPARE(fixture.dialogs().errors, QStringList{QStringLiteral("Unable to write to %1.").arg(ini)});
+    QVERIFY(!fixture.phone().isVisible());
+}
+
+void SettingsHelpTest::whatsThisPicksTheContextUnderTheMouse()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    const struct {
+        QWidget *over;
+        int context;
+    } cases[] = {
+        {phone.edPhone, 10}, {phone.memHints, 11}, {phone.sbDigits[7], 4}, {phone.sbBeeps, 1},
+        {phone.sbClear, 2},  {phone.sbStar, 5},    {phone.sbPound, 6},     {phone.sbJustLetters, 9},
+    };
+    for (const auto &c : cases) {
+        QCursor::setPos(phone.mapToGlobal(c.over->geometry().center()));
+        phone.PopupMenu1Popup(&phone);
+        QCOMPARE(phone.WhatsThisContext, c.context);
+        QVERIFY(phone.WhatsThis1->isEnabled());
+        fixture.help.requests.clear();
+        phone.WhatsThis1->trigger();
+        QCOMPARE(fixture.help.requests, QList<int>{-c.context});
+    }
+    // The black frame between controls, and the list labels: the contents.
+    QCursor::setPos(phone.mapToGlobal(QPoint(10, 200)));
+    phone.PopupMenu1Popup(&phone);
+    QCOMPARE(phone.WhatsThisContext, 0);
+    phone.PopupMenu1Popup(phone.lblPossible);
+    QCOMPARE(phone.WhatsThisContext, 0);
+    fixture.help.requests.clear();
+    phone.WhatsThis1->trigger();
+    QCOMPARE(fixture.help.requests, QList<int>{0});
+    // Context requests from elsewhere show the contents; F1 shows them from anywhere.
+    fixture.help.requests.clear();
+    QVERIFY(phone.AppHelp(TKeysForm::HelpCommand::Context, 12));
+    fixture.typeKey(Qt::Key_F1);
+    QCOMPARE(fixture.help.requests, (QList<int>{0, 0}));
+    phone.PopupMenu2Popup();
+    QCOMPARE(phone.WhatsThisContext, 12);
+    phone.PopupMenu3Popup();
+    QCOMPARE(phone.WhatsThisContext, 13);
+}
+
+void SettingsHelpTest::hintsFollowTheMouse()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    const QString windowHint = QStringLiteral("Grab the phone by its caption to move it. Right-click for help.");
+    auto at = [&](QWidget *w) { return w->geometry().center(); };
+    QCOMPARE(phone.HintAt(at(phone.sbClear)), QStringLiteral("Clear the phone number (or press Esc)"));
+    QVERIFY(!phone.sbPound->isEnabled());
+    QCOMPARE(phone.HintAt(at(phone.sbPound)), QStringLiteral("Close the keyspell lists and enter a new number"));
+    QCOMPARE(phone.HintAt(at(phone.edPhone)), windowHint);
+    QCOMPARE(phone.HintAt(at(phone.memHints)), windowHint);
+    QCOMPARE(phone.HintAt(at(phone.lblName)), windowHint);
+    QCOMPARE(phone.HintAt(QPoint(8, 200)), windowHint);
+    const QPoint overGrid = phone.dgOnly->geometry().topLeft() + QPoint(20, 20);
+    QCOMPARE(phone.HintAt(overGrid), QString()); // hidden while closed: outside the window
+    phone.OpenLists();
+    QCOMPARE(phone.HintAt(overGrid), QStringLiteral("Drag good keyspells into the list below."));
+    phone.CloseLists();
+
+    // Moving the mouse over a key shows its hint in the hints box.
+    QTest::mouseMove(phone.sbDigits[5]);
+    QTRY_COMPARE(phone.memHints->toPlainText(), QStringLiteral("Type letters, type numbers, or press buttons"));
+    phone.AppHint(QString());
+    QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Right-click for help"));
+    for (QWidget *child : phone.findChildren<QWidget *>())
+        QVERIFY(child->toolTip().isEmpty());
+}
+
+void SettingsHelpTest::menuItemsAndShortcuts()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    auto captions = [](QMenu *menu) {
+        QStringList list;
+        for (QAction *action : menu->actions())
+            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return list;
+    };
+    QCOMPARE(captions(phone.PopupMenu1),
+             (QStringList{"What's This?", "-", "Help Contents", "About KeySpell.."}));
+    QCOMPARE(captions(phone.PopupMenu2), (QStringList{"What's This?", "-", "Help Contents", "About Keyspell...", "-",
+                                                      "Save list", "Select keyspell"}));
+    QCOMPARE(captions(phone.PopupMenu3), (QStringList{"What's This?", "-", "Help Contents", "About KeySpell..", "-",
+                                                      "Save list", "Clear list"}));
+    QCOMPARE(phone.HelpContents1->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(phone.Savelist1->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(phone.Savelist2->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(phone.Chooseline1->statusTip(), QStringLiteral("Copy the highlighted line to the list below"));
+    QCOMPARE(phone.HelpContents3->statusTip(), QStringLiteral("View the full help system."));
+}
+
+void SettingsHelpTest::aboutBoxLinesAndPlace()
+{
+    const struct {
+        std::optional<QString> version, copyright;
+        const char *versionLine, *copyrightLine;
+    } cases[] = {
+        {QStringLiteral("1.0"), QStringLiteral("(C) 2026"), "Keyspell/32", nullptr},
+        {QStringLiteral("1.0.0.0"), QStringLiteral("(C) 2026."), "Keyspell/32, version 1.0.0.0", "(C) 2026."},
+        {std::nullopt, std::nullopt, "Keyspell/32", nullptr},
+    };
+    for (const auto &c : cases) {
+        VersionRecord record{c.version, c.copyright};
+        QCOMPARE(TAboutForm::VersionLine(record), QString::fromLatin1(c.versionLine));
+        const QString copyright = TAboutForm::CopyrightLine(record);
+        if (c.copyrightLine)
+            QCOMPARE(copyright, QString::fromLatin1(c.copyrightLine));
+        else
+            QVERIFY(copyright.size() >= 9 && copyright != c.copyright.value_or(QString()));
+    }
+
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    phone.move(30, 40);
+    TAboutForm about(&phone, VersionRecord{QStringLiteral("1.0.0.0"), std::nullopt});
+    QCOMPARE(about.pos(), QPoint(30, 40));
+    QCOMPARE(about.size(), QSize(412, 184));
+    QCOMPARE(about.lblVersion->text(), QStringLiteral("Keyspell/32, version 1.0.0.0"));
+    QCOMPARE(about.lblVersion->pos(), QPoint(56, 16));
+    phone.move(ScreenSize().width() - 100, 60);
+    TAboutForm pulled(&phone, VersionRecord{});
+    QCOMPARE(pulled.pos(), QPoint(ScreenSize().width() - 412, 60));
+
+    // Enter and the OK button close with OK, Esc with Cancel.
+    QTimer::singleShot(0, &about, [&] { QTest::keyClick(&about, Qt::Key_Return); });
+    QCOMPARE(about.exec(), int(QDialog::Accepted));
+    QTimer::singleShot(0, &about, [&] { QTest::keyClick(&about, Qt::Key_Escape); });
+    QCOMPARE(about.exec(), int(QDialog::Rejected));
+    QTimer::singleShot(0, &about, [&] { QTest::mouseClick(about.SpeedButton1, Qt::LeftButton); });
+    QCOMPARE(about.exec(), int(QDialog::Accepted));
+}
+
+KEYSPELL_WINDOW_TEST_MAIN(SettingsHelpTest)
+#include "settings_help_test.moc"
