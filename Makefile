@@ -34,8 +34,9 @@ test-asan: deps
 	    ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@cmake --build $(BUILD) --target engine_bench -j $(JOBS)
+	@cmake --build $(BUILD) --target engine_bench window_bench -j $(JOBS)
 	@$(BUILD)/bench/engine_bench
+	@$(BUILD)/bench/window_bench
 	@bash scripts/bench-cli.sh $(BUILD)
 
 # The dictionary reader under libFuzzer (clang). FUZZ_SECONDS sets how long it runs.

@@ -362,10 +362,11 @@ void TKeysForm::SetTitleColors(bool active)
     QColor background = desktop.color(QPalette::Active, QPalette::Highlight);
     QColor text = desktop.color(QPalette::Active, QPalette::HighlightedText);
     if (!active) {
-        background = desktop.color(QPalette::Active, QPalette::Mid);
-        text = desktop.color(QPalette::Active, QPalette::Midlight);
+        // Inactive: the desktop's dark grey with light text, as an inactive caption.
+        background = desktop.color(QPalette::Active, QPalette::Dark);
+        text = desktop.color(QPalette::Active, QPalette::Light);
         if (background == desktop.color(QPalette::Active, QPalette::Highlight))
-            background = desktop.color(QPalette::Active, QPalette::Dark);
+            background = desktop.color(QPalette::Active, QPalette::Shadow);
     }
     QPalette p = lblName->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {

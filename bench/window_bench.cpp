@@ -1,0 +1,84 @@
+// The phone's make action end to end: from the press of "Some real words" to
+// the grid showing the results, over the largest system word list. Runs on the
+// offscreen platform unless another is chosen.
+
+#include "application.h"
+#include "draw_grid.h"
+#include "heap_policy.h"
+#include "phone.h"
+#include "speed_button.h"
+#include "tone_player.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace keyspell;
+
+namespace {
+
+class SilentTones : public TonePlayer {
+public:
+    void play(int) override {}
+};
+
+struct Phone {
+    QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/keyspell-bench-XXXXXX")};
+    SilentTones tones;
+    std::unique_ptr<TKeysForm> form;
+
+    explicit Phone(const QString &number)
+    {
+        QFile::link(QStringLiteral(KEYSPELL_HUGE_DICT), dir.filePath(QStringLiteral("KEYSPELL.DAT")));
+        PhoneServices services;
+        services.programDir = dir.path();
+        services.tones = &tones;
+        form = std::make_unique<TKeysForm>(services);
+        form->show();
+        form->edPhone->setText(number);
+    }
+};
+
+void ClickSomeRealWords(benchmark::State &state)
+{
+    Phone phone(QStringLiteral("2222222222"));
+    for (auto _ : state) {
+        phone.form->WordBtnsClick(phone.form->sbSomeReal); // ends with the grid repainted
+        benchmark::DoNotOptimize(phone.form->PossibleList.size());
+    }
+    state.counters["results"] = static_cast<double>(phone.form->PossibleList.size());
+}
+BENCHMARK(ClickSomeRealWords)->Unit(benchmark::kMillisecond);
+
+void ScrollToLastRow(benchmark::State &state)
+{
+    Phone phone(QStringLiteral("2222222222"));
+    phone.form->WordBtnsClick(phone.form->sbSomeReal);
+    DrawGrid *grid = phone.form->dgOnly;
+    bool last = false;
+    for (auto _ : state) {
+        grid->setRow(last ? 0 : grid->rowCount() - 1);
+        grid->refresh();
+        last = !last;
+    }
+    state.counters["rows"] = grid->rowCount();
+}
+BENCHMARK(ScrollToLastRow)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    KeepHeapBetweenRuns();
+    TApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
