@@ -40,7 +40,7 @@ void PlatformTest::roundRectRegionCornersAndEdges()
         {86, 2, true},    {86, 431, true},   {2, 216, true},  {170, 216, true},  // edge middles
         {86, 1, false},   {86, 432, false},  {1, 216, false}, {171, 216, false}, // just outside
         {14, 2, true},    {13, 2, false},    {2, 14, true},   {2, 13, false},    // where the arc meets the edges
-        {157, 2, true},   {158, 2, false},   {157, 431, true}, {158, 431, false},
+        {158, 2, true},   {159, 2, false},   {158, 431, true}, {159, 431, false},
         {7, 7, true},     {6, 6, false},                                          // the diagonal of a corner
     };
     for (const Point &p : points)
