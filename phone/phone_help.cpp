@@ -24,62 +24,76 @@ namespace keyspell {
 
 namespace {
 
-QAction *AddItem(QMenu *menu, const char *name, const QString &caption, const QString &hint)
+struct MenuItem {
+    const char *name; // nullptr: a separator
+    const char *caption;
+    const char *hint;
+};
+
+// A popup menu of the window with its items in order; answers the items by name.
+QMenu *MakeMenu(QWidget *owner, const char *name, std::initializer_list<MenuItem> items,
+                std::initializer_list<QAction **> actions)
 {
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setStatusTip(hint);
-    return action;
+    auto *menu = new QMenu(owner);
+    menu->setObjectName(QString::fromLatin1(name));
+    auto target = actions.begin();
+    for (const MenuItem &item : items) {
+        if (!item.name) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setStatusTip(QString::fromLatin1(item.hint));
+        **target++ = action;
+    }
+    return menu;
+}
+
+void SetShortcut(QAction *action, Qt::Key key, Qt::ShortcutContext context, QWidget *owner)
+{
+    action->setShortcut(key);
+    action->setShortcutContext(context);
+    owner->addAction(action);
 }
 
 } // namespace
 
 void TKeysForm::CreateMenus()
 {
-    const QString whatsThisHint = QStringLiteral("Help for the item you right-clicked");
-    const QString contentsHint = QStringLiteral("View the full help system");
-    const QString aboutHint = QStringLiteral("Copyright information");
+    const char *whatsThisHint = "Help for the item you right-clicked";
+    const char *contentsHint = "View the full help system";
+    const char *aboutHint = "Copyright information";
+    const MenuItem separator{nullptr, nullptr, nullptr};
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    WhatsThis1 = AddItem(PopupMenu1, "WhatsThis1", QStringLiteral("What's This?"), whatsThisHint);
-    PopupMenu1->addSeparator();
-    HelpContents1 = AddItem(PopupMenu1, "HelpContents1", QStringLiteral("Help Contents"), contentsHint);
-    HelpContents1->setShortcut(Qt::Key_F1);
-    HelpContents1->setShortcutContext(Qt::WindowShortcut);
-    addAction(HelpContents1); // F1 from wherever the focus is in the window
-    AboutKeySpell1 = AddItem(PopupMenu1, "AboutKeySpell1", QStringLiteral("About KeySpell.."), aboutHint);
-
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    WhatsThis2 = AddItem(PopupMenu2, "WhatsThis2", QStringLiteral("What's This?"), whatsThisHint);
-    PopupMenu2->addSeparator();
-    HelpContents2 = AddItem(PopupMenu2, "HelpContents2", QStringLiteral("Help Contents"), contentsHint);
-    AboutKeyspell2 = AddItem(PopupMenu2, "AboutKeyspell2", QStringLiteral("About Keyspell..."), aboutHint);
-    PopupMenu2->addSeparator();
-    Savelist1 = AddItem(PopupMenu2, "Savelist1", QStringLiteral("Save list"),
-                        QStringLiteral("Save the list of keyspells to a text file"));
-    Savelist1->setShortcut(Qt::Key_F2);
-    Savelist1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    dgOnly->addAction(Savelist1);
-    Chooseline1 = AddItem(PopupMenu2, "Chooseline1", QStringLiteral("Select keyspell"),
-                          QStringLiteral("Copy the highlighted line to the list below"));
-
-    PopupMenu3 = new QMenu(this);
-    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    WhatsThis3 = AddItem(PopupMenu3, "WhatsThis3", QStringLiteral("What's This?"), whatsThisHint);
-    PopupMenu3->addSeparator();
-    HelpContents3 = AddItem(PopupMenu3, "HelpContents3", QStringLiteral("Help Contents"),
-                            QStringLiteral("View the full help system."));
-    AboutKeyspell3 = AddItem(PopupMenu3, "AboutKeyspell3", QStringLiteral("About KeySpell.."), aboutHint);
-    PopupMenu3->addSeparator();
-    Savelist2 = AddItem(PopupMenu3, "Savelist2", QStringLiteral("Save list"),
-                        QStringLiteral("Save the selected keyspells to a file"));
-    Savelist2->setShortcut(Qt::Key_F2);
-    Savelist2->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    lbSelected->addAction(Savelist2);
-    Clearlist1 = AddItem(PopupMenu3, "Clearlist1", QStringLiteral("Clear list"),
-                         QStringLiteral("Clear the list of selected keyspells"));
+    PopupMenu1 = MakeMenu(this, "PopupMenu1",
+                          {{"WhatsThis1", "What's This?", whatsThisHint},
+                           separator,
+                           {"HelpContents1", "Help Contents", contentsHint},
+                           {"AboutKeySpell1", "About KeySpell..", aboutHint}},
+                          {&WhatsThis1, &HelpContents1, &AboutKeySpell1});
+    PopupMenu2 = MakeMenu(this, "PopupMenu2",
+                          {{"WhatsThis2", "What's This?", whatsThisHint},
+                           separator,
+                           {"HelpContents2", "Help Contents", contentsHint},
+                           {"AboutKeyspell2", "About Keyspell...", aboutHint},
+                           separator,
+                           {"Savelist1", "Save list", "Save the list of keyspells to a text file"},
+                           {"Chooseline1", "Select keyspell", "Copy the highlighted line to the list below"}},
+                          {&WhatsThis2, &HelpContents2, &AboutKeyspell2, &Savelist1, &Chooseline1});
+    PopupMenu3 = MakeMenu(this, "PopupMenu3",
+                          {{"WhatsThis3", "What's This?", whatsThisHint},
+                           separator,
+                           {"HelpContents3", "Help Contents", "View the full help system."},
+                           {"AboutKeyspell3", "About KeySpell..", aboutHint},
+                           separator,
+                           {"Savelist2", "Save list", "Save the selected keyspells to a file"},
+                           {"Clearlist1", "Clear list", "Clear the list of selected keyspells"}},
+                          {&WhatsThis3, &HelpContents3, &AboutKeyspell3, &Savelist2, &Clearlist1});
+    // F1 from wherever the focus is in the window; F2 on the list that owns the menu.
+    SetShortcut(HelpContents1, Qt::Key_F1, Qt::WindowShortcut, this);
+    SetShortcut(Savelist1, Qt::Key_F2, Qt::WidgetWithChildrenShortcut, dgOnly);
+    SetShortcut(Savelist2, Qt::Key_F2, Qt::WidgetWithChildrenShortcut, lbSelected);
 
     const auto handle = [this](QAction *action, void (TKeysForm::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
