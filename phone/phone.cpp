@@ -290,6 +290,13 @@ void TKeysForm::SetShape(const QRegion &region)
 {
     // A fresh copy each time: the window keeps what it is given.
     setMask(QRegion(region));
+    // Where the window system ignores masks (Wayland), nothing may paint outside
+    // the shape: the closed window's right half is masked away inside the window
+    // too. Its controls stay where they are (the grid keeps the focus), unseen.
+    if (region == ClosedRegion)
+        rightHalf_->setMask(QRegion(0, 0, 1, 1));
+    else
+        rightHalf_->clearMask();
 }
 
 void TKeysForm::SetKeyHints(const QString &hint)

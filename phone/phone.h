@@ -52,6 +52,7 @@ class TKeysForm : public QWidget {
 public:
     static constexpr int FormWidth = 389;
     static constexpr int FormHeight = 471;
+    static constexpr int RightHalfLeft = 172; // where the open shape's second half begins
     static const QColor Lime;
     static const QColor Green;
     static const QColor Grey;
@@ -192,6 +193,7 @@ private:
     bool SelectedListEvent(QEvent *event);
 
     PhoneServices services_;
+    QWidget *rightHalf_ = nullptr; // holds the two lists and their labels
     QString hint_;
     QString currentHint_;
     bool making_ = false;

@@ -37,7 +37,7 @@ QLabel *MakeListLabel(QWidget *parent, const char *name, int top, int tag, const
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(178, top, 154, 15);
+    label->setGeometry(178 - TKeysForm::RightHalfLeft, top, 154, 15);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setProperty("tag", tag);
     QPalette p = label->palette();
@@ -62,9 +62,13 @@ void SetSilverBackground(QWidget *widget)
 
 void TKeysForm::CreateLists()
 {
-    lblPossible = MakeListLabel(this, "lblPossible", 8, 12, QStringLiteral("Possible Keyspells"),
+    // The lists sit in the right half, which only shows while the window is open.
+    rightHalf_ = new QWidget(this);
+    rightHalf_->setObjectName(QStringLiteral("rightHalf"));
+    rightHalf_->setGeometry(RightHalfLeft, 0, FormWidth - RightHalfLeft, FormHeight);
+    lblPossible = MakeListLabel(rightHalf_, "lblPossible", 8, 12, QStringLiteral("Possible Keyspells"),
                                 QStringLiteral("Drag good keyspells into the list below."));
-    lblSelected = MakeListLabel(this, "lblSelected", 284, 13, QStringLiteral("Selected Keyspells"),
+    lblSelected = MakeListLabel(rightHalf_, "lblSelected", 284, 13, QStringLiteral("Selected Keyspells"),
                                 QStringLiteral("Drag good keyspells from the list above"));
     for (QLabel *label : {lblPossible, lblSelected})
         connect(label, &QWidget::customContextMenuRequested, this, [this, label](const QPoint &at) {
@@ -74,9 +78,9 @@ void TKeysForm::CreateLists()
             });
         });
 
-    dgOnly = new DrawGrid(this);
+    dgOnly = new DrawGrid(rightHalf_);
     dgOnly->setObjectName(QStringLiteral("dgOnly"));
-    dgOnly->setGeometry(178, 28, 154, 247);
+    dgOnly->setGeometry(178 - RightHalfLeft, 28, 154, 247);
     dgOnly->setColumnWidth(144);
     dgOnly->setRowHeight(20);
     dgOnly->setRowCount(1);
@@ -99,9 +103,9 @@ void TKeysForm::CreateLists()
         });
     });
 
-    lbSelected = new QListWidget(this);
+    lbSelected = new QListWidget(rightHalf_);
     lbSelected->setObjectName(QStringLiteral("lbSelected"));
-    lbSelected->setGeometry(178, 302, 154, 113);
+    lbSelected->setGeometry(178 - RightHalfLeft, 302, 154, 113);
     lbSelected->setSelectionMode(QAbstractItemView::SingleSelection);
     lbSelected->setSortingEnabled(false);
     lbSelected->setUniformItemSizes(true);

@@ -33,6 +33,7 @@ class PhoneWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void startsClosedWithEveryControlInPlace();
+    void nothingShowsOutsideTheShape();
     void controlsFollowTheTwoStates();
     void typingFillsTheNumberWithTones();
     void refusedCharactersChangeNothing();
@@ -73,7 +74,7 @@ void PhoneWindowTest::startsClosedWithEveryControlInPlace()
     for (const auto &p : places) {
         auto *widget = phone.findChild<QWidget *>(QString::fromLatin1(p.name));
         QVERIFY2(widget, p.name);
-        QCOMPARE(widget->geometry(), p.place);
+        QCOMPARE(QRect(widget->mapTo(&phone, QPoint(0, 0)), widget->size()), p.place);
     }
     // Keys in their fixed order: digits 0-9, then the eight other buttons.
     const char *order[] = {"sb0",     "sb1",      "sb2",    "sb3",     "sb4",       "sb5",
@@ -89,6 +90,27 @@ void PhoneWindowTest::startsClosedWithEveryControlInPlace()
     QCOMPARE(phone.sbJustLetters->numGlyphs(), 2);
     QCOMPARE(phone.memHints->toPlainText(),
              QStringLiteral("Grab the phone by its \ncaption to move it. \nRight-click for help."));
+}
+
+void PhoneWindowTest::nothingShowsOutsideTheShape()
+{
+    // Painted on a transparent background, masked or not: the closed window
+    // shows nothing of its right half, the open one shows both halves.
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    auto pixel = [&](int x, int y) { return phone.grab().toImage().pixelColor(x, y); };
+    const QPoint grid = phone.dgOnly->mapTo(&phone, QPoint(30, 30));
+    QCOMPARE(pixel(grid.x(), grid.y()).alpha(), 0);
+    QCOMPARE(pixel(175, 200).alpha(), 0);           // the right half's black body
+    QCOMPARE(pixel(171, 200).alpha(), 0);           // the slit
+    QCOMPARE(pixel(8, 200), QColor(Qt::black));     // the left half's body
+    QCOMPARE(pixel(2, 200), TKeysForm::Silver);     // its frame
+    QCOMPARE(pixel(0, 0).alpha(), 0);               // outside the rounded corner
+    phone.OpenLists();
+    QCOMPARE(pixel(grid.x(), grid.y()), TKeysForm::Silver);
+    QCOMPARE(pixel(175, 200), QColor(Qt::black));
+    QCOMPARE(pixel(171, 200).alpha(), 0);
+    QCOMPARE(pixel(340, 200), TKeysForm::Silver);
 }
 
 void PhoneWindowTest::controlsFollowTheTwoStates()

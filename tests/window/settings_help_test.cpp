@@ -197,7 +197,7 @@ void SettingsHelpTest::hintsFollowTheMouse()
     QCOMPARE(phone.HintAt(at(phone.memHints)), windowHint);
     QCOMPARE(phone.HintAt(at(phone.lblName)), windowHint);
     QCOMPARE(phone.HintAt(QPoint(8, 200)), windowHint);
-    const QPoint overGrid = phone.dgOnly->geometry().topLeft() + QPoint(20, 20);
+    const QPoint overGrid = phone.dgOnly->mapTo(&phone, QPoint(20, 20));
     QCOMPARE(phone.HintAt(overGrid), QString()); // hidden while closed: outside the window
     phone.OpenLists();
     QCOMPARE(phone.HintAt(overGrid), QStringLiteral("Drag good keyspells into the list below."));
