@@ -10,6 +10,7 @@
 #include "speed_button.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDialog>
@@ -221,9 +222,11 @@ bool TKeysForm::eventFilter(QObject *watched, QEvent *event)
 
     if (widget->window() != this) {
         // F1 in an open menu or a dialog asks for a context topic: the contents instead.
+        QWidget *keyReceiver = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                                  : QApplication::focusWidget();
         if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 &&
             (qobject_cast<QMenu *>(widget->window()) || qobject_cast<QDialog *>(widget->window())) &&
-            widget == widget->window()->focusWidget()) {
+            widget == keyReceiver) {
             RunGuarded([this] { AppHelp(HelpCommand::Context, 0); });
             return true;
         }

@@ -1,12 +1,14 @@
 // Settings, help, hints and the About box.
 
 #include "about.h"
+#include "help_system.h"
 #include "draw_grid.h"
 #include "phone_fixture.h"
 #include "settings_values.h"
 #include "speed_button.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +52,8 @@ private slots:
     void whatsThisPicksTheContextUnderTheMouse();
     void hintsFollowTheMouse();
     void menuItemsAndShortcuts();
+    void menuItemHintsWhileTheMenuIsOpen();
+    void helpWindowsAndAMissingHelpFile();
     void aboutBoxLinesAndPlace();
 };
 
@@ -233,6 +237,43 @@ void SettingsHelpTest::menuItemsAndShortcuts()
     QCOMPARE(phone.Savelist2->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(phone.Chooseline1->statusTip(), QStringLiteral("Copy the highlighted line to the list below"));
     QCOMPARE(phone.HelpContents3->statusTip(), QStringLiteral("View the full help system."));
+}
+
+void SettingsHelpTest::menuItemHintsWhileTheMenuIsOpen()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    QTimer::singleShot(0, &phone, [&] {
+        QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Right-click for help")); // nothing highlighted
+        phone.PopupMenu1->setActiveAction(phone.HelpContents1);
+        QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("View the full help system"));
+        // F1 inside the open menu asks for a context topic: the contents show instead.
+        QTest::keyClick(phone.PopupMenu1, Qt::Key_F1);
+        phone.PopupMenu1->close();
+    });
+    // A right click on the black frame opens the window's menu; the timer runs inside it.
+    QCursor::setPos(phone.mapToGlobal(QPoint(8, 200)));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(8, 200), phone.mapToGlobal(QPoint(8, 200)));
+    QApplication::sendEvent(&phone, &click);
+    QCOMPARE(fixture.help.requests, QList<int>{0});
+    QCOMPARE(phone.WhatsThisContext, 0);
+}
+
+void SettingsHelpTest::helpWindowsAndAMissingHelpFile()
+{
+    PhoneFixture fixture; // scripted dialogs catch the error box
+    QtHelpSystem missing(QStringLiteral("/nonexistent/KEYSPELL.HLP"));
+    QVERIFY(!missing.showContents());
+    QCOMPARE(fixture.dialogs().errors.size(), 1);
+    QVERIFY(fixture.dialogs().errors.first().contains(QStringLiteral("/nonexistent/KEYSPELL.HLP")));
+
+    QtHelpSystem help(QStringLiteral(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP"));
+    QVERIFY(help.showContents());
+    QVERIFY(help.viewer()->isVisible());
+    QVERIFY(help.showPopup(4, &fixture.phone()));
+    QVERIFY(help.popup()->isVisible());
+    QVERIFY(!help.showPopup(99, &fixture.phone())); // no such topic: said, not shown
+    QCOMPARE(fixture.dialogs().errors.size(), 2);
 }
 
 void SettingsHelpTest::aboutBoxLinesAndPlace()
