@@ -35,7 +35,7 @@ bool QtHelpSystem::showContents()
     if (!viewer_) {
         viewer_ = new QWidget(nullptr, Qt::Window);
         viewer_->setObjectName(QStringLiteral("HelpViewer"));
-        viewer_->setAttribute(Qt::WA_DeleteOnClose, false);
+        viewer_->setAttribute(Qt::WA_QuitOnClose, false); // the program ends with the phone
         auto *layout = new QVBoxLayout(viewer_);
         layout->setContentsMargins(0, 0, 0, 0);
         viewerText_ = new QTextBrowser(viewer_);
