@@ -3,7 +3,7 @@
 // phone does for one press of a mode button.
 
 #include "generators.h"
-#include "heap_policy.h"
+#include "run_benchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,13 +42,4 @@ KEYSPELL_BENCH(mmJustLetters, 2222222222);
 KEYSPELL_BENCH(mmJustLetters, 6666666666);
 KEYSPELL_BENCH(mmJustLetters, 2622622622);
 
-int main(int argc, char **argv)
-{
-    KeepHeapBetweenRuns(); // as the programs do
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return RunBenchmarks(argc, argv); }

@@ -4,8 +4,8 @@
 
 #include "application.h"
 #include "draw_grid.h"
-#include "heap_policy.h"
 #include "phone.h"
+#include "run_benchmarks.h"
 #include "speed_button.h"
 #include "tone_player.h"
 
@@ -73,12 +73,6 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    KeepHeapBetweenRuns();
     TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -30,6 +30,14 @@ QByteArray ReadFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// Dials 2255, makes its real-word keyspells and picks the first, BALL.
+void PickBall(PhoneFixture &fixture)
+{
+    fixture.type(QStringLiteral("2255"));
+    QTest::mouseClick(fixture.phone().sbAllReal, Qt::LeftButton);
+    fixture.phone().AddCurrentToSelected();
+}
+
 } // namespace
 
 class ResultListsTest : public QObject {
@@ -157,9 +165,7 @@ void ResultListsTest::newKeyspellsKeepTheSelectedList()
 {
     PhoneFixture fixture;
     TKeysForm &phone = fixture.phone();
-    fixture.type(QStringLiteral("2255"));
-    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
-    phone.AddCurrentToSelected();
+    PickBall(fixture);
     QTest::mouseClick(phone.sbJustLetters, Qt::LeftButton);
     QCOMPARE(phone.selectedItems(), QStringList{"BALL"});
     QCOMPARE(phone.PossibleList.size(), 81u);
@@ -171,9 +177,7 @@ void ResultListsTest::confirmationAnswers()
     PhoneFixture fixture;
     TKeysForm &phone = fixture.phone();
     ScriptedDialogs &dialogs = fixture.dialogs();
-    fixture.type(QStringLiteral("2255"));
-    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
-    phone.AddCurrentToSelected();
+    PickBall(fixture);
 
     dialogs.answers = {Answer::Cancel};
     fixture.type(QStringLiteral("#"));
@@ -211,9 +215,7 @@ void ResultListsTest::failedSavesChangeNothing()
     PhoneFixture fixture;
     TKeysForm &phone = fixture.phone();
     ScriptedDialogs &dialogs = fixture.dialogs();
-    fixture.type(QStringLiteral("2255"));
-    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
-    phone.AddCurrentToSelected();
+    PickBall(fixture);
 
     const QString unwritable = fixture.path(QStringLiteral("no/such/folder/list.TXT"));
     dialogs.saveAnswers = {unwritable};
