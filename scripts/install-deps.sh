@@ -7,7 +7,7 @@ packages=(
   # build
   build-essential cmake pkg-config
   # word engine tests, benchmarks, fuzzing
-  googletest libgtest-dev libgmock-dev libbenchmark-dev clang
+  googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # word lists the dictionaries are made from
   wamerican wamerican-huge
   # the phone window
