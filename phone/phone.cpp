@@ -164,7 +164,6 @@ void TKeysForm::CreateControls()
     edPhone->setContextMenuPolicy(Qt::NoContextMenu);
     SetColors(edPhone, Lime, Grey);
     SetHint(edPhone, QStringLiteral("Type a phone number - letters will be converted to digits"));
-    edPhone->setProperty("helpContext", hcNumberBox);
     connect(edPhone, &QLineEdit::textChanged, this, [this] { RunGuarded([this] { edPhoneChange(); }); });
 
     auto flatButton = [this](const char *name, const QRect &place, int tag, const QString &caption,
@@ -227,7 +226,6 @@ void TKeysForm::CreateControls()
     memHints->setFocusPolicy(Qt::NoFocus);
     memHints->setContextMenuPolicy(Qt::NoContextMenu);
     SetColors(memHints, Lime, Grey);
-    memHints->setProperty("helpContext", hcHintsBox);
 
     CreateLists();
     CreateMenus();

@@ -11,10 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QDrag>
 #include <QDragMoveEvent>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,7 +21,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSaveFile>
-#include <QScrollBar>
 #include <QThread>
 
 namespace keyspell {
@@ -86,7 +83,6 @@ void TKeysForm::CreateLists()
     dgOnly->setRowCount(1);
     SetSilverBackground(dgOnly);
     dgOnly->setContextMenuPolicy(Qt::CustomContextMenu);
-    dgOnly->setProperty("helpContext", hcPossibleList);
     SetHint(dgOnly, QStringLiteral("Drag good keyspells into the list below."));
     dgOnly->setCellDrawer([this](QPainter &painter, int column, int row, const QRect &rect, GridCellState state) {
         dgOnlyDrawCell(painter, column, row, rect, state);
@@ -117,7 +113,6 @@ void TKeysForm::CreateLists()
     lbSelected->setDragDropMode(QAbstractItemView::DropOnly);
     SetSilverBackground(lbSelected);
     lbSelected->setContextMenuPolicy(Qt::CustomContextMenu);
-    lbSelected->setProperty("helpContext", hcSelectedList);
     SetHint(lbSelected, QStringLiteral("Drag good keyspells from the list above"));
     connect(lbSelected, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         RunGuarded([&] {
