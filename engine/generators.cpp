@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace keyspell {
 
@@ -133,33 +134,72 @@ void LettersStep(std::string &s, size_t p, StringList &out)
 
 bool ValidLength(const std::string &number) { return !number.empty() && number.size() <= MaxDigits; }
 
-// The ranking key of one result: "%.2d%.2d" of the two numbers, then the result.
-// The result's first 24 characters ride along in the key (big-endian, zero-padded),
-// so sorting compares keys alone and reaches for the strings only past that.
-struct RankKey {
-    int fromLongest; // number length less the longest run of letters
-    int fromLetters; // number length less the count of letters
-    uint64_t text[3];
-    uint32_t position;
+// The two numbers that rank a result: the number's length less the longest run
+// of letters, and less the count of letters.
+struct RankCounts {
+    int fromLongest;
+    int fromLetters;
 };
 
-constexpr size_t KeyTextBytes = sizeof(RankKey::text);
-
-void FillKeyText(RankKey &key, const std::string &s)
+RankCounts CountsOf(const std::string &s, int length)
 {
-    for (size_t word = 0; word < 3; ++word) {
-        uint64_t value = 0;
-        for (size_t i = word * 8; i < word * 8 + 8; ++i)
-            value = (value << 8) | (i < s.size() ? static_cast<unsigned char>(s[i]) : 0u);
-        key.text[word] = value;
+    int letters = 0, longest = 0, run = 0;
+    for (const char ch : s) {
+        if (IsLetter(ch)) {
+            ++letters;
+            longest = std::max(longest, ++run);
+        } else {
+            run = 0;
+        }
     }
+    return {length - longest, length - letters};
 }
 
-std::string FormatRankKey(const RankKey &key, const std::string &text)
+bool FitsTwoDigits(int value) { return value >= 0 && value <= 99; }
+
+// The ranking key of one result, packed big-endian into three integers so that
+// comparing them in turn compares bytes in order: the two numbers as one byte
+// each (within 0..99 that orders as their two-digit form does), then the
+// result's first 18 characters, zero-padded. Sorting reaches for the strings
+// only when two keys are equal that far.
+struct RankKey {
+    uint64_t high;     // the two numbers and characters 0..5
+    uint64_t middle;   // characters 6..13
+    uint32_t low;      // characters 14..17
+    uint32_t position; // where the result stands in the list
+};
+
+constexpr size_t KeyTextBytes = 18;
+
+RankKey MakeRankKey(const RankCounts &counts, const std::string &s, uint32_t position)
 {
-    char head[32];
-    std::snprintf(head, sizeof head, "%.2d%.2d", key.fromLongest, key.fromLetters);
-    return head + text;
+    unsigned char bytes[2 + KeyTextBytes] = {static_cast<unsigned char>(counts.fromLongest),
+                                             static_cast<unsigned char>(counts.fromLetters)};
+    std::memcpy(bytes + 2, s.data(), std::min(s.size(), KeyTextBytes));
+    auto pack = [&bytes](size_t from, size_t count) {
+        uint64_t value = 0;
+        for (size_t i = from; i < from + count; ++i)
+            value = (value << 8) | bytes[i];
+        return value;
+    };
+    return {pack(0, 8), pack(8, 8), static_cast<uint32_t>(pack(16, 4)), position};
+}
+
+// The ranking done literally: "%.2d%.2d" of the two numbers before each
+// result, a sort, and the first four characters cut off again.
+void RankByFormattedKeys(int length, StringList &out)
+{
+    StringList formatted;
+    formatted.reserve(out.size());
+    for (const std::string &s : out) {
+        const RankCounts counts = CountsOf(s, length);
+        char head[32];
+        std::snprintf(head, sizeof head, "%.2d%.2d", counts.fromLongest, counts.fromLetters);
+        formatted.push_back(head + s);
+    }
+    std::sort(formatted.begin(), formatted.end());
+    for (size_t i = 0; i < formatted.size(); ++i)
+        out[i] = formatted[i].substr(std::min<size_t>(4, formatted[i].size()));
 }
 
 } // namespace
@@ -189,56 +229,34 @@ void RankSomeReal(const std::string &number, StringList &out)
     const int length = static_cast<int>(number.size());
     std::vector<RankKey> keys;
     keys.reserve(out.size());
-    bool twoDigitKeys = true;
-    for (const std::string &s : out) {
-        int letters = 0, longest = 0, run = 0;
-        for (const char ch : s) {
-            if (IsLetter(ch)) {
-                ++letters;
-                longest = std::max(longest, ++run);
-            } else {
-                run = 0;
-            }
+    for (size_t i = 0; i < out.size(); ++i) {
+        const std::string &s = out[i];
+        const RankCounts counts = CountsOf(s, length);
+        if (!FitsTwoDigits(counts.fromLongest) || !FitsTwoDigits(counts.fromLetters)) {
+            // Only results that did not come from this number get here.
+            RankByFormattedKeys(length, out);
+            return;
         }
-        RankKey key{length - longest, length - letters, {}, static_cast<uint32_t>(keys.size())};
-        FillKeyText(key, s);
-        twoDigitKeys = twoDigitKeys && key.fromLongest >= 0 && key.fromLongest <= 99 &&
-                       key.fromLetters >= 0 && key.fromLetters <= 99;
-        keys.push_back(key);
+        keys.push_back(MakeRankKey(counts, s, static_cast<uint32_t>(i)));
     }
 
-    // Within 0..99 both numbers print as exactly two digits, so comparing them as
-    // numbers and then the text orders exactly as comparing the formatted keys.
-    if (twoDigitKeys) {
-        std::sort(keys.begin(), keys.end(), [&out](const RankKey &a, const RankKey &b) {
-            if (a.fromLongest != b.fromLongest)
-                return a.fromLongest < b.fromLongest;
-            if (a.fromLetters != b.fromLetters)
-                return a.fromLetters < b.fromLetters;
-            for (size_t word = 0; word < 3; ++word)
-                if (a.text[word] != b.text[word])
-                    return a.text[word] < b.text[word];
-            const std::string &sa = out[a.position], &sb = out[b.position];
-            if (sa.size() <= KeyTextBytes || sb.size() <= KeyTextBytes)
-                return sa.size() < sb.size();
-            return sa.compare(KeyTextBytes, std::string::npos, sb, KeyTextBytes, std::string::npos) < 0;
-        });
-        StringList ranked;
-        ranked.reserve(out.size());
-        for (const RankKey &key : keys)
-            ranked.push_back(std::move(out[key.position]));
-        out.swap(ranked);
-        return;
-    }
-
-    // Results that did not come from this number: rank by the formatted key itself.
-    StringList formatted;
-    formatted.reserve(out.size());
+    std::sort(keys.begin(), keys.end(), [&out](const RankKey &a, const RankKey &b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.middle != b.middle)
+            return a.middle < b.middle;
+        if (a.low != b.low)
+            return a.low < b.low;
+        const std::string &sa = out[a.position], &sb = out[b.position];
+        if (sa.size() <= KeyTextBytes || sb.size() <= KeyTextBytes)
+            return sa.size() < sb.size(); // equal so far: the shorter first
+        return sa.compare(KeyTextBytes, std::string::npos, sb, KeyTextBytes, std::string::npos) < 0;
+    });
+    StringList ranked;
+    ranked.reserve(out.size());
     for (const RankKey &key : keys)
-        formatted.push_back(FormatRankKey(key, out[key.position]));
-    std::sort(formatted.begin(), formatted.end());
-    for (size_t i = 0; i < formatted.size(); ++i)
-        out[i] = formatted[i].substr(std::min<size_t>(4, formatted[i].size()));
+        ranked.push_back(std::move(out[key.position]));
+    out.swap(ranked);
 }
 
 void MakeJustLetters(const std::string &number, StringList &out)

@@ -149,6 +149,16 @@ TEST(Ranking, SpaceSortsBeforeDigitsAndLetters)
     EXPECT_EQ(equalRank, (StringList{"HE 556 WORLD", "HELLO 9 OR 53"}));
 }
 
+TEST(Ranking, LongResultsCompareToTheirLastCharacter)
+{
+    // Equal rank and equal first 18 characters: the rest decides, shorter first.
+    StringList results = {"A A A A A A A A A 22", "A A A A A A A A A B", "A A A A A A A A A 2",
+                          "A A A A A A A A A A"};
+    RankSomeReal("22222222222", results);
+    EXPECT_EQ(results, (StringList{"A A A A A A A A A A", "A A A A A A A A A B", "A A A A A A A A A 2",
+                                   "A A A A A A A A A 22"}));
+}
+
 TEST(JustLetters, OrderAndCounts)
 {
     StringList out;
