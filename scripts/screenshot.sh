@@ -10,9 +10,12 @@ mkdir -p "$out"
 work=$(mktemp -d /tmp/keyspell-screens-XXXXXX)
 cp "$build/keyspell" "$build/KEYSPELL.DAT" "$build/KEYSPELL.HLP" "$work/"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
+display=:$(cat "$work/display")
 program=
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null || true
