@@ -162,7 +162,7 @@ void TKeysForm::CreateControls()
     edPhone->setEnabled(false);
     edPhone->setFocusPolicy(Qt::NoFocus);
     edPhone->setContextMenuPolicy(Qt::NoContextMenu);
-    SetColors(edPhone, Lime, Grey);
+    SetNumberColor(Lime);
     SetHint(edPhone, QStringLiteral("Type a phone number - letters will be converted to digits"));
     connect(edPhone, &QLineEdit::textChanged, this, [this] { RunGuarded([this] { edPhoneChange(); }); });
 

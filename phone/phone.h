@@ -155,13 +155,6 @@ public:
     QString HintAt(const QPoint &windowPoint) const;
     void AboutKeySpell1Click();
 
-    // The form's own hint, shown where nothing nearer has one.
-    QString hint() const { return hint_; }
-
-signals:
-    // Emitted after every make action, for anyone who waits for results.
-    void keyspellsMade();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -194,7 +187,7 @@ private:
 
     PhoneServices services_;
     QWidget *rightHalf_ = nullptr; // holds the two lists and their labels
-    QString hint_;
+    QString hint_; // the window's own hint, shown where nothing nearer has one
     QString currentHint_;
     bool making_ = false;
     bool menuOpen_ = false;

@@ -183,7 +183,7 @@ bool TKeysForm::AppHelp(HelpCommand command, int data)
 
 void TKeysForm::AppHint(const QString &hint)
 {
-    if (hint == currentHint_ && !memHints->toPlainText().isEmpty())
+    if (hint == currentHint_)
         return;
     currentHint_ = hint;
     memHints->setPlainText(hint.isEmpty() ? QStringLiteral("Right-click for help") : hint);

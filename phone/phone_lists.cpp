@@ -164,7 +164,6 @@ void TKeysForm::WordBtnsClick(SpeedButton *sender)
     dgOnly->setRow(0);
     dgOnly->refresh();
     dgOnly->setFocus();
-    emit keyspellsMade();
 }
 
 bool TKeysForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)

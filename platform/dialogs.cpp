@@ -37,9 +37,4 @@ void QtDialogs::showError(QWidget *parent, const QString &title, const QString &
     QMessageBox::critical(parent, title, message, QMessageBox::Ok);
 }
 
-void QtDialogs::showInformation(QWidget *parent, const QString &title, const QString &message)
-{
-    QMessageBox::information(parent, title, message, QMessageBox::Ok);
-}
-
 } // namespace keyspell

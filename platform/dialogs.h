@@ -26,8 +26,6 @@ public:
     virtual Answer askYesNoCancel(QWidget *parent, const QString &title, const QString &question) = 0;
     // An error message with an error symbol and an OK button.
     virtual void showError(QWidget *parent, const QString &title, const QString &message) = 0;
-    // A short notice with an OK button.
-    virtual void showInformation(QWidget *parent, const QString &title, const QString &message) = 0;
 };
 
 // The real dialogs, made with Qt's.
@@ -36,7 +34,6 @@ public:
     QString askSaveFileName(QWidget *parent, const SaveFileRequest &request) override;
     Answer askYesNoCancel(QWidget *parent, const QString &title, const QString &question) override;
     void showError(QWidget *parent, const QString &title, const QString &message) override;
-    void showInformation(QWidget *parent, const QString &title, const QString &message) override;
 };
 
 } // namespace keyspell

@@ -69,14 +69,12 @@ void SpeedButton::setCaptionColor(const QColor &color)
 
 void SpeedButton::enterEvent(QEnterEvent *event)
 {
-    hovered_ = true;
     update();
     QAbstractButton::enterEvent(event);
 }
 
 void SpeedButton::leaveEvent(QEvent *event)
 {
-    hovered_ = false;
     update();
     QAbstractButton::leaveEvent(event);
 }
@@ -89,7 +87,7 @@ void SpeedButton::drawFrame(QPainter &painter)
     const QColor face(192, 192, 192), light(Qt::white), shadow(128, 128, 128), dark(Qt::black);
     if (!flat_)
         painter.fillRect(r, face);
-    else if (!(hovered_ && isEnabled()) && !down)
+    else if (!(underMouse() && isEnabled()) && !down)
         return;
     const QColor outerTopLeft = down ? dark : light;
     const QColor outerBottomRight = down ? light : dark;

@@ -49,7 +49,6 @@ private:
     QImage transparentGlyph_;
     int numGlyphs_ = 1;
     bool flat_ = false;
-    bool hovered_ = false;
     GlyphLayout layout_ = GlyphLayout::Left;
     int margin_ = -1;
     int spacing_ = 4;

@@ -54,7 +54,6 @@ public:
         errorTitles << title;
         errors << message;
     }
-    void showInformation(QWidget *, const QString &, const QString &message) override { errors << message; }
 
     QStringList saveAnswers; // "" = cancelled
     QList<Answer> answers;
