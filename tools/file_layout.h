@@ -1,0 +1,46 @@
+#pragma once
+// Where the program's files are. Two layouts, chosen at run time:
+//   portable   KEYSPELL.DAT lies beside the executable: dictionary, help and
+//              settings are all in the executable's folder;
+//   installed  otherwise: dictionary and help in PREFIX/share/keyspell (found
+//              relative to the executable, then in the XDG data folders), the
+//              settings in the user's config folder.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace keyspell {
+
+// What the choice depends on besides the executable's folder; tests give their own.
+struct LayoutEnvironment {
+    std::string home;          // $HOME
+    std::string xdgConfigHome; // $XDG_CONFIG_HOME, may be empty
+    std::string xdgDataHome;   // $XDG_DATA_HOME, may be empty
+    std::string xdgDataDirs;   // $XDG_DATA_DIRS, may be empty
+    std::function<bool(const std::string &path)> isFile;
+
+    // The environment of this process.
+    static LayoutEnvironment Current();
+};
+
+struct FileLayout {
+    bool portable = false;
+    std::string dictionaryPath; // KEYSPELL.DAT
+    std::string helpPath;       // KEYSPELL.HLP
+    std::string settingsDir;    // folder of KEYSPELL.INI (made on first write when installed)
+    std::string settingsPath;   // KEYSPELL.INI
+};
+
+// The folders that may hold the installed data files, in the order they are searched.
+std::vector<std::string> InstalledDataDirs(const std::string &executableDir, const LayoutEnvironment &env);
+
+FileLayout ChooseFileLayout(const std::string &executableDir, const LayoutEnvironment &env);
+
+// The layout of this program as it runs now.
+FileLayout CurrentFileLayout();
+
+// The dictionary the tools use when none is named.
+std::string DefaultDictionaryPath();
+
+} // namespace keyspell
