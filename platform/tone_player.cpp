@@ -2,49 +2,167 @@
 
 #include "key_tones.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QMediaDevices>
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/proplist.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
 
 namespace keyspell {
 
-QtTonePlayer::QtTonePlayer(QObject *parent) : QObject(parent)
+namespace {
+
+const pa_sample_spec ToneFormat = {PA_SAMPLE_S16LE, ToneSampleRate, 1};
+
+// Holds the main loop's lock for a scope.
+class LoopLock {
+public:
+    explicit LoopLock(pa_threaded_mainloop *loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
+    ~LoopLock() { pa_threaded_mainloop_unlock(loop_); }
+    LoopLock(const LoopLock &) = delete;
+    LoopLock &operator=(const LoopLock &) = delete;
+
+private:
+    pa_threaded_mainloop *loop_;
+};
+
+void Forget(pa_operation *operation)
 {
-    for (int tone = FirstTone; tone <= PoundTone; ++tone) {
-        const QByteArray wave = EmbeddedToneWave(tone);
-        samples_[tone - FirstTone] = wave.mid(44); // the data chunk's samples
-    }
+    if (operation)
+        pa_operation_unref(operation);
 }
 
-QtTonePlayer::~QtTonePlayer()
-{
-    if (sink_)
-        sink_->stop();
-}
+} // namespace
 
-void QtTonePlayer::play(int tone)
+PulseTonePlayer::PulseTonePlayer()
 {
-    if (tone < FirstTone || tone > PoundTone)
+    for (int tone = FirstTone; tone <= PoundTone; ++tone)
+        samples_[tone - FirstTone] = EmbeddedToneWave(tone).mid(44); // the data chunk's samples
+    loop_ = pa_threaded_mainloop_new();
+    if (!loop_)
         return;
-    if (!sink_) {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull())
-            return; // no sound output: the tone is simply not heard
-        QAudioFormat format;
-        format.setSampleRate(ToneSampleRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        if (!device.isFormatSupported(format))
-            return;
-        sink_ = new QAudioSink(device, format, this);
-        buffer_ = new QBuffer(this);
+    if (pa_threaded_mainloop_start(loop_) < 0) {
+        pa_threaded_mainloop_free(loop_);
+        loop_ = nullptr;
+        return;
     }
-    sink_->stop(); // cuts off a tone still playing
-    buffer_->close();
-    buffer_->setData(samples_[tone - FirstTone]);
-    buffer_->open(QIODevice::ReadOnly);
-    sink_->start(buffer_);
+    // Connecting goes on in the background: the window does not wait for it.
+    LoopLock lock(loop_);
+    connect();
+}
+
+PulseTonePlayer::~PulseTonePlayer()
+{
+    if (!loop_)
+        return;
+    {
+        LoopLock lock(loop_);
+        disconnect();
+    }
+    pa_threaded_mainloop_stop(loop_);
+    pa_threaded_mainloop_free(loop_);
+}
+
+void PulseTonePlayer::connect()
+{
+    pa_proplist *properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Keyspell/32");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, KEYSPELL_APP_ID);
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, KEYSPELL_APP_ID);
+    context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "Keyspell/32", properties);
+    pa_proplist_free(properties);
+    if (!context_)
+        return;
+    pa_context_set_state_callback(context_, &PulseTonePlayer::ContextChanged, this);
+    // No server is started for us: with none running the keys are silent.
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        disconnect();
+}
+
+void PulseTonePlayer::disconnect()
+{
+    streamReady_ = false;
+    if (stream_) {
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+    }
+    if (context_) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+}
+
+void PulseTonePlayer::ContextChanged(pa_context *context, void *player)
+{
+    auto *self = static_cast<PulseTonePlayer *>(player);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        self->openStream();
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        self->streamReady_ = false; // the next tone tries to connect again
+        self->pendingTone_ = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseTonePlayer::openStream()
+{
+    pa_proplist *properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "event");
+    stream_ = pa_stream_new_with_proplist(context_, "Key tones", &ToneFormat, nullptr, properties);
+    pa_proplist_free(properties);
+    if (!stream_)
+        return;
+    pa_stream_set_state_callback(stream_, &PulseTonePlayer::StreamChanged, this);
+    // The server's own buffering: a tone is started by hand (trigger) and cut
+    // short by a flush, which the server carries out on what it has not played.
+    pa_stream_connect_playback(stream_, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr);
+}
+
+void PulseTonePlayer::StreamChanged(pa_stream *stream, void *player)
+{
+    auto *self = static_cast<PulseTonePlayer *>(player);
+    self->streamReady_ = pa_stream_get_state(stream) == PA_STREAM_READY;
+    if (self->streamReady_ && self->pendingTone_) {
+        self->start(self->pendingTone_);
+        self->pendingTone_ = 0;
+    }
+}
+
+void PulseTonePlayer::start(int tone)
+{
+    const QByteArray &data = samples_[tone - FirstTone];
+    // Drop what is still queued (the tone playing now), queue the new tone
+    // whole, and start it even though it is shorter than the prebuffer.
+    Forget(pa_stream_flush(stream_, nullptr, nullptr));
+    pa_stream_write(stream_, data.constData(), static_cast<size_t>(data.size()), nullptr, 0, PA_SEEK_RELATIVE);
+    Forget(pa_stream_trigger(stream_, nullptr, nullptr));
+}
+
+void PulseTonePlayer::play(int tone)
+{
+    if (tone < FirstTone || tone > PoundTone || !loop_)
+        return;
+    LoopLock lock(loop_);
+    if (streamReady_) {
+        start(tone);
+        return;
+    }
+    const pa_context_state_t state = context_ ? pa_context_get_state(context_) : PA_CONTEXT_FAILED;
+    if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED) {
+        // The server went away or was never there: try again, without waiting.
+        disconnect();
+        connect();
+    }
+    pendingTone_ = tone;
 }
 
 } // namespace keyspell

@@ -1,13 +1,13 @@
 #pragma once
 // Playing the key tones: starts at once, never waits, and a new tone cuts off
-// the one still playing. Without an audio device nothing is heard.
+// the one still playing. Without a sound server nothing is heard.
 
 #include <QByteArray>
-#include <QObject>
 #include <array>
 
-class QAudioSink;
-class QBuffer;
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
 
 namespace keyspell {
 
@@ -17,17 +17,34 @@ public:
     virtual void play(int tone) = 0; // tone 10..21
 };
 
-class QtTonePlayer : public QObject, public TonePlayer {
-    Q_OBJECT
+// Plays through the PulseAudio protocol (PulseAudio itself, or PipeWire's
+// server for it). One playback stream lives as long as the player; a tone
+// replaces whatever the stream still holds and starts it at once, whatever
+// the server's prebuffering would wait for.
+class PulseTonePlayer : public TonePlayer {
 public:
-    explicit QtTonePlayer(QObject *parent = nullptr);
-    ~QtTonePlayer() override;
+    PulseTonePlayer();
+    ~PulseTonePlayer() override;
+    PulseTonePlayer(const PulseTonePlayer &) = delete;
+    PulseTonePlayer &operator=(const PulseTonePlayer &) = delete;
+
     void play(int tone) override;
 
 private:
+    // All of these run with the main loop's lock held.
+    void connect();
+    void disconnect();
+    void openStream();
+    void start(int tone);
+    static void ContextChanged(pa_context *context, void *player);
+    static void StreamChanged(pa_stream *stream, void *player);
+
     std::array<QByteArray, 12> samples_; // PCM data of tones 10..21
-    QAudioSink *sink_ = nullptr;
-    QBuffer *buffer_ = nullptr;
+    pa_threaded_mainloop *loop_ = nullptr;
+    pa_context *context_ = nullptr;
+    pa_stream *stream_ = nullptr;
+    bool streamReady_ = false;
+    int pendingTone_ = 0; // asked for while the stream was still being set up
 };
 
 // The WAV file of a tone as built into the program (tone 10..21).

@@ -25,14 +25,20 @@ void PhoneFixture::recreate()
 {
     phone_.reset();
     PhoneServices services;
-    services.programDir = dir_.path();
-    services.tones = &tones;
+    services.files = ProgramFiles::InFolder(dir_.path());
+    services.tones = tonePlayer_;
     services.help = &help;
     services.version.fileVersion = QStringLiteral("1.0.0.0");
     phone_ = std::make_unique<TKeysForm>(services);
     phone_->show();
     QApplication::setActiveWindow(phone_.get());
     QVERIFY(QTest::qWaitForWindowExposed(phone_.get()));
+}
+
+void PhoneFixture::useTones(TonePlayer *player)
+{
+    tonePlayer_ = player;
+    recreate();
 }
 
 void PhoneFixture::type(const QString &text)

@@ -78,6 +78,8 @@ public:
     QString path(const QString &name) const { return dir_.filePath(name); }
     // Makes the phone anew in the same folder (after writing settings, say).
     void recreate();
+    // Makes the phone anew with another tone player.
+    void useTones(TonePlayer *player);
     // Types text into the window as the keyboard would.
     void type(const QString &text);
     void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -85,6 +87,7 @@ public:
 private:
     QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/keyspell-test-XXXXXX")};
     ScriptedDialogs *dialogs_ = nullptr;
+    TonePlayer *tonePlayer_ = &tones;
     std::unique_ptr<TKeysForm> phone_;
 };
 
