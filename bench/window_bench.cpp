@@ -33,7 +33,7 @@ struct Phone {
     {
         QFile::link(QStringLiteral(KEYSPELL_HUGE_DICT), dir.filePath(QStringLiteral("KEYSPELL.DAT")));
         PhoneServices services;
-        services.programDir = dir.path();
+        services.files = ProgramFiles::InFolder(dir.path());
         services.tones = &tones;
         form = std::make_unique<TKeysForm>(services);
         form->show();

@@ -1,6 +1,7 @@
 // Keyspell/32: start the application, create the phone window, run.
 
 #include "application.h"
+#include "display_check.h"
 #include "heap_policy.h"
 #include "help_system.h"
 #include "phone.h"
@@ -11,14 +12,15 @@
 int main(int argc, char **argv)
 {
     using namespace keyspell;
+    ExitCleanlyWithoutDisplay(argc, argv);
     KeepHeapBetweenRuns();
     TApplication app(argc, argv);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     PhoneServices services;
-    services.programDir = QCoreApplication::applicationDirPath();
-    QtTonePlayer tones;
-    QtHelpSystem help(services.programDir + QStringLiteral("/KEYSPELL.HLP"));
+    services.files = ProgramFiles::ForThisProgram();
+    PulseTonePlayer tones;
+    QtHelpSystem help(services.files.helpPath);
     services.tones = &tones;
     services.help = &help;
     services.version = ProgramVersionRecord();

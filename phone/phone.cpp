@@ -9,6 +9,7 @@
 #include "pictures.h"
 #include "regions.h"
 #include "speed_button.h"
+#include "sunken_line_edit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -86,9 +87,6 @@ TKeysForm::~TKeysForm()
 
 void TKeysForm::FormCreate()
 {
-    // 1. Everything the program reads by name lies in its own folder.
-    const QString dir = services_.programDir;
-
     // 2. No border and no caption; the shape shows through a translucent
     //    background where the window system ignores masks.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -110,10 +108,10 @@ void TKeysForm::FormCreate()
     icon.addPixmap(QPixmap(QStringLiteral(":/pictures/icon16")));
     setWindowIcon(icon);
 
-    // 5. Start state; the dictionary beside the program.
+    // 5. Start state; the dictionary.
     ListsOpen = false;
     SelectedModified = false;
-    Dictionary.DictPath = (dir + QStringLiteral("/KEYSPELL.DAT")).toStdString();
+    Dictionary.DictPath = services_.files.dictionaryPath.toStdString();
 
     // 6. The keys by name; every digit key takes the hint of sb0.
     for (int digit = 0; digit <= 9; ++digit)
@@ -153,7 +151,7 @@ void TKeysForm::CreateControls()
     lblName->setCursor(Qt::ArrowCursor);
     SetTitleColors(true);
 
-    edPhone = new QLineEdit(this);
+    edPhone = new SunkenLineEdit(this);
     edPhone->setObjectName(QStringLiteral("edPhone"));
     edPhone->setGeometry(16, 28, 139, 30);
     edPhone->setFont(ArialPixels(19));
@@ -318,6 +316,7 @@ void TKeysForm::OpenLists()
     SetNumberColor(Green);
     SetShape(OpenRegion);
     update();
+    FollowMouseHint(); // the lists now lie under the mouse, or the keys' hints changed
 }
 
 void TKeysForm::CloseLists()
@@ -335,6 +334,7 @@ void TKeysForm::CloseLists()
     SetShape(ClosedRegion);
     ListsOpen = false;
     update();
+    FollowMouseHint();
 }
 
 void TKeysForm::Exit()

@@ -5,6 +5,7 @@
 
 #include "dictionary.h"
 #include "generators.h"
+#include "program_files.h"
 #include "version_record.h"
 
 #include <QPointer>
@@ -32,7 +33,7 @@ enum TListState { lsReady = 0, lsWorking = 1, lsNone = 2, lsResults = 3 };
 
 // What the window uses from outside; tests give their own.
 struct PhoneServices {
-    QString programDir;       // where KEYSPELL.DAT, KEYSPELL.INI and KEYSPELL.HLP lie
+    ProgramFiles files;
     TonePlayer *tones = nullptr;
     HelpSystem *help = nullptr;
     VersionRecord version;

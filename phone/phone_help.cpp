@@ -221,6 +221,10 @@ bool TKeysForm::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     if (widget->window() != this) {
+        // A dialog, message box or menu closing leaves the mouse over whatever
+        // is under it now.
+        if (type == QEvent::Hide && widget->isWindow())
+            FollowMouseHint();
         // F1 in an open menu or a dialog asks for a context topic: the contents instead.
         QWidget *keyReceiver = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                                   : QApplication::focusWidget();

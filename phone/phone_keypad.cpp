@@ -107,7 +107,9 @@ bool TKeysForm::FormKeyPress(QChar &ch)
     } else if (ch == u'*') {
         Exit();
     } else if (!ListsOpen) {
-        const QChar upper = ch.toUpper();
+        // Only the keypad's own letters dial: other letters whose capitals are
+        // I or S (dotless i, long s) are left alone.
+        const QChar upper = ch.unicode() < 128 ? ch.toUpper() : ch;
         if (upper == QChar(Backspace)) {
             sbDeleteClick();
         } else if (upper == QChar(Escape)) {
@@ -136,16 +138,19 @@ bool TKeysForm::HandleKeyPreview(QObject *target, QKeyEvent *event)
     if (target != (focus && focus->window() == this ? focus : static_cast<QWidget *>(this)))
         return false;
 
+    // A key whose handler fails has been handled all the same: it goes no
+    // further, or its action would run a second time.
     bool swallowed = false;
-    RunGuarded([&] {
-        if (FormKeyDown(event->key(), event->modifiers())) {
-            swallowed = true;
-            return;
-        }
+    try {
+        if (FormKeyDown(event->key(), event->modifiers()))
+            return true;
         QChar ch = TypedCharacter(event);
         if (!ch.isNull())
             swallowed = FormKeyPress(ch);
-    });
+    } catch (const std::exception &error) {
+        TApplication::instance()->showException(error);
+        return true;
+    }
     return swallowed;
 }
 

@@ -330,7 +330,7 @@ QString TKeysForm::AskSaveName(const QString &title, const QString &suffix)
     SaveFileRequest request;
     request.title = title;
     request.fileName = number() + suffix;
-    request.initialDirectory = services_.programDir;
+    request.initialDirectory = services_.files.saveDir;
     request.defaultSuffix = QStringLiteral("TXT");
     request.filter = QStringLiteral("Text files (*.TXT *.txt)");
     return TApplication::instance()->dialogs().askSaveFileName(this, request);

@@ -40,9 +40,13 @@ std::optional<int> ParseSettingsInteger(const QString &text)
             return std::nullopt;
         return static_cast<int>(negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value));
     }
-    // Hexadecimal fills all 32 bits, as a 32-bit integer holds them.
-    const auto bits = static_cast<int32_t>(static_cast<uint32_t>(value));
-    return negative ? -bits : bits;
+    // Hexadecimal fills all 32 bits, as a 32-bit integer holds them; negated,
+    // it must still fit.
+    const int64_t bits = static_cast<int32_t>(static_cast<uint32_t>(value));
+    const int64_t result = negative ? -bits : bits;
+    if (result > INT32_MAX)
+        return std::nullopt;
+    return static_cast<int>(result);
 }
 
 } // namespace keyspell

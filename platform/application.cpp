@@ -13,7 +13,8 @@ TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv), dialogs_(std::make_unique<QtDialogs>())
 {
     setApplicationName(QStringLiteral("keyspell"));
-    setApplicationDisplayName(title_);
+    // No display name: the window system would add it to every window's title.
+    setDesktopFileName(QStringLiteral(KEYSPELL_APP_ID));
 }
 
 TApplication::~TApplication() = default;

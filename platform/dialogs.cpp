@@ -1,20 +1,16 @@
 #include "dialogs.h"
 
-#include <QDir>
-#include <QFileDialog>
+#include "save_file_dialog.h"
+
 #include <QMessageBox>
 
 namespace keyspell {
 
 QString QtDialogs::askSaveFileName(QWidget *parent, const SaveFileRequest &request)
 {
-    QFileDialog dialog(parent, request.title, request.initialDirectory, request.filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    SaveFileDialog dialog(parent, request.title, request.initialDirectory, request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.selectFile(request.fileName);
-    // Qt's own dialog asks before overwriting and only accepts existing folders.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -2,6 +2,7 @@
 
 #include "application.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QFrame>
 #include <QGuiApplication>
@@ -42,9 +43,14 @@ bool QtHelpSystem::showContents()
         viewerText_->setOpenExternalLinks(false);
         layout->addWidget(viewerText_);
         viewer_->resize(560, 620);
+        viewer_->setWindowTitle(QStringLiteral("Keyspell/32 Help"));
+        // Closes as other viewer windows do.
+        auto *close = new QAction(viewer_);
+        close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
+        QObject::connect(close, &QAction::triggered, viewer_, &QWidget::close);
+        viewer_->addAction(close);
     }
     const HelpTopic contents = file_.topic(0);
-    viewer_->setWindowTitle(contents.title.isEmpty() ? QStringLiteral("Keyspell/32 Help") : contents.title);
     viewerText_->setMarkdown(contents.markdown);
     viewer_->show();
     viewer_->raise();

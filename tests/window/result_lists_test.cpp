@@ -122,10 +122,11 @@ void ResultListsTest::missingDictionaryShowsTheErrorAndStaysWorking()
     QCOMPARE(phone.ListState, lsResults);
     QCOMPARE(Possible(phone), (QStringList{"BALL", "CALL", "A ALL"}));
 
-    // A file cut short in its records: the same error box, the window carries on.
+    // A file cut short in its records is no dictionary: the same error box,
+    // and the window carries on.
     QFile::resize(fixture.path(QStringLiteral("KEYSPELL.DAT")), 50);
     QTest::mouseClick(phone.sbSomeReal, Qt::LeftButton);
-    QCOMPARE(fixture.dialogs().errors.last(), QStringLiteral("Read beyond end of file."));
+    QCOMPARE(fixture.dialogs().errors.last(), QStringLiteral("Not a Keyspell dictionary."));
     QCOMPARE(phone.ListState, lsWorking);
 }
 

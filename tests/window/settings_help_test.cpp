@@ -66,7 +66,9 @@ void SettingsHelpTest::integersAreReadAsWritten()
         {"12", 12},       {"  -50", -50}, {"+7", 7},         {"0x10", 16},       {"$1f", 31},
         {"-$10", -16},    {"0XFF", 255},  {"$FFFFFFFF", -1}, {"", std::nullopt}, {"12 ", std::nullopt},
         {"1.5", std::nullopt}, {"abc", std::nullopt}, {"0x", std::nullopt}, {"99999999999", std::nullopt},
-        {"-2147483648", INT32_MIN},
+        {"-2147483648", INT32_MIN}, {"$80000000", INT32_MIN},
+        // Negating the smallest integer leaves the 32-bit range: no integer.
+        {"-$80000000", std::nullopt}, {"-0x80000000", std::nullopt}, {"-$7FFFFFFF", -INT32_MAX},
     };
     for (const auto &c : cases)
         QVERIFY2(ParseSettingsInteger(QString::fromLatin1(c.text)) == c.value, c.text);

@@ -1,0 +1,20 @@
+#pragma once
+// The files the phone reads and writes by name, and where saving starts.
+
+#include <QString>
+
+namespace keyspell {
+
+struct ProgramFiles {
+    QString dictionaryPath; // KEYSPELL.DAT
+    QString helpPath;       // KEYSPELL.HLP
+    QString settingsPath;   // KEYSPELL.INI
+    QString saveDir;        // the save dialog's first folder
+
+    // Everything in one folder, as a portable copy of the program has it.
+    static ProgramFiles InFolder(const QString &dir);
+    // This program's files, portable or installed.
+    static ProgramFiles ForThisProgram();
+};
+
+} // namespace keyspell

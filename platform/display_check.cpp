@@ -1,0 +1,61 @@
+#include "display_check.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace keyspell {
+
+namespace {
+
+bool Named(const char *variable)
+{
+    const char *value = std::getenv(variable);
+    return value && *value;
+}
+
+bool PlatformChosen(int argc, char **argv)
+{
+    if (Named("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+// Qt ends the program when it cannot reach the display; this ends it first, politely.
+void WatchForNoDisplay(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg && (message.contains(QLatin1String("could not connect to display")) ||
+                               message.contains(QLatin1String("no Qt platform plugin could be initialized")))) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+const char *NoDisplayMessage()
+{
+    return "keyspell: no display to show the phone on; to run it on a virtual display: "
+           "xvfb-run -s '-screen 0 1024x768x24' keyspell";
+}
+
+void ExitCleanlyWithoutDisplay(int argc, char **argv)
+{
+    if (!PlatformChosen(argc, argv) && !Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage());
+        std::exit(1);
+    }
+    previousHandler = qInstallMessageHandler(WatchForNoDisplay);
+}
+
+} // namespace keyspell

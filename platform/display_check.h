@@ -1,0 +1,14 @@
+#pragma once
+// A window program started where there is no display says so in one line and
+// exits with status 1, instead of Qt's abort.
+
+namespace keyspell {
+
+// The line printed, naming how to run the program on a virtual display.
+const char *NoDisplayMessage();
+
+// Call before the application object is made. Exits when no display can be
+// reached: none is named, or the one named refuses the connection.
+void ExitCleanlyWithoutDisplay(int argc, char **argv);
+
+} // namespace keyspell

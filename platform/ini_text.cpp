@@ -1,0 +1,132 @@
+#include "ini_text.h"
+
+#include <vector>
+
+namespace keyspell {
+
+namespace {
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+bool SameName(const std::string &a, const std::string &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The bounds [from, to) of `text` without the blanks at either end.
+void Trim(const std::string &text, size_t &from, size_t &to)
+{
+    while (from < to && IsBlank(text[from]))
+        ++from;
+    while (to > from && IsBlank(text[to - 1]))
+        --to;
+}
+
+const char ByteOrderMark[] = "\xEF\xBB\xBF";
+
+} // namespace
+
+IniText::Found IniText::find(const std::string &section, const std::string &key) const
+{
+    Found found;
+    bool inWanted = false; // inside the first section of that name
+    bool seenWanted = false;
+    size_t pos = bytes_.compare(0, 3, ByteOrderMark) == 0 ? 3 : 0;
+    while (pos < bytes_.size()) {
+        Line line{pos, bytes_.find('\n', pos), 0};
+        if (line.contentEnd == std::string::npos) {
+            line.contentEnd = line.end = bytes_.size();
+        } else {
+            line.end = line.contentEnd + 1;
+            if (line.contentEnd > line.start && bytes_[line.contentEnd - 1] == '\r')
+                --line.contentEnd;
+        }
+        pos = line.end;
+
+        size_t from = line.start, to = line.contentEnd;
+        Trim(bytes_, from, to);
+        if (from == to)
+            continue; // blank
+        const char first = bytes_[from];
+        if (first == '[') {
+            if (inWanted)
+                return found; // the wanted section ends here
+            const size_t close = bytes_.find(']', from);
+            if (close == std::string::npos || close >= to)
+                continue;
+            size_t nameFrom = from + 1, nameTo = close;
+            Trim(bytes_, nameFrom, nameTo);
+            if (!seenWanted && SameName(bytes_.substr(nameFrom, nameTo - nameFrom), section)) {
+                inWanted = seenWanted = true;
+                found.section = true;
+                found.sectionEnd = line.end;
+            }
+            continue;
+        }
+        if (!inWanted || first == ';' || first == '#')
+            continue; // a comment may already belong to what follows
+        found.sectionEnd = line.end;
+        const size_t equals = bytes_.find('=', from);
+        if (equals == std::string::npos || equals >= to || found.key)
+            continue;
+        size_t keyFrom = from, keyTo = equals;
+        Trim(bytes_, keyFrom, keyTo);
+        if (!SameName(bytes_.substr(keyFrom, keyTo - keyFrom), key))
+            continue;
+        found.key = true;
+        found.valueStart = equals + 1;
+        found.valueEnd = to;
+        Trim(bytes_, found.valueStart, found.valueEnd);
+    }
+    return found;
+}
+
+std::optional<std::string> IniText::value(const std::string &section, const std::string &key) const
+{
+    const Found found = find(section, key);
+    if (!found.key)
+        return std::nullopt;
+    std::string text = bytes_.substr(found.valueStart, found.valueEnd - found.valueStart);
+    // A value in matching quotes stands for what is between them.
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front())
+        text = text.substr(1, text.size() - 2);
+    return text;
+}
+
+std::string IniText::lineEnding() const
+{
+    // New lines follow the file's own line endings.
+    const size_t newline = bytes_.find('\n');
+    return newline != std::string::npos && newline > 0 && bytes_[newline - 1] == '\r' ? "\r\n" : "\n";
+}
+
+void IniText::setValue(const std::string &section, const std::string &key, const std::string &value)
+{
+    const Found found = find(section, key);
+    if (found.key) {
+        bytes_.replace(found.valueStart, found.valueEnd - found.valueStart, value);
+        return;
+    }
+    const std::string eol = lineEnding();
+    if (found.section) {
+        std::string insert = key + "=" + value + eol;
+        size_t at = found.sectionEnd;
+        const bool lastLineUnended = at == bytes_.size() && at > 0 && bytes_.back() != '\n';
+        if (lastLineUnended)
+            insert = eol + insert;
+        bytes_.insert(at, insert);
+        return;
+    }
+    if (!bytes_.empty() && bytes_.back() != '\n')
+        bytes_ += eol;
+    bytes_ += "[" + section + "]" + eol + key + "=" + value + eol;
+}
+
+} // namespace keyspell

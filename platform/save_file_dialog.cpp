@@ -1,0 +1,37 @@
+#include "save_file_dialog.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace keyspell {
+
+SaveFileDialog::SaveFileDialog(QWidget *parent, const QString &title, const QString &directory,
+                               const QString &filter)
+    : QFileDialog(parent, title, directory, filter)
+{
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    // Asks before overwriting a file.
+    setOption(QFileDialog::DontConfirmOverwrite, false);
+}
+
+QString SaveFileDialog::MissingFolderMessage(const QString &folder)
+{
+    return tr("The folder %1 does not exist.\nChoose a folder that exists.").arg(folder);
+}
+
+void SaveFileDialog::accept()
+{
+    const QStringList files = selectedFiles();
+    if (!files.isEmpty()) {
+        const QFileInfo chosen(files.constFirst());
+        const QFileInfo folder(chosen.path());
+        if (!chosen.isDir() && !folder.isDir()) {
+            QMessageBox::warning(this, windowTitle(), MissingFolderMessage(QDir::toNativeSeparators(folder.filePath())));
+            return; // stays open for another choice
+        }
+    }
+    QFileDialog::accept();
+}
+
+} // namespace keyspell
