@@ -31,12 +31,17 @@ QtMessageHandler previousHandler = nullptr;
 // Qt ends the program when it cannot reach the display; this ends it first, politely.
 void WatchForNoDisplay(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtFatalMsg && (message.contains(QLatin1String("could not connect to display")) ||
-                               message.contains(QLatin1String("no Qt platform plugin could be initialized")))) {
+    const bool noDisplay = message.contains(QLatin1String("could not connect to display")) ||
+                           message.contains(QLatin1String("Could not load the Qt platform plugin")) ||
+                           message.contains(QLatin1String("no Qt platform plugin could be initialized"));
+    if (noDisplay && type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", NoDisplayMessage());
         std::fflush(stderr);
         std::_Exit(1);
     }
+    if (noDisplay)
+        return; // the one line above says it all when Qt gives up
+
     if (previousHandler)
         previousHandler(type, context, message);
 }

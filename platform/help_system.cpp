@@ -46,7 +46,11 @@ bool QtHelpSystem::showContents()
         viewer_->setWindowTitle(QStringLiteral("Keyspell/32 Help"));
         // Closes as other viewer windows do.
         auto *close = new QAction(viewer_);
-        close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)});
+        QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+        for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Close))
+            if (!keys.contains(key))
+                keys << key;
+        close->setShortcuts(keys);
         QObject::connect(close, &QAction::triggered, viewer_, &QWidget::close);
         viewer_->addAction(close);
     }

@@ -1,5 +1,6 @@
 #include "speed_button.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -24,6 +25,18 @@ SpeedButton::SpeedButton(QWidget *parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+}
+
+bool SpeedButton::event(QEvent *event)
+{
+    // A disabled button takes mouse events so that clicks do not fall through
+    // it, but a right click goes on to the control beneath, as it does from
+    // any other disabled control: the window opens its menu there.
+    if (event->type() == QEvent::ContextMenu && !isEnabled()) {
+        event->ignore();
+        return false;
+    }
+    return QAbstractButton::event(event);
 }
 
 void SpeedButton::setGlyph(const QImage &glyph)

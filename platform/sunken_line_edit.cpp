@@ -18,6 +18,8 @@ void SunkenLineEdit::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     QStyleOptionFrame option;
     option.initFrom(this);
+    // The bevel looks the same whether the box is enabled or not.
+    option.palette.setCurrentColorGroup(QPalette::Active);
     option.frameShape = QFrame::Panel;
     option.state |= QStyle::State_Sunken;
     option.lineWidth = BorderWidth;

@@ -6,6 +6,7 @@
 #include "phone.h"
 #include "tone_player.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QList>
 #include <QStringList>
@@ -53,7 +54,12 @@ public:
     {
         errorTitles << title;
         errors << message;
+        // A real error box takes the focus while it is open.
+        if (takeFocusOnError && QApplication::focusWidget())
+            QApplication::focusWidget()->clearFocus();
     }
+
+    bool takeFocusOnError = false;
 
     QStringList saveAnswers; // "" = cancelled
     QList<Answer> answers;

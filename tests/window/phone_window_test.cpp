@@ -6,7 +6,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QCursor>
 #include <QListWidget>
+#include <QMenu>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -43,6 +46,8 @@ private slots:
     void starExits();
     void titleLabelMovesTheWindow();
     void titleTakesActivationColours();
+    void rightClickOnADisabledKeyOpensTheWindowMenu();
+    void numberBoxHasASunkenBevel();
 };
 
 void PhoneWindowTest::startsClosedWithEveryControlInPlace()
@@ -173,6 +178,11 @@ void PhoneWindowTest::refusedCharactersChangeNothing()
     fixture.type(QStringLiteral("4"));
     phone.lbSelected->addItem(QStringLiteral("KEEP"));
     fixture.type(QStringLiteral("QZqz.,;"));
+    // Dotless i and long s have the capitals I and S, yet no key carries them.
+    for (const char16_t letter : {u'\u0131', u'\u017F'}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(letter)));
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
     QCOMPARE(phone.number(), QStringLiteral("4"));
     QCOMPARE(fixture.tones.played, QList<int>{14});
     QCOMPARE(phone.lbSelected->count(), 1); // no change of the number, nothing emptied
@@ -286,6 +296,65 @@ void PhoneWindowTest::titleTakesActivationColours()
     QVERIFY(phone.lblName->palette().color(QPalette::WindowText) != inactive);
     QApplication::setActiveWindow(&phone);
     QTRY_COMPARE(phone.lblName->palette().color(QPalette::Window), active);
+}
+
+
+// A right click as the window system delivers it, on the middle of `key`;
+// answers the menu that opened, closing it again.
+QMenu *RightClick(TKeysForm &phone, QWidget *key)
+{
+    const QPoint at = key->mapTo(&phone, key->rect().center());
+    QCursor::setPos(phone.mapToGlobal(at));
+    QMenu *opened = nullptr;
+    QTimer::singleShot(0, &phone, [&] {
+        opened = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (opened)
+            opened->close();
+    });
+    QTest::mouseClick(phone.windowHandle(), Qt::RightButton, {}, at);
+    QTest::qWait(10);
+    return opened;
+}
+
+void PhoneWindowTest::rightClickOnADisabledKeyOpensTheWindowMenu()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    // At start the pound key and the mode buttons are disabled.
+    const struct {
+        SpeedButton *key;
+        int context;
+    } cases[] = {{phone.sbPound, 6}, {phone.sbAllReal, 7}, {phone.sbJustLetters, 9}};
+    for (const auto &c : cases) {
+        QVERIFY(!c.key->isEnabled());
+        phone.WhatsThisContext = 0;
+        QCOMPARE(RightClick(phone, c.key), phone.PopupMenu1);
+        QCOMPARE(phone.WhatsThisContext, c.context);
+    }
+    // Open, the digit keys are disabled.
+    phone.OpenLists();
+    QVERIFY(!phone.sbDigits[7]->isEnabled());
+    QCOMPARE(RightClick(phone, phone.sbDigits[7]), phone.PopupMenu1);
+    QCOMPARE(phone.WhatsThisContext, 4);
+}
+
+void PhoneWindowTest::numberBoxHasASunkenBevel()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    // The same two-pixel sunken panel as the lists: dark above and to the
+    // left, light below and to the right.
+    const QImage box = phone.edPhone->grab().toImage();
+    const QImage list = phone.lbSelected->grab().toImage();
+    const int midY = box.height() / 2, midX = box.width() / 2;
+    const int listY = list.height() / 2;
+    for (int edge = 0; edge < 2; ++edge) {
+        QCOMPARE(box.pixelColor(edge, midY), list.pixelColor(edge, listY));
+        QCOMPARE(box.pixelColor(midX, edge), list.pixelColor(list.width() / 2, edge));
+        QCOMPARE(box.pixelColor(box.width() - 1 - edge, midY), list.pixelColor(list.width() - 1 - edge, listY));
+        QCOMPARE(box.pixelColor(midX, box.height() - 1 - edge), list.pixelColor(list.width() / 2, list.height() - 1 - edge));
+    }
+    QVERIFY(box.pixelColor(0, midY) != box.pixelColor(box.width() - 1, midY));
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(PhoneWindowTest)

@@ -5,9 +5,15 @@
 #include "phone_fixture.h"
 #include "pictures.h"
 #include "regions.h"
+#include "save_file_dialog.h"
 #include "speed_button.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <stdexcept>
 
@@ -25,6 +31,8 @@ private slots:
     void speedButtonKeepsImageCountForOddWidths();
     void applicationShowsEscapedExceptions();
     void helpFileHasEveryTopic();
+    void saveDialogRefusesAMissingFolder();
+    void disabledSpeedButtonPassesRightClicksOn();
 };
 
 void PlatformTest::roundRectRegionCornersAndEdges()
@@ -165,6 +173,67 @@ void PlatformTest::helpFileHasEveryTopic()
     HelpFile missing;
     QVERIFY(!missing.load(QStringLiteral("/nonexistent/KEYSPELL.HLP"), &error));
     QVERIFY(error.contains(QStringLiteral("/nonexistent/KEYSPELL.HLP")));
+}
+
+void PlatformTest::saveDialogRefusesAMissingFolder()
+{
+    QTemporaryDir dir;
+    SaveFileDialog dialog(nullptr, QStringLiteral("Save"), dir.path(), QStringLiteral("Text files (*.TXT)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    // A name in a folder that does not exist: a warning, and the dialog stays open.
+    QString warning;
+    QTimer::singleShot(0, &dialog, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            warning = box->text();
+            box->accept();
+        }
+    });
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(QStringLiteral("missing/list.TXT")); // typed as a user would
+    dialog.accept();
+    QCOMPARE(warning, SaveFileDialog::MissingFolderMessage(dir.filePath(QStringLiteral("missing"))));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+    // A new file in a folder that exists is taken.
+    name->setText(QStringLiteral("list.TXT"));
+    dialog.accept();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.selectedFiles(), QStringList{dir.filePath(QStringLiteral("list.TXT"))});
+}
+
+namespace {
+
+class MenuCounter : public QWidget {
+public:
+    int menus = 0;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        ++menus;
+        event->accept();
+    }
+};
+
+} // namespace
+
+void PlatformTest::disabledSpeedButtonPassesRightClicksOn()
+{
+    MenuCounter parent;
+    auto *button = new SpeedButton(&parent);
+    button->setGeometry(0, 0, 20, 20);
+    for (const bool enabled : {true, false}) {
+        button->setEnabled(enabled);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+        QApplication::sendEvent(button, &rightClick);
+    }
+    QCOMPARE(parent.menus, 2);
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(PlatformTest)

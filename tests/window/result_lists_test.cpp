@@ -50,6 +50,7 @@ private slots:
     void newKeyspellsKeepTheSelectedList();
     void confirmationAnswers();
     void failedSavesChangeNothing();
+    void aKeyWhoseActionFailsActsOnce();
     void savesWithDefaultNamesAndCrLf();
     void someRealWordsDrawWordsInBold();
 };
@@ -247,6 +248,41 @@ void ResultListsTest::failedSavesChangeNothing()
     QFile::setPermissions(fixture.dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray after = ReadFile(existing);
     QVERIFY2(after == "old\r\n" || after == "BALL\r\n", after.constData()); // whole old or whole new
+}
+
+void ResultListsTest::aKeyWhoseActionFailsActsOnce()
+{
+    // Keys that ask to save first, with a save that fails: one question, one
+    // error, and the selected list stays as it was.
+    const struct {
+        Qt::Key key;
+        const char *name;
+    } keys[] = {{Qt::Key_NumberSign, "#"}, {Qt::Key_Escape, "Esc"}, {Qt::Key_Asterisk, "*"}};
+    for (const auto &k : keys) {
+        PhoneFixture fixture;
+        TKeysForm &phone = fixture.phone();
+        ScriptedDialogs &dialogs = fixture.dialogs();
+        dialogs.takeFocusOnError = true;
+        PickBall(fixture);
+        dialogs.answers = {Answer::Yes, Answer::No};
+        dialogs.saveAnswers = {fixture.path(QStringLiteral("no/such/folder/list.TXT"))};
+        fixture.typeKey(k.key);
+        QVERIFY2(dialogs.questions.size() == 1, k.name);
+        QVERIFY2(dialogs.errors.size() == 1, k.name);
+        QVERIFY2(phone.ListsOpen && phone.isVisible(), k.name);
+        QVERIFY2(phone.selectedItems() == QStringList{"BALL"}, k.name);
+    }
+
+    // A make action by its shortcut whose dictionary is missing: one error box.
+    PhoneFixture fixture;
+    fixture.dialogs().takeFocusOnError = true;
+    QVERIFY(QFile::remove(fixture.path(QStringLiteral("KEYSPELL.DAT"))));
+    fixture.type(QStringLiteral("2255"));
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_S, Qt::Key_J}) {
+        fixture.dialogs().errors.clear();
+        fixture.typeKey(key, Qt::AltModifier);
+        QCOMPARE(fixture.dialogs().errors, QStringList{QStringLiteral("File not found.")});
+    }
 }
 
 void ResultListsTest::savesWithDefaultNamesAndCrLf()

@@ -6,9 +6,12 @@
 #include "phone_fixture.h"
 #include "settings_values.h"
 #include "speed_button.h"
+#include "window_placement.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +58,12 @@ private slots:
     void menuItemHintsWhileTheMenuIsOpen();
     void helpWindowsAndAMissingHelpFile();
     void aboutBoxLinesAndPlace();
+    void closingChangesOnlyTheThreeValues();
+    void placementOnTheScreenThatHoldsIt_data();
+    void placementOnTheScreenThatHoldsIt();
+    void titleIsOnScreenAtAnyScale();
+    void hintsFollowChangesUnderAStillMouse();
+    void helpViewerTitleAndClosingKeys();
 };
 
 void SettingsHelpTest::integersAreReadAsWritten()
@@ -317,6 +326,134 @@ void SettingsHelpTest::aboutBoxLinesAndPlace()
     QCOMPARE(about.exec(), int(QDialog::Rejected));
     QTimer::singleShot(0, &about, [&] { QTest::mouseClick(about.SpeedButton1, Qt::LeftButton); });
     QCOMPARE(about.exec(), int(QDialog::Accepted));
+}
+
+void SettingsHelpTest::closingChangesOnlyTheThreeValues()
+{
+    // A file written by hand: comments, another section with spaces in its
+    // name, backslashes, blanks around "=", names in other cases, CR LF.
+    const QByteArray before = "; where the phone stands\r\n"
+                              "[position]\r\n"
+                              "  left = 100\r\n"
+                              "TOP=100 ; from the left edge\r\n"
+                              "\r\n"
+                              "[Other Stuff]\r\n"
+                              "Path=C:\\dir\\file\r\n"
+                              "Name = two  spaces \r\n";
+    PhoneFixture fixture;
+    const QString ini = fixture.path(QStringLiteral("KEYSPELL.INI"));
+    WriteIni(ini, before);
+    fixture.recreate();
+    TKeysForm &phone = fixture.phone();
+    // Names match in any case; "100 ; ..." is no integer: centred.
+    QCOMPARE(phone.pos(), QPoint(100, (ScreenSize().height() - 471) / 2));
+    phone.move(40, 30);
+    phone.sbBeepsClick();
+    phone.close();
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("; where the phone stands\r\n"
+                                        "[position]\r\n"
+                                        "  left = 40\r\n"
+                                        "TOP=30\r\n"
+                                        "\r\n"
+                                        "[Other Stuff]\r\n"
+                                        "Path=C:\\dir\\file\r\n"
+                                        "Name = two  spaces \r\n"
+                                        "[Settings]\r\n"
+                                        "Beeps=1\r\n"));
+}
+
+void SettingsHelpTest::placementOnTheScreenThatHoldsIt_data()
+{
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<std::optional<int>>("left");
+    QTest::addColumn<std::optional<int>>("top");
+    QTest::addColumn<QPoint>("expected");
+    const QList<QRect> one{{0, 0, 1024, 768}};
+    const QList<QRect> two{{0, 0, 1024, 768}, {1024, 0, 1280, 1024}}; // primary first
+    const QList<QRect> small{{0, 0, 512, 384}};                        // 1024 x 768 at scale 2
+    const std::optional<int> none;
+    QTest::newRow("centred") << one << none << none << QPoint(317, 148);
+    QTest::newRow("negative") << one << std::optional<int>(-50) << std::optional<int>(-3) << QPoint(0, 0);
+    QTest::newRow("too far right and down") << one << std::optional<int>(5000) << std::optional<int>(9999)
+                                            << QPoint(1024 - 389, 768 - 471);
+    QTest::newRow("on the second screen") << two << std::optional<int>(2100) << std::optional<int>(700)
+                                          << QPoint(1024 + 1280 - 389, 1024 - 471);
+    QTest::newRow("off every screen: the primary") << two << std::optional<int>(-4000) << std::optional<int>(100)
+                                                   << QPoint(0, 100);
+    QTest::newRow("screen smaller than the phone") << small << none << none << QPoint(61, 0);
+    QTest::newRow("smaller, stored far down") << small << std::optional<int>(10) << std::optional<int>(300)
+                                              << QPoint(10, 0);
+}
+
+void SettingsHelpTest::placementOnTheScreenThatHoldsIt()
+{
+    QFETCH(QList<QRect>, screens);
+    QFETCH(std::optional<int>, left);
+    QFETCH(std::optional<int>, top);
+    QFETCH(QPoint, expected);
+    QCOMPARE(PlaceWindow(left, top, QSize(389, 471), screens), expected);
+}
+
+void SettingsHelpTest::titleIsOnScreenAtAnyScale()
+{
+    // Run also with QT_SCALE_FACTOR=2, where the screen is smaller than the phone.
+    PhoneFixture fixture;
+    for (const QByteArray &ini : {QByteArray(), QByteArray("[Position]\nLeft=5000\nTop=5000\n")}) {
+        WriteIni(fixture.path(QStringLiteral("KEYSPELL.INI")), ini);
+        fixture.recreate();
+        TKeysForm &phone = fixture.phone();
+        const QRect title(phone.lblName->mapToGlobal(QPoint(0, 0)), phone.lblName->size());
+        const QRect screen = phone.screen()->geometry();
+        QVERIFY2(screen.contains(title), qPrintable(QStringLiteral("title at %1,%2 on a screen of %3 x %4")
+                                                        .arg(title.x()).arg(title.y())
+                                                        .arg(screen.width()).arg(screen.height())));
+    }
+}
+
+void SettingsHelpTest::hintsFollowChangesUnderAStillMouse()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    // The mouse rests on the 5 key while the lists open and close.
+    QCursor::setPos(phone.sbDigits[5]->mapToGlobal(phone.sbDigits[5]->rect().center()));
+    QTRY_COMPARE(phone.memHints->toPlainText(), QStringLiteral("Type letters, type numbers, or press buttons"));
+    fixture.type(QStringLiteral("22"));
+    fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Press # to enter a new number"));
+    fixture.type(QStringLiteral("#"));
+    QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Type letters, type numbers, or press buttons"));
+
+    // Resting where the possible list appears.
+    QCursor::setPos(phone.dgOnly->mapToGlobal(QPoint(30, 30)));
+    QTRY_COMPARE(phone.memHints->toPlainText(), QStringLiteral("Right-click for help"));
+    fixture.typeKey(Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Drag good keyspells into the list below."));
+
+    // A dialog that closes hands the hint back to whatever is under the mouse.
+    QCursor::setPos(phone.sbClear->mapToGlobal(phone.sbClear->rect().center()));
+    QTRY_COMPARE(phone.memHints->toPlainText(), QStringLiteral("Clear the phone number (or press Esc)"));
+    QDialog dialog(&phone);
+    dialog.show();
+    phone.AppHint(QStringLiteral("something else")); // as a dialog's hints would
+    dialog.hide();
+    QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Clear the phone number (or press Esc)"));
+}
+
+void SettingsHelpTest::helpViewerTitleAndClosingKeys()
+{
+    QtHelpSystem help(QStringLiteral(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP"));
+    for (const QKeySequence &close : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        QVERIFY(help.showContents());
+        QWidget *viewer = help.viewer();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        QCOMPARE(viewer->windowTitle(), QStringLiteral("Keyspell/32 Help"));
+        QApplication::setActiveWindow(viewer);
+        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        QTest::keySequence(viewer->windowHandle(), close);
+        QTRY_VERIFY(!viewer->isVisible());
+    }
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(SettingsHelpTest)
