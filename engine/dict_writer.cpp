@@ -1,11 +1,9 @@
 #include "dict_writer.h"
 
-#include "inout_error.h"
+#include "file_replace.h"
 #include "keyletters.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace keyspell {
@@ -91,22 +89,7 @@ std::vector<unsigned char> BuildDictionaryImage(std::vector<std::string> words)
 void WriteDictionaryFile(const std::string &path, const std::vector<std::string> &words)
 {
     const std::vector<unsigned char> image = BuildDictionaryImage(words);
-    const std::string temporary = path + ".tmp";
-    std::FILE *file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        throw EInOutError::FromErrno(errno);
-    const bool written = std::fwrite(image.data(), 1, image.size(), file) == image.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        std::remove(temporary.c_str());
-        throw EInOutError::FromErrno(written ? errno : writeError);
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int renameError = errno;
-        std::remove(temporary.c_str());
-        throw EInOutError::FromErrno(renameError);
-    }
+    ReplaceFile(path, image.data(), image.size());
 }
 
 } // namespace keyspell

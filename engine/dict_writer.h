@@ -19,8 +19,8 @@ uint32_t ChoiceIndexOf(const std::string &word);
 // Records are sorted by number; words of one number keep alphabetical order.
 std::vector<unsigned char> BuildDictionaryImage(std::vector<std::string> words);
 
-// Writes the image to `path` through a temporary file and a rename;
-// throws EInOutError on failure.
+// Writes the image to `path` as ReplaceFile does (file_replace.h), refusing
+// anything but a regular file or a symlink to one; throws EInOutError.
 void WriteDictionaryFile(const std::string &path, const std::vector<std::string> &words);
 
 } // namespace keyspell

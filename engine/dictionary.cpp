@@ -1,10 +1,13 @@
 #include "dictionary.h"
 
+#include "dict_header.h"
 #include "inout_error.h"
 #include "keyletters.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace keyspell {
@@ -26,19 +29,43 @@ TWordDictionary::~TWordDictionary() { Close(); }
 void TWordDictionary::Open()
 {
     Close();
-    const int fd = ::open(DictPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer before the
+    // check below could refuse it.
+    const int fd = ::open(DictPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw EInOutError::FromErrno(errno);
     fd_ = fd;
-    unsigned char bytes[HeaderBytes];
     try {
+        struct stat status;
+        if (::fstat(fd_, &status) != 0)
+            throw EInOutError::FromErrno(errno);
+        if (S_ISDIR(status.st_mode))
+            throw EInOutError::FromErrno(EISDIR);
+        if (!S_ISREG(status.st_mode))
+            throw EInOutError(NotADictionary);
+        unsigned char bytes[HeaderBytes];
         ReadExactly(bytes, HeaderBytes, 0);
+        header_ = ParseHeader(bytes);
+        if (!HeaderFault(header_, status.st_size).empty())
+            throw EInOutError(NotADictionary);
     } catch (...) {
         Close();
         throw;
     }
-    for (int i = 0; i < HeaderCount; ++i)
-        header_[i] = static_cast<int32_t>(LittleEndian(bytes + 4 * i, 4));
+}
+
+void TWordDictionary::OpenInMemory()
+{
+    Open();
+    std::vector<unsigned char> image(static_cast<size_t>(header_[MaxDigits]));
+    try {
+        ReadExactly(image.data(), static_cast<int64_t>(image.size()), 0);
+    } catch (...) {
+        Close();
+        throw;
+    }
+    image_.swap(image);
+    inMemory_ = true;
 }
 
 void TWordDictionary::Close()
@@ -46,6 +73,8 @@ void TWordDictionary::Close()
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+    inMemory_ = false;
+    image_ = {};
 }
 
 void TWordDictionary::ReadExactly(void *buffer, int64_t size, int64_t offset) const
@@ -54,6 +83,12 @@ void TWordDictionary::ReadExactly(void *buffer, int64_t size, int64_t offset) co
     // it fails like the seek it stands for.
     if (offset < 0)
         throw EInOutError::FromErrno(EINVAL);
+    if (inMemory_) {
+        if (offset + size > static_cast<int64_t>(image_.size()))
+            throw EInOutError("Read beyond end of file");
+        std::memcpy(buffer, image_.data() + offset, static_cast<size_t>(size));
+        return;
+    }
     auto *out = static_cast<unsigned char *>(buffer);
     while (size > 0) {
         const ssize_t got = ::pread(fd_, out, static_cast<size_t>(size), static_cast<off_t>(offset));

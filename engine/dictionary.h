@@ -49,8 +49,12 @@ public:
 
     std::string DictPath;
 
-    // Opens DictPath and reads the header; throws EInOutError on any failure.
+    // Opens DictPath and reads the header; throws EInOutError on any failure,
+    // "Not a Keyspell dictionary" for a file that is not one (see dict_header.h).
     void Open();
+    // Opens like Open and reads the sections into memory at once, for a run of
+    // many lookups: they then read no file. Answers as Open's lookups do.
+    void OpenInMemory();
     // Appends every stored word whose number is `digits`, in file order.
     // Answers false, reading nothing, when closed or when `digits` is not 1..10 digits.
     bool LookupNumber(const std::string &digits, StringList &words);
@@ -74,6 +78,8 @@ private:
     void ReadExactly(void *buffer, int64_t size, int64_t offset) const;
 
     int fd_ = -1;
+    bool inMemory_ = false;
+    std::vector<unsigned char> image_; // the file's bytes [0, H11) when in memory
     std::array<int32_t, HeaderCount> header_{};
     uint64_t fileLookups_ = 0;
 };

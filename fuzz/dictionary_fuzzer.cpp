@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as a dictionary file, then a lookup of every head
-// of a number. Every failure must be an EInOutError; nothing may read outside
-// the file. (The generators are left out: a file that stores one number a
-// hundred times makes an astronomical, though correct, number of results.)
+// of a number, on disk and in memory. Every failure must be an EInOutError;
+// nothing may read outside the file; both readers give the same answers.
+// (The generators are left out: a file that stores one number a hundred
+// times makes an astronomical, though correct, number of results.)
 
 #include "dictionary.h"
 #include "inout_error.h"
@@ -31,22 +32,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::fwrite(data, 1, size, file);
     std::fclose(file);
 
-    TWordDictionary dict;
-    dict.DictPath = path;
+    TWordDictionary dict, inMemory;
+    dict.DictPath = inMemory.DictPath = path;
     try {
         dict.Open();
-        for (size_t pos = 0; pos < number.size(); ++pos) {
-            for (size_t length = 1; pos + length <= number.size(); ++length) {
-                StringList words;
-                const bool found = dict.LookupNumber(number.substr(pos, length), words);
-                if (found != !words.empty())
-                    __builtin_trap();
-                for (const std::string &word : words)
-                    if (word.size() != length)
-                        __builtin_trap();
-            }
-        }
     } catch (const EInOutError &) {
+        try {
+            inMemory.OpenInMemory();
+        } catch (const EInOutError &) {
+            return 0;
+        }
+        __builtin_trap(); // one reader took a file the other refused
+    }
+    inMemory.OpenInMemory();
+    for (size_t pos = 0; pos < number.size(); ++pos) {
+        for (size_t length = 1; pos + length <= number.size(); ++length) {
+            StringList words, wordsInMemory;
+            bool found = false;
+            try {
+                found = dict.LookupNumber(number.substr(pos, length), words);
+            } catch (const EInOutError &) {
+                __builtin_trap(); // a file that opened reads within itself
+            }
+            if (found != !words.empty() || inMemory.LookupNumber(number.substr(pos, length), wordsInMemory) != found ||
+                wordsInMemory != words)
+                __builtin_trap();
+            for (const std::string &word : words)
+                if (word.size() != length)
+                    __builtin_trap();
+        }
     }
     return 0;
 }

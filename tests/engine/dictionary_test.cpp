@@ -1,5 +1,6 @@
 // Lookup in dictionary files: the format's bytes, the search's edges, bad files.
 
+#include "dict_header.h"
 #include "dict_writer.h"
 #include "dictionary.h"
 #include "inout_error.h"
@@ -8,6 +9,9 @@
 #include <cerrno>
 #include <climits>
 #include <gtest/gtest.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace keyspell;
 
@@ -170,46 +174,116 @@ TEST(DictionaryErrors, MessagesNameTheCause)
     EXPECT_STREQ(EInOutError::FromErrno(EACCES).what(), "File access denied");
 }
 
-TEST(DictionaryErrors, DamagedHeadersNeverReadOutsideTheFile)
+TEST(DictionaryErrors, HeadersNoBuilderWritesAreRefusedAtOpen)
 {
     struct Case {
         const char *what;
-        std::vector<int32_t> section4; // H4, H5
-        bool throws;                   // else: answers false
+        std::vector<std::pair<int, int32_t>> header; // (i, Hi) changed from BallAndCall
+        std::vector<unsigned char> more;             // bytes appended
     };
     const Case cases[] = {
-        {"offsets past the end", {1000, 1300}, true},
-        {"end before start", {50, 44}, false},
-        {"negative start", {-300, 50}, true},
-        {"extreme offsets", {INT32_MIN, INT32_MAX}, true},
-        {"section past the file's end", {44, 80}, true},
+        {"first section after byte 44", {{1, 46}, {2, 46}, {3, 46}, {4, 46}}, {0, 0}},
+        {"first section inside the header", {{1, 40}}, {}},
+        {"offsets past the end", {{4, 1000}, {5, 1300}}, {}},
+        {"end before start", {{4, 50}, {5, 44}}, {}},
+        {"negative start", {{4, -300}}, {}},
+        {"extreme offsets", {{4, INT32_MIN}, {5, INT32_MAX}}, {}},
+        {"section past the file's end", {{5, 80}}, {}},
+        {"a part record at a section's end", {{5, 52}}, {0xCF, 0x08}},
     };
     for (const Case &c : cases) {
         ImageBuilder image = BallAndCall();
-        image.SetHeader(4, c.section4[0]);
-        for (int i = 5; i <= 11; ++i)
-            image.SetHeader(i, c.section4[1]);
+        image.bytes.insert(image.bytes.end(), c.more.begin(), c.more.end());
+        for (const auto &[i, offset] : c.header)
+            image.SetHeader(i, offset);
+        // Sections after a changed one keep ending where it ends.
+        const int last = c.header.back().first;
+        for (int i = last + 1; i <= 11; ++i)
+            image.SetHeader(i, c.header.back().second);
         TempFile file(image.bytes);
-        TWordDictionary dict;
-        dict.DictPath = file.Path();
-        dict.Open();
-        StringList words;
-        if (c.throws) {
-            EXPECT_THROW(dict.LookupNumber("2255", words), EInOutError) << c.what;
-        } else {
-            EXPECT_FALSE(dict.LookupNumber("2255", words)) << c.what;
-        }
+        EXPECT_EQ(OpenError(file.Path()), NotADictionary) << c.what;
     }
 }
 
-TEST(DictionaryErrors, TrailingBytesOfAPartRecordAreIgnored)
+TEST(DictionaryErrors, OnlyRegularFilesAreRead)
 {
-    ImageBuilder image;
-    image.LayOut({0, 0, 0, 8});
-    image.Append({0xCF, 0x08, 73, 0xCF, 0x08, 74, 0xCF, 0x08});
-    TempFile file(image.bytes);
+    EXPECT_EQ(OpenError("/dev/zero"), NotADictionary);
+    EXPECT_EQ(OpenError("/proc/self/exe"), NotADictionary); // a program
+    TempFile text(std::vector<unsigned char>(2000, 'x'));   // text of any length
+    EXPECT_EQ(OpenError(text.Path()), NotADictionary);
+    TempFolder folder;
+    const std::string fifo = folder.Path() + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(OpenError(fifo), NotADictionary); // without waiting for a writer
+}
+
+TEST(DictionaryErrors, AFileCutShortAfterOpeningFailsItsLookups)
+{
+    TempFile file(BuildDictionaryImage({"BALL", "CALL", "HELLO"}));
     TWordDictionary dict;
     dict.DictPath = file.Path();
     dict.Open();
-    EXPECT_EQ(Lookup(dict, "2255"), (StringList{"BALL", "CALL"}));
+    ASSERT_EQ(::truncate(file.Path().c_str(), 47), 0);
+    StringList words;
+    EXPECT_THROW(dict.LookupNumber("43556", words), EInOutError);
+    EXPECT_TRUE(words.empty());
+}
+
+TEST(DictionaryFormat, EveryDictionaryTheBuilderWritesOpens)
+{
+    std::mt19937 random(7);
+    for (int n = 0; n < 50; ++n) {
+        const StringList words = RandomWords(random, n * 7);
+        const std::vector<unsigned char> image = BuildDictionaryImage(words);
+        EXPECT_EQ(HeaderFault(ParseHeader(image.data()), static_cast<int64_t>(image.size())), "") << n;
+        TempFile file(image);
+        EXPECT_EQ(OpenError(file.Path()), "") << n;
+    }
+}
+
+TEST(DictionaryInMemory, AnswersAsTheFileDoesAndReadsItNoMore)
+{
+    std::mt19937 random(11);
+    const StringList words = RandomWords(random, 3000);
+    TempFile file(BuildDictionaryImage(words));
+    TWordDictionary onDisk, inMemory;
+    onDisk.DictPath = inMemory.DictPath = file.Path();
+    onDisk.Open();
+    inMemory.OpenInMemory();
+    EXPECT_EQ(inMemory.Header(), onDisk.Header());
+
+    // Every head of numbers spelt by stored words and of random numbers.
+    std::vector<std::string> numbers;
+    for (size_t i = 0; i < 200; ++i)
+        numbers.push_back(NumberOfWord(words[i * 7 % words.size()]) + "2345678923");
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int i = 0; i < 200; ++i) {
+        std::string number;
+        for (int d = 0; d < 10; ++d)
+            number += static_cast<char>('0' + digit(random));
+        numbers.push_back(number);
+    }
+    size_t found = 0;
+    for (const std::string &number : numbers) {
+        for (size_t length = 1; length <= 11 && length <= number.size(); ++length) {
+            const std::string head = number.substr(0, length);
+            StringList fromDisk = {"KEEP"}, fromMemory = {"KEEP"};
+            const bool answer = onDisk.LookupNumber(head, fromDisk);
+            EXPECT_EQ(inMemory.LookupNumber(head, fromMemory), answer) << head;
+            EXPECT_EQ(fromMemory, fromDisk) << head;
+            found += answer;
+        }
+    }
+    EXPECT_GT(found, 200u);
+
+    // The file is gone: the words are still there, until the dictionary closes.
+    StringList before;
+    inMemory.LookupNumber(NumberOfWord(words[0]), before);
+    ASSERT_EQ(::truncate(file.Path().c_str(), 0), 0);
+    StringList after;
+    inMemory.LookupNumber(NumberOfWord(words[0]), after);
+    EXPECT_EQ(after, before);
+    inMemory.Close();
+    EXPECT_FALSE(inMemory.LookupNumber(NumberOfWord(words[0]), after));
+    EXPECT_THROW(inMemory.OpenInMemory(), EInOutError);
 }

@@ -1,7 +1,11 @@
 #include "temp_file.h"
 
+#include "keyletters.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -18,6 +22,42 @@ TempFile::TempFile(const std::vector<unsigned char> &bytes)
 }
 
 TempFile::~TempFile() { std::remove(path_.c_str()); }
+
+TempFolder::TempFolder()
+{
+    char name[] = "/tmp/keyspell-test-XXXXXX";
+    if (!::mkdtemp(name))
+        throw std::runtime_error("mkdtemp failed");
+    path_ = name;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::string> TempFolder::Names() const
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(path_))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> RandomWords(std::mt19937 &random, size_t count, int shortest, int longest)
+{
+    std::uniform_int_distribution<int> length(shortest, longest), letter(0, 23);
+    std::vector<std::string> words;
+    for (size_t i = 0; i < count; ++i) {
+        std::string word;
+        for (int n = length(random); n > 0; --n)
+            word += keyspell::KeyLetters[letter(random)];
+        words.push_back(word);
+    }
+    return words;
+}
 
 void ImageBuilder::SetHeader(int i, int32_t offset)
 {

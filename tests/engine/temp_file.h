@@ -2,6 +2,7 @@
 // Small files made for one test and removed after it.
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,25 @@ public:
 private:
     std::string path_;
 };
+
+// An empty folder made for one test and removed, with all it holds, after it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder &) = delete;
+    TempFolder &operator=(const TempFolder &) = delete;
+    const std::string &Path() const { return path_; }
+    // The names in the folder, sorted.
+    std::vector<std::string> Names() const;
+
+private:
+    std::string path_;
+};
+
+// `count` random uppercase words of keypad letters, 1 to 10 letters long unless
+// told otherwise; short ones often share a number.
+std::vector<std::string> RandomWords(std::mt19937 &random, size_t count, int shortest = 1, int longest = 10);
 
 // A dictionary image from explicit header offsets and section bytes.
 struct ImageBuilder {

@@ -1,0 +1,36 @@
+#include "dict_header.h"
+
+namespace keyspell {
+
+DictHeader ParseHeader(const unsigned char *bytes)
+{
+    DictHeader header;
+    for (int i = 0; i < HeaderCount; ++i) {
+        const unsigned char *at = bytes + 4 * i;
+        header[i] = static_cast<int32_t>(static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
+                                         static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24);
+    }
+    return header;
+}
+
+std::string HeaderFault(const DictHeader &header, int64_t fileSize)
+{
+    if (header[0] != HeaderBytes)
+        return "the first section starts at H1 = " + std::to_string(header[0]) + ", not right after the 44-byte header";
+    for (int i = 1; i < HeaderCount; ++i)
+        if (header[i] < header[i - 1])
+            return "section " + std::to_string(i) + " ends before it starts (H" + std::to_string(i + 1) + " = " +
+                   std::to_string(header[i]) + " < H" + std::to_string(i) + " = " + std::to_string(header[i - 1]) + ")";
+    if (header[MaxDigits] > fileSize)
+        return "the sections end at H11 = " + std::to_string(header[MaxDigits]) + ", past the file's end at " +
+               std::to_string(fileSize);
+    for (int k = 1; k <= MaxDigits; ++k) {
+        const int64_t bytes = static_cast<int64_t>(header[k]) - header[k - 1];
+        if (bytes % RecordSizes[k] != 0)
+            return "section " + std::to_string(k) + " holds " + std::to_string(bytes) +
+                   " bytes, not a whole number of " + std::to_string(RecordSizes[k]) + "-byte records";
+    }
+    return {};
+}
+
+} // namespace keyspell

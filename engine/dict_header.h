@@ -1,0 +1,27 @@
+#pragma once
+// The rules every dictionary the builder writes keeps. The reader checks them
+// before it trusts a file's offsets, so that any other file is refused at once
+// instead of answering wrong words.
+
+#include "dictionary.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace keyspell {
+
+using DictHeader = std::array<int32_t, HeaderCount>;
+
+// The message of the input/output error for a file that breaks the rules.
+inline constexpr char NotADictionary[] = "Not a Keyspell dictionary";
+
+// H1 ... H11 from the file's first 44 bytes.
+DictHeader ParseHeader(const unsigned char *bytes);
+
+// The first rule the header of a file of `fileSize` bytes breaks, or "" when it
+// keeps them all: H1 = 44, offsets that never decrease, H11 no further than the
+// file's end, and sections of whole records.
+std::string HeaderFault(const DictHeader &header, int64_t fileSize);
+
+} // namespace keyspell

@@ -1,0 +1,122 @@
+// Writing a dictionary over whatever lies at its path: only regular files are
+// replaced, a symlink keeps leading to the new file, nothing else is touched.
+
+#include "dict_writer.h"
+#include "file_replace.h"
+#include "inout_error.h"
+#include "temp_file.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+using namespace keyspell;
+
+namespace {
+
+std::string Contents(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
+
+struct stat Status(const std::string &path)
+{
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+std::string Replace(const std::string &path, const std::string &text)
+{
+    try {
+        ReplaceFile(path, text.data(), text.size());
+        return "";
+    } catch (const EInOutError &e) {
+        return e.what();
+    }
+}
+
+} // namespace
+
+TEST(FileReplace, RegularFilesAndNewFilesAreWrittenWhole)
+{
+    TempFolder folder;
+    const std::string path = folder.Path() + "/KEYSPELL.DAT";
+    WriteText(folder.Path() + "/KEYSPELL.DAT.tmp", "someone else's");
+    EXPECT_EQ(Replace(path, "first"), "");
+    EXPECT_EQ(Contents(path), "first");
+
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const ino_t before = Status(path).st_ino;
+    EXPECT_EQ(Replace(path, "second, longer"), "");
+    EXPECT_EQ(Contents(path), "second, longer");
+    EXPECT_NE(Status(path).st_ino, before); // a new file renamed into place
+    EXPECT_EQ(Status(path).st_mode & 07777, 0640u);
+
+    // Nothing else was made, left behind or touched.
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"KEYSPELL.DAT", "KEYSPELL.DAT.tmp"}));
+    EXPECT_EQ(Contents(folder.Path() + "/KEYSPELL.DAT.tmp"), "someone else's");
+}
+
+TEST(FileReplace, ASymlinkKeepsLeadingToTheNewFile)
+{
+    TempFolder folder, elsewhere;
+    const std::string target = elsewhere.Path() + "/real.dat", link = folder.Path() + "/KEYSPELL.DAT";
+    WriteText(target, "old");
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    EXPECT_EQ(ReplacementTarget(link), target);
+    EXPECT_EQ(Replace(link, "new"), "");
+    EXPECT_TRUE(S_ISLNK(Status(link).st_mode));
+    EXPECT_EQ(Contents(target), "new");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"KEYSPELL.DAT"});
+    EXPECT_EQ(elsewhere.Names(), std::vector<std::string>{"real.dat"});
+}
+
+TEST(FileReplace, AnythingButARegularFileIsRefusedAndLeftAlone)
+{
+    TempFolder folder;
+    const std::string dir = folder.Path();
+    ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir((dir + "/folder").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("nowhere", (dir + "/dangling").c_str()), 0);
+    ASSERT_EQ(::symlink("fifo", (dir + "/to-fifo").c_str()), 0);
+    struct Case {
+        const char *name;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"fifo", "it is a FIFO, not a regular file"},
+        {"folder", "it is a folder, not a regular file"},
+        {"dangling", "it is a symlink that leads to no file"},
+        {"to-fifo", "it is a symlink to a FIFO, not to a regular file"},
+    };
+    const std::vector<std::string> names = folder.Names();
+    for (const Case &c : cases) {
+        const std::string path = dir + "/" + c.name;
+        const struct stat before = Status(path);
+        EXPECT_EQ(Replace(path, "words"), c.reason) << c.name;
+        EXPECT_THROW(WriteDictionaryFile(path, {"CALL"}), EInOutError) << c.name;
+        const struct stat after = Status(path);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+    }
+    EXPECT_EQ(folder.Names(), names);
+    EXPECT_EQ(Replace(dir + "/no-such-folder/x", "words"), "File not found");
+}
+
+TEST(FileReplace, ADeviceNodeIsRefusedAndLeftAlone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    TempFolder folder;
+    const std::string device = folder.Path() + "/null";
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    EXPECT_EQ(Replace(device, "words"), "it is a device, not a regular file");
+    EXPECT_TRUE(S_ISCHR(Status(device).st_mode));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"null"});
+}
