@@ -2,6 +2,9 @@
 // The three ways of turning a number into keyspells.
 
 #include "dictionary.h"
+#include "keyspell_sink.h"
+#include "ranked_keyspells.h"
+#include "ranking.h"
 
 #include <string>
 
@@ -16,13 +19,20 @@ std::string JoinChunk(const std::string &prefix, const std::string &piece);
 void MakeAllReal(TWordDictionary &dict, const std::string &number, StringList &out);
 // Words and runs of digits with at least one word long enough, ranked. Appends to out.
 void MakeSomeReal(TWordDictionary &dict, const std::string &number, StringList &out);
-// Best first: longest single word, then most letters, then the text itself.
-void RankSomeReal(const std::string &number, StringList &out);
+// RankSomeReal, the order of Some real words, is declared in ranking.h.
 // Every letter combination; 0 and 1 stay digits. Needs no dictionary.
 void MakeJustLetters(const std::string &number, StringList &out);
 
 // Runs the generator of `mode`; the dictionary must already be open for the
 // dictionary modes.
 void MakeKeyspells(TMakeMode mode, TWordDictionary &dict, const std::string &number, StringList &out);
+
+// The same generators handing each result to a sink, for callers that keep
+// only some results or write them out at once. The sink may end a run early.
+void MakeAllReal(TWordDictionary &dict, const std::string &number, KeyspellSink &out);
+void MakeJustLetters(const std::string &number, KeyspellSink &out);
+// Fills `out` with the ranked results, only the first `limit` when limit > 0;
+// they are exactly the first of the full ranked list.
+void MakeSomeReal(TWordDictionary &dict, const std::string &number, size_t limit, RankedKeyspells &out);
 
 } // namespace keyspell

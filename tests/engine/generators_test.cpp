@@ -4,6 +4,7 @@
 #include "generators.h"
 #include "temp_file.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -200,4 +201,105 @@ TEST_F(Generators, EachDistinctHeadIsLookedUpOnce)
         for (size_t length = 1; pos + length <= number.size(); ++length)
             heads.insert(number.substr(pos, length));
     EXPECT_LE(dict.FileLookups() - before, heads.size());
+}
+
+namespace {
+
+// Keeps the first `wanted` results and then asks for no more.
+class FirstResults : public KeyspellSink {
+public:
+    explicit FirstResults(size_t wanted) : wanted_(wanted) {}
+    bool Take(std::string_view keyspell) override
+    {
+        EXPECT_LT(results.size(), wanted_) << "a result after the sink asked for no more";
+        results.emplace_back(keyspell);
+        return results.size() < wanted_;
+    }
+    StringList results;
+
+private:
+    size_t wanted_;
+};
+
+StringList Ranked(TWordDictionary &dict, const std::string &number, size_t limit)
+{
+    RankedKeyspells ranked;
+    MakeSomeReal(dict, number, limit, ranked);
+    StringList out;
+    ranked.ForEach([&out](std::string_view keyspell) { out.emplace_back(keyspell); });
+    EXPECT_EQ(ranked.Size(), out.size());
+    return out;
+}
+
+StringList FirstOf(const StringList &all, size_t count)
+{
+    return StringList(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(count, all.size())));
+}
+
+// Numbers of 1 to 10 digits, mostly 2 to 9, some with 0 and 1.
+std::vector<std::string> RandomNumbers(std::mt19937 &random, int count)
+{
+    std::uniform_int_distribution<int> digit(0, 9), length(1, 10);
+    std::vector<std::string> numbers;
+    for (int n = 0; n < count; ++n) {
+        std::string number;
+        for (int i = length(random); i > 0; --i)
+            number += static_cast<char>('0' + (digit(random) < 8 ? 2 + digit(random) % 8 : digit(random)));
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+} // namespace
+
+TEST_F(Generators, ASinkThatWantsNoMoreEndsTheRun)
+{
+    const struct {
+        TMakeMode mode;
+        const char *number;
+    } runs[] = {{mmAllReal, "4663"}, {mmAllReal, "4355696753"}, {mmJustLetters, "2255"}, {mmJustLetters, "1010"}};
+    for (const auto &run : runs) {
+        const StringList all = Make(run.mode, run.number);
+        for (size_t wanted : {size_t{1}, size_t{2}, size_t{5}, all.size(), all.size() + 1}) {
+            FirstResults first(wanted);
+            if (run.mode == mmAllReal)
+                MakeAllReal(dict, run.number, first);
+            else
+                MakeJustLetters(run.number, first);
+            EXPECT_EQ(first.results, FirstOf(all, wanted)) << run.number << " first " << wanted;
+        }
+    }
+}
+
+TEST_F(Generators, TheBestFewAreTheFirstOfTheFullRanking)
+{
+    std::mt19937 random(99);
+    for (const std::string &number : RandomNumbers(random, 300)) {
+        const StringList all = Make(mmSomeReal, number);
+        EXPECT_EQ(Ranked(dict, number, 0), all) << number;
+        for (size_t limit : {1, 2, 3, 10})
+            EXPECT_EQ(Ranked(dict, number, limit), FirstOf(all, limit)) << number << " best " << limit;
+    }
+    dict.Close();
+    EXPECT_TRUE(Ranked(dict, "4355696753", 1).empty());
+}
+
+TEST(BestSomeReal, TheBestFewAreTheFirstOfTheFullRankingInALargerDictionary)
+{
+    // Many words share a number here, so results tie on their counts often.
+    std::mt19937 random(5);
+    const std::vector<std::string> words = RandomWords(random, 1500, 2, 7);
+    TempFile file(BuildDictionaryImage(words));
+    TWordDictionary dict;
+    dict.DictPath = file.Path();
+    dict.OpenInMemory();
+    size_t compared = 0;
+    for (const std::string &number : RandomNumbers(random, 400)) {
+        StringList all;
+        MakeSomeReal(dict, number, all);
+        compared += all.size();
+        for (size_t limit : {1, 4, 25})
+            EXPECT_EQ(Ranked(dict, number, limit), FirstOf(all, limit)) << number << " best " << limit;
+    }
+    EXPECT_GT(compared, 10000u);
 }

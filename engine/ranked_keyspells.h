@@ -1,0 +1,60 @@
+#pragma once
+// The results of Some real words for one number in ranked order, all of them
+// or only the first few. With a limit, a result that cannot be among the first
+// `limit` is dropped as it comes, and the generator is told which results could
+// still be kept, so that it need not make the others.
+//
+// Each result is held as one 64-bit key, from which its text is made again:
+//   bits 37..34  the number's length less the result's longest word
+//   bits 33..30  the number's length less the result's letters
+//   bits 29..0   three bits for each digit of the number, the first digit
+//                highest: 4 when no piece starts there (0 when one starts
+//                after a space), plus 0 for the digit itself or 1, 2, 3 for
+//                its key's first, second, third letter.
+// Two results of one number then compare as integers as they rank: at the
+// first place where their texts differ, a space comes before any character,
+// the digit before its letters, and the letters in keypad order.
+
+#include "keyspell_sink.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace keyspell {
+
+class RankedKeyspells : public KeyspellSink {
+public:
+    // Empties the collection for `number` (1 to 10 digits); a limit of 0
+    // keeps every result.
+    void Reset(const std::string &number, size_t limit);
+
+    // Takes a result made from the number by Some real words.
+    bool Take(std::string_view keyspell) override;
+    bool CouldKeep(int longest, int letters) const override;
+
+    // Puts the kept results in ranked order; call once, after the generator.
+    void Finish();
+
+    size_t Size() const { return keys_.size(); }
+    // Calls visit(std::string_view) for each kept result, in order.
+    template <class Visit>
+    void ForEach(Visit visit) const
+    {
+        char text[2 * MaxDigits];
+        for (const uint64_t key : keys_)
+            visit(TextOf(key, text));
+    }
+
+private:
+    uint64_t KeyOf(std::string_view keyspell) const;
+    std::string_view TextOf(uint64_t key, char *text) const;
+
+    int length_ = 0;
+    char characters_[MaxDigits][4]; // per digit of the number: the digit, its three letters
+    size_t limit_ = 0;
+    std::vector<uint64_t> keys_; // with a limit: a heap, the worst kept result on top
+};
+
+} // namespace keyspell
