@@ -1,10 +1,13 @@
 #include "dict_inspect.h"
 
+#include "dict_header.h"
 #include "inout_error.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace keyspell {
 
@@ -55,43 +58,89 @@ std::string StoredWord::Number() const
     return digits;
 }
 
-std::vector<unsigned char> ReadWholeFile(const std::string &path)
+namespace {
+
+// Closes the file however reading ends.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const std::string &path)
+    {
+        // O_NONBLOCK: a FIFO is refused below instead of waited on.
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd_ < 0)
+            throw EInOutError::FromErrno(errno);
+    }
+    ~ReadOnlyFile() { ::close(fd_); }
+    ReadOnlyFile(const ReadOnlyFile &) = delete;
+    ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
+
+    int64_t RegularFileSize() const
+    {
+        struct stat status;
+        if (::fstat(fd_, &status) != 0)
+            throw EInOutError::FromErrno(errno);
+        if (S_ISDIR(status.st_mode))
+            throw EInOutError::FromErrno(EISDIR);
+        if (!S_ISREG(status.st_mode))
+            throw EInOutError("not a regular file");
+        return status.st_size;
+    }
+
+    // Reads up to `size` bytes from `offset`; fewer only at the file's end.
+    size_t Read(unsigned char *buffer, size_t size, int64_t offset) const
+    {
+        size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::pread(fd_, buffer + done, size - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                throw EInOutError::FromErrno(errno);
+            if (got == 0)
+                break;
+            done += static_cast<size_t>(got);
+        }
+        return done;
+    }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+DictionaryFile ReadDictionaryFile(const std::string &path)
 {
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        throw EInOutError::FromErrno(errno);
-    std::vector<unsigned char> bytes;
-    unsigned char buffer[65536];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    const bool failed = std::ferror(file);
-    const int error = errno;
-    std::fclose(file);
-    if (failed)
-        throw EInOutError::FromErrno(error);
-    return bytes;
+    const ReadOnlyFile file(path);
+    const int64_t size = file.RegularFileSize();
+    DictionaryFile dictionary;
+    dictionary.image.resize(HeaderBytes);
+    if (file.Read(dictionary.image.data(), HeaderBytes, 0) < static_cast<size_t>(HeaderBytes)) {
+        dictionary.fault = "the file is shorter than its 44-byte header";
+        return dictionary;
+    }
+    dictionary.fault = HeaderFault(ParseHeader(dictionary.image.data()), size);
+    if (!dictionary.fault.empty())
+        return dictionary;
+    const size_t end = static_cast<size_t>(HeaderOffset(dictionary.image, MaxDigits));
+    dictionary.image.resize(end);
+    if (file.Read(dictionary.image.data() + HeaderBytes, end - HeaderBytes, HeaderBytes) < end - HeaderBytes)
+        throw EInOutError("Read beyond end of file"); // cut short while being read
+    dictionary.fault = FindDictionaryFault(dictionary.image);
+    return dictionary;
 }
 
 std::string FindDictionaryFault(const std::vector<unsigned char> &image)
 {
     if (image.size() < static_cast<size_t>(HeaderBytes))
         return "the file is shorter than its 44-byte header";
-    for (int i = 0; i < HeaderCount; ++i) {
-        const int64_t offset = HeaderOffset(image, i);
-        if (offset < HeaderBytes || offset > static_cast<int64_t>(image.size()))
-            return "header offset H" + std::to_string(i + 1) + " = " + std::to_string(offset) +
-                   " lies outside the file's sections (44.." + std::to_string(image.size()) + ")";
-        if (i > 0 && offset < HeaderOffset(image, i - 1))
-            return "section " + std::to_string(i) + " ends before it starts";
-    }
+    const std::string headerFault = HeaderFault(ParseHeader(image.data()), static_cast<int64_t>(image.size()));
+    if (!headerFault.empty())
+        return headerFault;
     for (int k = 1; k <= MaxDigits; ++k) {
         const RecordLayout layout = LayoutForLength(k);
         const size_t start = static_cast<size_t>(HeaderOffset(image, k - 1));
         const size_t end = static_cast<size_t>(HeaderOffset(image, k));
-        if ((end - start) % static_cast<size_t>(layout.size) != 0)
-            return "section " + std::to_string(k) + " holds " + std::to_string(end - start) +
-                   " bytes, not a whole number of " + std::to_string(layout.size) + "-byte records";
         const uint32_t choices = PowerOfThree(k);
         StoredWord previous{};
         for (size_t at = start; at < end; at += static_cast<size_t>(layout.size)) {

@@ -19,10 +19,17 @@ struct StoredWord {
     std::string Number() const;
 };
 
-// Reads the file; throws EInOutError when it cannot be read.
-std::vector<unsigned char> ReadWholeFile(const std::string &path);
+struct DictionaryFile {
+    std::vector<unsigned char> image; // the header and the sections, bytes [0, H11)
+    std::string fault;                // the first rule the file breaks, "" when sound
+};
 
-// The first fault of a dictionary image, or "" when it is sound.
+// Reads a regular file as a dictionary: its header, and the sections only when
+// the header keeps the rules, so nothing past what the header claims is read.
+// Throws EInOutError when the file cannot be read or is not a regular file.
+DictionaryFile ReadDictionaryFile(const std::string &path);
+
+// The first fault of a dictionary image (the whole file), or "" when it is sound.
 std::string FindDictionaryFault(const std::vector<unsigned char> &image);
 
 // Calls `visit` for every record in file order; the image must be sound.

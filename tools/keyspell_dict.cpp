@@ -1,126 +1,186 @@
 // keyspell-dict: builds, lists and checks dictionary files.
 
+#include "cli_support.h"
 #include "dict_inspect.h"
 #include "dict_writer.h"
+#include "file_replace.h"
 #include "inout_error.h"
+#include "output_buffer.h"
 #include "word_filter.h"
+#include "word_list.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace keyspell;
 
 namespace {
 
-const char Usage[] =
-    "Usage:\n"
-    "  keyspell-dict build -o FILE [--keep-capitals] [--quiet] WORDLIST...\n"
-    "      Makes a dictionary from word lists (UTF-8, one word a line).\n"
-    "  keyspell-dict dump FILE     Prints every stored word as NUMBER WORD.\n"
-    "  keyspell-dict check FILE    Exits 0 when FILE is a sound dictionary,\n"
-    "                              1 with the first fault found.\n";
+const std::string Program = "keyspell-dict";
 
-int Fail(const std::string &message)
+const char Footer[] =
+    "Exit status:\n"
+    "  0  the dictionary was written, listed or found sound\n"
+    "  1  build: no word was kept, nothing was written; check: the file is not a\n"
+    "     sound dictionary (the first rule it breaks is printed)\n"
+    "  2  an error: bad arguments, a file that cannot be read or written, an\n"
+    "     output that is not a regular file or is one of the word lists\n"
+    "\n"
+    "Examples:\n"
+    "  $ keyspell-dict build -o KEYSPELL.DAT /usr/share/dict/words\n"
+    "  $ keyspell-dict dump KEYSPELL.DAT | grep ' CALL$'\n"
+    "  $ keyspell-dict check KEYSPELL.DAT\n";
+
+struct BuildOptions {
+    std::string output;
+    std::vector<std::string> lists;
+    bool keepCapitals = false;
+    bool quiet = false;
+};
+
+bool SameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Refuses, before any work, an output that is not a regular file (or a
+// symlink to one) or that is one of the word lists.
+int CheckOutput(const BuildOptions &options)
 {
-    std::fprintf(stderr, "keyspell-dict: %s\n", message.c_str());
-    return 2;
+    std::string target;
+    try {
+        target = ReplacementTarget(options.output);
+    } catch (const EInOutError &e) {
+        return Fail(Program, "will not write " + options.output + ": " + e.what());
+    }
+    struct stat output;
+    if (::stat(target.c_str(), &output) != 0)
+        return -1; // a new file
+    for (const std::string &list : options.lists) {
+        struct stat input;
+        if (::stat(list.c_str(), &input) == 0 && SameFile(input, output))
+            return Fail(Program, "will not write " + options.output + ": it is the word list " + list);
+    }
+    return -1;
 }
 
-int Build(const std::vector<std::string> &args)
+int Build(const BuildOptions &options)
 {
-    std::string output;
-    bool keepCapitals = false, quiet = false;
-    std::vector<std::string> lists;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o" && i + 1 < args.size())
-            output = args[++i];
-        else if (args[i] == "--keep-capitals")
-            keepCapitals = true;
-        else if (args[i] == "--quiet")
-            quiet = true;
-        else if (!args[i].empty() && args[i][0] == '-')
-            return Fail("unknown option " + args[i] + "\n" + Usage);
-        else
-            lists.push_back(args[i]);
-    }
-    if (output.empty() || lists.empty())
-        return Fail(std::string("build needs -o FILE and at least one word list\n") + Usage);
+    const int refused = CheckOutput(options);
+    if (refused >= 0)
+        return refused;
 
-    WordFilter filter(keepCapitals);
-    for (const std::string &path : lists) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            return Fail("cannot read " + path);
-        std::string line;
-        bool first = true;
-        while (std::getline(in, line)) {
-            if (first && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
-                line.erase(0, 3);
-            first = false;
-            filter.Take(line);
+    WordFilter filter(options.keepCapitals);
+    size_t overlong = 0;
+    for (const std::string &list : options.lists) {
+        try {
+            overlong += ReadWordList(list, filter);
+        } catch (const EInOutError &e) {
+            return Fail(Program, "cannot read " + list + ": " + e.what());
         }
-        if (in.bad())
-            return Fail("cannot read " + path);
+    }
+    if (filter.Words().empty()) {
+        std::fprintf(stderr, "%s: no words kept; %s not written\n", Program.c_str(), options.output.c_str());
+        return ExitNothing;
     }
     try {
-        WriteDictionaryFile(output, filter.Words());
+        WriteDictionaryFile(options.output, filter.Words());
     } catch (const EInOutError &e) {
-        return Fail("cannot write " + output + ": " + e.what());
+        return Fail(Program, "cannot write " + options.output + ": " + e.what());
     }
-    if (!quiet) {
-        std::printf("%s: kept %zu words, dropped %zu\n", output.c_str(), filter.Words().size(),
+    if (!options.quiet) {
+        std::printf("%s: kept %zu words, dropped %zu\n", options.output.c_str(), filter.Words().size(),
                     filter.DroppedTotal());
         for (int r = 1; r < static_cast<int>(DropReason::Count); ++r) {
             const auto reason = static_cast<DropReason>(r);
             std::printf("  %8zu %s\n", filter.Dropped(reason), DropReasonText(reason));
         }
+        std::printf("  %8zu lines longer than %zu bytes\n", overlong, MaxWordListLine);
     }
-    return 0;
+    return FlushStandardOutput(Program) ? ExitSuccess : ExitError;
 }
 
-int DumpOrCheck(const std::string &command, const std::string &path)
+int Dump(const std::string &path)
 {
-    std::vector<unsigned char> image;
+    DictionaryFile file;
     try {
-        image = ReadWholeFile(path);
+        file = ReadDictionaryFile(path);
     } catch (const EInOutError &e) {
-        return Fail(path + ": " + e.what());
+        return Fail(Program, path + ": " + e.what());
     }
-    const std::string fault = FindDictionaryFault(image);
-    if (command == "check") {
-        if (!fault.empty()) {
-            std::printf("%s: %s\n", path.c_str(), fault.c_str());
-            return 1;
-        }
-        std::printf("%s: sound\n", path.c_str());
-        return 0;
-    }
-    if (!fault.empty())
-        return Fail(path + ": " + fault);
-    ForEachStoredWord(image, [](const StoredWord &word) {
+    if (!file.fault.empty())
+        return Fail(Program, path + ": not a sound dictionary: " + file.fault);
+    OutputBuffer out(STDOUT_FILENO);
+    ForEachStoredWord(file.image, [&out](const StoredWord &word) {
         const std::string number = word.Number();
-        std::printf("%s %s\n", number.c_str(), TWordDictionary::DecodeCombination(word.index, number).c_str());
+        out.Append(number);
+        out.Append(' ');
+        out.Append(TWordDictionary::DecodeCombination(word.index, number));
+        out.Append('\n');
     });
-    return 0;
+    if (!out.Flush())
+        return Fail(Program, "cannot write to standard output: " + out.ErrorText());
+    return ExitSuccess;
+}
+
+int Check(const std::string &path)
+{
+    DictionaryFile file;
+    try {
+        file = ReadDictionaryFile(path);
+    } catch (const EInOutError &e) {
+        return Fail(Program, path + ": " + e.what());
+    }
+    if (file.fault.empty())
+        std::printf("%s: sound\n", path.c_str());
+    else
+        std::printf("%s: %s\n", path.c_str(), file.fault.c_str());
+    if (!FlushStandardOutput(Program))
+        return ExitError;
+    return file.fault.empty() ? ExitSuccess : ExitNothing;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty())
-        return Fail(std::string("no command given\n") + Usage);
-    const std::string &command = args[0];
-    if (command == "-h" || command == "--help") {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
-    if (command == "build")
-        return Build({args.begin() + 1, args.end()});
-    if ((command == "dump" || command == "check") && args.size() == 2)
-        return DumpOrCheck(command, args[1]);
-    return Fail("unknown command or wrong arguments\n" + std::string(Usage));
+    CLI::App app("Makes, lists and checks the dictionary files that keyspell-words and the phone read.", Program);
+    SetUpCommandLine(app);
+    app.footer(Footer);
+    app.require_subcommand(1);
+
+    BuildOptions build;
+    CLI::App *buildCommand = app.add_subcommand(
+        "build", "Makes the dictionary FILE from word lists: UTF-8 text, one word a line. It keeps words of 1 to "
+                 "10 ASCII letters, except words with a capital letter (unless --keep-capitals), with Q or Z, "
+                 "without a vowel or Y, one-letter words other than A and I, and duplicates, and reports how many "
+                 "it kept and dropped. FILE is replaced as a whole and only when it is a regular file or a symlink "
+                 "to one (the link stays), and not one of the word lists.");
+    buildCommand->add_option("-o,--output", build.output, "The dictionary to write (replaced as a whole)")
+        ->required()
+        ->type_name("FILE");
+    buildCommand->add_flag("--keep-capitals", build.keepCapitals, "Keep words with capital letters too");
+    buildCommand->add_flag("-q,--quiet", build.quiet, "Print no report of the words kept and dropped");
+    buildCommand->add_option("WORDLIST", build.lists, "Word lists to read")->required()->type_name("");
+
+    std::string dumpPath, checkPath;
+    CLI::App *dumpCommand =
+        app.add_subcommand("dump", "Prints every word stored in FILE as NUMBER WORD, in file order.");
+    dumpCommand->add_option("FILE", dumpPath, "The dictionary")->required()->type_name("");
+    CLI::App *checkCommand = app.add_subcommand(
+        "check", "Checks that FILE is a sound dictionary: the sections start right after the header and follow "
+                 "each other up to the file's end, in whole records sorted by number, of numbers made of the digits "
+                 "2 to 9 with choice indexes in range. Prints \"sound\" or the first rule the file breaks.");
+    checkCommand->add_option("FILE", checkPath, "The dictionary")->required()->type_name("");
+    for (CLI::App *command : app.get_subcommands({}))
+        command->group("Commands");
+
+    const int status = ParseCommandLine(app, argc, argv);
+    if (status >= 0)
+        return status;
+    if (buildCommand->parsed())
+        return Build(build);
+    if (dumpCommand->parsed())
+        return Dump(dumpPath);
+    return Check(checkPath);
 }

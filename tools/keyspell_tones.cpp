@@ -1,56 +1,98 @@
 // keyspell-tones: writes the twelve key tones as WAV files into a folder, and
-// optionally as a C++ source that builds them into the program.
+// on request the C++ source that builds them into the program.
 
+#include "cli_support.h"
 #include "key_tones.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 using namespace keyspell;
 
-int main(int argc, char **argv)
+namespace {
+
+const std::string Program = "keyspell-tones";
+
+const char Description[] =
+    "Writes the phone's twelve key tones into the folder DIR as WAV files: tone10.wav to tone19.wav for "
+    "the keys 0 to 9, tone20.wav for * and tone21.wav for #. Each is the key's pair of DTMF sine waves, "
+    "1102 samples at 11025 per second, 16-bit mono.";
+
+const char Footer[] =
+    "Exit status:\n"
+    "  0  every file was written\n"
+    "  2  an error: bad arguments, or a file that cannot be written\n"
+    "\n"
+    "Examples:\n"
+    "  $ mkdir tones && keyspell-tones tones\n"
+    "  $ keyspell-tones --cpp-source tone_waves.cpp tones\n";
+
+bool WriteWaves(const std::string &dir)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "Usage: keyspell-tones DIR [SOURCE.cpp]\n"
-                             "Writes tone10.wav ... tone21.wav into DIR (and the C++ source).\n");
-        return 2;
-    }
-    const std::string dir = argv[1];
     for (int tone = FirstTone; tone <= PoundTone; ++tone) {
         const auto wave = ToneWave(tone);
         const std::string path = dir + "/tone" + std::to_string(tone) + ".wav";
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char *>(wave.data()), static_cast<std::streamsize>(wave.size()));
+        out.close();
         if (!out) {
-            std::fprintf(stderr, "keyspell-tones: cannot write %s\n", path.c_str());
-            return 2;
+            Fail(Program, "cannot write " + path + ": " + std::strerror(errno));
+            return false;
         }
     }
-    if (argc > 2) {
-        std::ofstream out(argv[2]);
-        out << "// Made by keyspell-tones: the key tones' WAV files.\n"
-               "#include \"tone_player.h\"\n\n"
-               "namespace keyspell {\n\nnamespace {\n\n"
-               "const unsigned char ToneWaves[12][" << ToneWaveBytes << "] = {\n";
-        for (int tone = FirstTone; tone <= PoundTone; ++tone) {
-            out << "    {";
-            int column = 0;
-            for (const uint8_t byte : ToneWave(tone)) {
-                out << (column % 20 == 0 ? "\n     " : " ") << static_cast<int>(byte) << ",";
-                ++column;
-            }
-            out << "},\n";
+    return true;
+}
+
+bool WriteSource(const std::string &path)
+{
+    std::ofstream out(path);
+    out << "// Made by keyspell-tones: the key tones' WAV files.\n"
+           "#include \"tone_player.h\"\n\n"
+           "namespace keyspell {\n\nnamespace {\n\n"
+           "const unsigned char ToneWaves[12]["
+        << ToneWaveBytes << "] = {\n";
+    for (int tone = FirstTone; tone <= PoundTone; ++tone) {
+        out << "    {";
+        int column = 0;
+        for (const uint8_t byte : ToneWave(tone)) {
+            out << (column % 20 == 0 ? "\n     " : " ") << static_cast<int>(byte) << ",";
+            ++column;
         }
-        out << "};\n\n} // namespace\n\n"
-               "QByteArray EmbeddedToneWave(int tone)\n{\n"
-               "    if (tone < 10 || tone > 21)\n        return {};\n"
-               "    return QByteArray::fromRawData(reinterpret_cast<const char *>(ToneWaves[tone - 10]), "
-            << ToneWaveBytes << ");\n}\n\n} // namespace keyspell\n";
-        if (!out) {
-            std::fprintf(stderr, "keyspell-tones: cannot write %s\n", argv[2]);
-            return 2;
-        }
+        out << "},\n";
     }
-    return 0;
+    out << "};\n\n} // namespace\n\n"
+           "QByteArray EmbeddedToneWave(int tone)\n{\n"
+           "    if (tone < 10 || tone > 21)\n        return {};\n"
+           "    return QByteArray::fromRawData(reinterpret_cast<const char *>(ToneWaves[tone - 10]), "
+        << ToneWaveBytes << ");\n}\n\n} // namespace keyspell\n";
+    out.close();
+    if (!out) {
+        Fail(Program, "cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    CLI::App app(Description, Program);
+    SetUpCommandLine(app);
+    app.footer(Footer);
+
+    std::string dir, source;
+    app.add_option("--cpp-source", source,
+                   "Also write FILE, the C++ source that builds the tones into the program (the build uses it)")
+        ->type_name("FILE");
+    app.add_option("DIR", dir, "The folder to write the WAV files into; it must exist")->required()->type_name("");
+
+    const int status = ParseCommandLine(app, argc, argv);
+    if (status >= 0)
+        return status;
+    if (!WriteWaves(dir) || (!source.empty() && !WriteSource(source)))
+        return ExitError;
+    return ExitSuccess;
 }

@@ -1,106 +1,205 @@
-// keyspell-words: prints the keyspells of a phone number, one a line.
+// keyspell-words: prints the keyspells of phone numbers, one a line.
 
+#include "cli_support.h"
 #include "dictionary.h"
-#include "executable_dir.h"
+#include "file_layout.h"
 #include "generators.h"
 #include "heap_policy.h"
 #include "inout_error.h"
+#include "keyspell_printer.h"
+#include "line_reader.h"
 #include "number_input.h"
+#include "output_buffer.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 using namespace keyspell;
 
 namespace {
 
-const char Usage[] =
-    "Usage: keyspell-words [--dict FILE] [--mode all|some|letters] NUMBER\n"
-    "Prints the keyspells of NUMBER (up to ten digits; keypad letters, spaces,\n"
-    "hyphens, dots, parentheses and a leading + are allowed), one a line.\n"
-    "  --dict FILE   dictionary to use (default: KEYSPELL.DAT beside this program)\n"
-    "  --mode MODE   all: real words only (default); some: words and digits, best\n"
-    "                first; letters: every letter combination\n"
-    "Exit status: 0 results printed, 1 no results, 2 error.\n";
+const std::string Program = "keyspell-words";
 
-int Fail(const std::string &message)
+// A number is a few dozen characters at most; a longer line holds none.
+constexpr size_t MaxNumberLine = 1000;
+
+const char Description[] =
+    "Prints the keyspells of each NUMBER: the ways of writing it with the letters of a phone's keys "
+    "(2 = ABC, 3 = DEF, ... 9 = WXY; no Q, no Z; 0 and 1 have none). A NUMBER has up to ten digits and "
+    "is written as on a phone: keypad letters stand for their digits, and spaces, hyphens, dots, "
+    "parentheses and a leading + are ignored. NUMBER - reads numbers from standard input, one a line, "
+    "skipping blank lines and lines that start with #. With one NUMBER each line is a keyspell; with "
+    "more, or with -, each line is NUMBER<TAB>KEYSPELL, NUMBER as its digits. A bad NUMBER is reported "
+    "on standard error and the others are still done.";
+
+const char Footer[] =
+    "Modes:\n"
+    "  all      every way of cutting the number into dictionary words; a lone 0\n"
+    "           or 1 stands for itself\n"
+    "  some     dictionary words mixed with runs of digits, best first: the\n"
+    "           longest word, then the most letters, then alphabetical\n"
+    "  letters  every letter combination; reads no dictionary\n"
+    "\n"
+    "Exit status:\n"
+    "  0  keyspells were printed and every number was good\n"
+    "  1  every number was good, but none has a keyspell\n"
+    "  2  a bad number, or an error (the dictionary, the output, the arguments)\n"
+    "\n"
+    "Examples:\n"
+    "  $ keyspell-words 2255\n"
+    "  $ keyspell-words --mode=some 800-FLOWER\n"
+    "  $ seq 4355696700 4355696799 | keyspell-words -m some --best 1 -\n";
+
+struct Options {
+    std::string dictPath = DefaultDictionaryPath();
+    std::string mode = "all";
+    std::string best;
+    std::vector<std::string> numbers;
+};
+
+TMakeMode ModeNamed(const std::string &name)
 {
-    std::fprintf(stderr, "keyspell-words: %s\n", message.c_str());
-    return 2;
+    return name == "some" ? mmSomeReal : name == "letters" ? mmJustLetters : mmAllReal;
 }
 
-bool ParseMode(const std::string &name, TMakeMode &mode)
+std::string CheckMode(const std::string &name)
 {
-    if (name == "all")
-        mode = mmAllReal;
-    else if (name == "some")
-        mode = mmSomeReal;
-    else if (name == "letters")
-        mode = mmJustLetters;
-    else
-        return false;
-    return true;
+    if (name == "all" || name == "some" || name == "letters")
+        return {};
+    return "unknown mode " + Quoted(name) + " (use all, some or letters)";
+}
+
+std::string CheckCount(const std::string &text)
+{
+    const bool digits = !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+    if (digits && std::stoul(text) > 0)
+        return {};
+    return Quoted(text) + " is not a whole number from 1 to 999999999";
+}
+
+// Runs the numbers through the printer, reporting bad ones and going on.
+class NumberRun {
+public:
+    NumberRun(KeyspellPrinter &printer, OutputBuffer &out) : printer_(printer), out_(out) {}
+
+    void Take(const std::string &text, const std::string &where)
+    {
+        std::string digits, error;
+        if (ParsePhoneNumber(text, digits, error))
+            printed_ += printer_.Print(digits);
+        else
+            Bad(where, "cannot use " + Quoted(text) + ": " + error);
+    }
+
+    void Bad(const std::string &where, const std::string &message)
+    {
+        out_.Flush(); // the keyspells of earlier numbers come first on a terminal
+        std::fprintf(stderr, "%s: %s: %s\n", Program.c_str(), where.c_str(), message.c_str());
+        anyBad_ = true;
+    }
+
+    // Reads numbers from standard input; answers false after a fatal error.
+    bool TakeStandardInput()
+    {
+        LineReader reader(STDIN_FILENO, MaxNumberLine);
+        std::string line;
+        for (;;) {
+            LineReader::Status status;
+            try {
+                status = reader.Next(line);
+            } catch (const EInOutError &e) {
+                Fail(Program, std::string("cannot read standard input: ") + e.what());
+                return false;
+            }
+            const std::string where = "standard input line " + std::to_string(reader.LineNumber());
+            if (status == LineReader::End)
+                return true;
+            if (status == LineReader::Binary) {
+                Fail(Program, where + " holds a NUL byte: standard input is not text");
+                return false;
+            }
+            if (status == LineReader::TooLong) {
+                Bad(where, "longer than " + std::to_string(MaxNumberLine) + " bytes");
+                continue;
+            }
+            const size_t first = line.find_first_not_of(" \t");
+            if (first == std::string::npos || line[first] == '#')
+                continue;
+            Take(line, where);
+            if (out_.Failed())
+                return true;
+        }
+    }
+
+    int ExitStatus() const { return anyBad_ ? ExitError : printed_ > 0 ? ExitSuccess : ExitNothing; }
+
+private:
+    KeyspellPrinter &printer_;
+    OutputBuffer &out_;
+    size_t printed_ = 0;
+    bool anyBad_ = false;
+};
+
+int Run(const Options &options)
+{
+    const TMakeMode mode = ModeNamed(options.mode);
+    const bool readsInput = std::find(options.numbers.begin(), options.numbers.end(), "-") != options.numbers.end();
+    const bool many = options.numbers.size() > 1 || readsInput;
+
+    KeepHeapBetweenRuns();
+    TWordDictionary dict;
+    dict.DictPath = options.dictPath;
+    try {
+        // Many numbers make many lookups: the file is read into memory once.
+        if (mode != mmJustLetters)
+            many ? dict.OpenInMemory() : dict.Open();
+    } catch (const EInOutError &e) {
+        return Fail(Program, options.dictPath + ": " + e.what());
+    }
+
+    OutputBuffer out(STDOUT_FILENO);
+    KeyspellPrinter printer(mode, dict, options.best.empty() ? 0 : std::stoul(options.best), many, out);
+    NumberRun run(printer, out);
+    try {
+        for (size_t i = 0; i < options.numbers.size() && !out.Failed(); ++i) {
+            if (options.numbers[i] != "-")
+                run.Take(options.numbers[i], "argument " + std::to_string(i + 1));
+            else if (!run.TakeStandardInput())
+                return ExitError;
+        }
+    } catch (const EInOutError &e) {
+        return Fail(Program, options.dictPath + ": " + e.what());
+    }
+    if (!out.Flush())
+        return Fail(Program, "cannot write to standard output: " + out.ErrorText());
+    return run.ExitStatus();
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::string dictPath = ExecutableDir() + "/KEYSPELL.DAT";
-    TMakeMode mode = mmAllReal;
-    std::string numberText;
-    bool haveNumber = false;
+    CLI::App app(Description, Program);
+    SetUpCommandLine(app);
+    app.footer(Footer);
 
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
-        if (arg == "--dict" || arg == "--mode") {
-            if (i + 1 >= argc)
-                return Fail(arg + " needs a value\n" + Usage);
-            const std::string value = argv[++i];
-            if (arg == "--dict")
-                dictPath = value;
-            else if (!ParseMode(value, mode))
-                return Fail("unknown mode '" + value + "' (use all, some or letters)");
-        } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-            return Fail("unknown option " + arg + "\n" + Usage);
-        } else {
-            numberText += (haveNumber ? " " : "") + arg;
-            haveNumber = true;
-        }
-    }
-    if (!haveNumber)
-        return Fail(std::string("no number given\n") + Usage);
+    Options options;
+    app.add_option("-d,--dict", options.dictPath,
+                   "The dictionary (default: KEYSPELL.DAT beside this program, else the installed one)")
+        ->type_name("FILE");
+    app.add_option("-m,--mode", options.mode, "all (the default), some or letters; see Modes")
+        ->type_name("MODE")
+        ->check(CheckMode);
+    app.add_option("-b,--best", options.best, "Print only the first N keyspells of each number")
+        ->type_name("N")
+        ->check(CheckCount);
+    app.add_option("NUMBER", options.numbers, "A phone number, or - for numbers on standard input")
+        ->required()
+        ->type_name("");
 
-    std::string number, error;
-    if (!ParsePhoneNumber(numberText, number, error))
-        return Fail("cannot use \"" + numberText + "\": " + error);
-
-    KeepHeapBetweenRuns();
-    StringList results;
-    TWordDictionary dict;
-    dict.DictPath = dictPath;
-    try {
-        if (mode != mmJustLetters)
-            dict.Open();
-        MakeKeyspells(mode, dict, number, results);
-        dict.Close();
-    } catch (const EInOutError &e) {
-        return Fail(dictPath + ": " + e.what());
-    }
-
-    static char buffer[1 << 16];
-    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-    for (const std::string &result : results) {
-        std::fwrite(result.data(), 1, result.size(), stdout);
-        std::fputc('\n', stdout);
-    }
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        return Fail(std::string("cannot write the results: ") + std::strerror(errno));
-    return results.empty() ? 1 : 0;
+    const int status = ParseCommandLine(app, argc, argv);
+    return status >= 0 ? status : Run(options);
 }

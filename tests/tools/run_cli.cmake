@@ -1,5 +1,11 @@
-# Runs PROGRAM with the ;-separated ARGS and checks its exit status and output.
-execute_process(COMMAND ${PROGRAM} ${ARGS}
+# Runs PROGRAM with the ;-separated ARGS (standard input from INPUT when given)
+# and checks its exit status and output: EXPECT_OUTPUT the whole of standard
+# output, EXPECT_CONTAINS pieces of it (;-separated), EXPECT_ERROR a piece of
+# standard error.
+if(DEFINED INPUT)
+  set(input INPUT_FILE ${INPUT})
+endif()
+execute_process(COMMAND ${PROGRAM} ${ARGS} ${input}
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE error)
 if(NOT "${status}" STREQUAL "${EXPECT_STATUS}")
   message(FATAL_ERROR "exit status ${status}, expected ${EXPECT_STATUS}\nstdout: ${output}\nstderr: ${error}")
@@ -7,12 +13,12 @@ endif()
 if(DEFINED EXPECT_OUTPUT AND NOT "${output}" STREQUAL "${EXPECT_OUTPUT}")
   message(FATAL_ERROR "stdout was:\n${output}\nexpected:\n${EXPECT_OUTPUT}")
 endif()
-if(DEFINED EXPECT_CONTAINS)
-  string(FIND "${output}" "${EXPECT_CONTAINS}" at)
+foreach(piece IN LISTS EXPECT_CONTAINS)
+  string(FIND "${output}" "${piece}" at)
   if(at EQUAL -1)
-    message(FATAL_ERROR "stdout lacks:\n${EXPECT_CONTAINS}")
+    message(FATAL_ERROR "stdout lacks:\n${piece}\nstdout was:\n${output}")
   endif()
-endif()
+endforeach()
 if(DEFINED EXPECT_ERROR)
   string(FIND "${error}" "${EXPECT_ERROR}" at)
   if(at EQUAL -1)

@@ -1,11 +1,21 @@
-// The command-line tools' parts: the word-list filter, number input, file checks.
+// The command-line tools' parts: the word-list filter, number input, file checks,
+// bounded reading and checked writing.
 
+#include "cli_support.h"
 #include "dict_inspect.h"
 #include "dict_writer.h"
+#include "inout_error.h"
+#include "line_reader.h"
 #include "number_input.h"
+#include "output_buffer.h"
+#include "temp_file.h"
 #include "word_filter.h"
+#include "word_list.h"
 
+#include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace keyspell;
 
@@ -80,8 +90,10 @@ TEST(DictionaryCheck, FindsTheFirstFault)
         {"key out of order", 44, 0xD0, "out of order"},
         {"choice index too large", 46, 81, "choice index 81"},
         {"digit without letters", 44, 0x9D, "0 or 1"}, // key 0x089D = 2205
-        {"header past the end", 40, 0xFF, "outside"},
+        {"header past the end", 40, 0xFF, "past the file's end"},
         {"section ends before it starts", 12, 60, "ends before it starts"},
+        {"first section not right after the header", 0, 46, "H1 = 46"},
+        {"part of a record", 16, 49, "not a whole number of 3-byte records"},
     };
     for (const Case &c : cases) {
         std::vector<unsigned char> image = sound;
@@ -90,4 +102,137 @@ TEST(DictionaryCheck, FindsTheFirstFault)
             << c.what << ": " << FindDictionaryFault(image);
     }
     EXPECT_NE(FindDictionaryFault({1, 2, 3}).find("shorter"), std::string::npos);
+}
+
+TEST(DictionaryCheck, ReadsOnlyRegularFilesAndOnlyWhatTheHeaderClaims)
+{
+    EXPECT_THROW(ReadDictionaryFile("/dev/zero"), EInOutError);
+    EXPECT_THROW(ReadDictionaryFile("/nonexistent"), EInOutError);
+
+    // Bytes after the sections are no part of the dictionary.
+    std::vector<unsigned char> image = BuildDictionaryImage({"CALL", "BALL"});
+    const size_t sections = image.size();
+    image.resize(sections + 1000, 0xAB);
+    TempFile trailing(image);
+    const DictionaryFile sound = ReadDictionaryFile(trailing.Path());
+    EXPECT_EQ(sound.fault, "");
+    EXPECT_EQ(sound.image.size(), sections);
+
+    // A header that claims more than the file holds: only the header is read.
+    image.resize(sections);
+    image[40] = 0x7F;
+    TempFile claiming(image);
+    const DictionaryFile faulty = ReadDictionaryFile(claiming.Path());
+    EXPECT_NE(faulty.fault.find("past the file's end"), std::string::npos) << faulty.fault;
+    EXPECT_EQ(faulty.image.size(), 44u);
+
+    TempFile tiny({1, 2, 3});
+    EXPECT_NE(ReadDictionaryFile(tiny.Path()).fault.find("shorter"), std::string::npos);
+}
+
+namespace {
+
+std::vector<unsigned char> Bytes(const std::string &text) { return {text.begin(), text.end()}; }
+
+struct ReadLine {
+    LineReader::Status status;
+    std::string line;
+    bool operator==(const ReadLine &other) const { return status == other.status && line == other.line; }
+};
+
+std::vector<ReadLine> ReadAll(const std::string &text, size_t cap)
+{
+    TempFile file(Bytes(text));
+    const int fd = ::open(file.Path().c_str(), O_RDONLY);
+    LineReader reader(fd, cap);
+    std::vector<ReadLine> lines;
+    std::string line;
+    for (LineReader::Status status; (status = reader.Next(line)) != LineReader::End;) {
+        lines.push_back({status, line});
+        if (status == LineReader::Binary)
+            break;
+    }
+    ::close(fd);
+    return lines;
+}
+
+} // namespace
+
+TEST(LineReader, CapsLinesAndStopsAtBinary)
+{
+    using S = LineReader::Status;
+    struct Case {
+        const char *what;
+        std::string text;
+        std::vector<ReadLine> lines;
+    };
+    const std::string longLine(100000, 'x'); // longer than a read
+    const Case cases[] = {
+        {"LF, CR LF, blank, no final end", "a\nbb\r\n\nccc", {{S::Line, "a"}, {S::Line, "bb"}, {S::Line, ""}, {S::Line, "ccc"}}},
+        {"at the cap and past it", "12345\n123456\r\n1234567\nok\n", {{S::Line, "12345"}, {S::TooLong, ""}, {S::TooLong, ""}, {S::Line, "ok"}}},
+        {"far past it", longLine + "\nok", {{S::TooLong, ""}, {S::Line, "ok"}}},
+        {"a NUL byte", "ok\nb" + std::string(1, '\0') + "d\nnever\n", {{S::Line, "ok"}, {S::Binary, ""}}},
+        {"nothing", "", {}},
+    };
+    for (const Case &c : cases) {
+        const std::vector<ReadLine> lines = ReadAll(c.text, 5);
+        EXPECT_TRUE(lines == c.lines) << c.what;
+    }
+}
+
+TEST(WordList, CountsOverlongLinesAndRefusesBinaryFiles)
+{
+    TempFile list(Bytes("\xEF\xBB\xBF" "call\r\n" + std::string(300, 'a') + "\nball\n"));
+    WordFilter filter(false);
+    EXPECT_EQ(ReadWordList(list.Path(), filter), 1u);
+    EXPECT_EQ(filter.Words(), (std::vector<std::string>{"CALL", "BALL"}));
+
+    WordFilter zeros(false);
+    try {
+        ReadWordList("/dev/zero", zeros); // ends at once, in bounded memory
+        FAIL() << "read /dev/zero as a word list";
+    } catch (const EInOutError &e) {
+        EXPECT_NE(std::string(e.what()).find("NUL byte"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(ReadWordList("/nonexistent", zeros), EInOutError);
+}
+
+TEST(OutputBuffer, WritesEverythingInOrderAndKeepsTheFirstError)
+{
+    TempFile file({});
+    {
+        const int fd = ::open(file.Path().c_str(), O_WRONLY | O_TRUNC);
+        OutputBuffer out(fd, 8);
+        out.Append("abc");
+        out.Append('-');
+        out.Append("a text longer than the buffer");
+        out.Append(std::string(20, 'z'));
+        EXPECT_TRUE(out.Flush());
+        ::close(fd);
+    }
+    std::ifstream in(file.Path());
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "abc-a text longer than the buffer" + std::string(20, 'z'));
+
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    OutputBuffer failing(full, 8);
+    failing.Append("more than eight bytes");
+    EXPECT_TRUE(failing.Failed());
+    failing.Append("and more");
+    EXPECT_FALSE(failing.Flush());
+    EXPECT_EQ(failing.ErrorText(), "No space left on device");
+    ::close(full);
+}
+
+TEST(CommandLine, QuotesAtMostFortyCharacters)
+{
+    EXPECT_EQ(Quoted("12#4"), "\"12#4\"");
+    EXPECT_EQ(Quoted(std::string(40, 'x')), "\"" + std::string(40, 'x') + "\"");
+    EXPECT_EQ(Quoted(std::string(41, 'x')), "\"" + std::string(40, 'x') + "...\"");
+    // Characters, not bytes: a two-byte letter is not cut in half.
+    std::string accents;
+    for (int i = 0; i < 41; ++i)
+        accents += "\xC3\xA9";
+    EXPECT_EQ(Quoted(accents), "\"" + accents.substr(0, 80) + "...\"");
 }

@@ -1,0 +1,189 @@
+#include "cli_support.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+namespace keyspell {
+
+namespace {
+
+constexpr size_t QuoteLimit = 40;
+
+constexpr size_t HelpWidth = 79;
+
+// `text` broken into lines of at most HelpWidth characters, each after `indent`
+// spaces; the first line's indent is already written when `first` is false.
+std::string Wrapped(const std::string &text, size_t indent, bool first = true)
+{
+    std::string out, line;
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        if (!line.empty() && indent + line.size() + 1 + word.size() > HelpWidth) {
+            out += (first ? std::string(indent, ' ') : std::string()) + line + "\n";
+            first = true;
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty())
+        out += (first ? std::string(indent, ' ') : std::string()) + line + "\n";
+    return out;
+}
+
+// `left` in a column as wide as `width`, then `text` wrapped beside it.
+std::string TwoColumns(const std::string &left, const std::string &text, size_t width)
+{
+    if (text.empty())
+        return left + "\n";
+    if (left.size() + 1 > width)
+        return left + "\n" + Wrapped(text, width);
+    return left + std::string(width - left.size(), ' ') + Wrapped(text, width, false);
+}
+
+// Usage first, then the description, every text wrapped to 79 columns;
+// options listed as "-d, --dict FILE", no "REQUIRED" after positionals.
+class HelpLayout : public CLI::Formatter {
+public:
+    HelpLayout()
+    {
+        label("REQUIRED", "");
+        label("SUBCOMMAND", "COMMAND");
+        label("Positionals", "Arguments");
+    }
+
+    std::string make_help(const CLI::App *app, std::string name, CLI::AppFormatMode mode) const override
+    {
+        if (mode == CLI::AppFormatMode::Sub)
+            return CommandHelp(app);
+        return make_usage(app, name) + "\n" + Wrapped(app->get_description(), 0) + make_positionals(app) +
+               make_groups(app, mode) + make_subcommands(app, mode) + "\n" + make_footer(app);
+    }
+
+    std::string make_option(const CLI::Option *option, bool positional) const override
+    {
+        return TwoColumns("  " + make_option_name(option, positional) + make_option_opts(option),
+                          make_option_desc(option), column_width_);
+    }
+
+    std::string make_subcommand(const CLI::App *command) const override
+    {
+        return TwoColumns("  " + command->get_display_name(true), command->get_description(), column_width_);
+    }
+
+    // A command within its program's help: its usage, what it does, its options.
+    std::string CommandHelp(const CLI::App *command) const
+    {
+        std::string usage = make_usage(command, command->get_parent()->get_name() + " " + command->get_name());
+        usage.erase(0, usage.find(':') + 2);
+        std::string out = "  " + usage + Wrapped(command->get_description(), 6);
+        std::string options;
+        for (const CLI::Option *option : command->get_options()) {
+            if (option != command->get_help_ptr() && option->nonpositional())
+                options += TwoColumns("      " + make_option_name(option, false) + make_option_opts(option),
+                                      make_option_desc(option), column_width_);
+        }
+        return options.empty() ? out : out + "\n" + options;
+    }
+
+    std::string make_option_name(const CLI::Option *option, bool positional) const override
+    {
+        std::string name = CLI::Formatter::make_option_name(option, positional);
+        for (size_t comma = name.find(','); comma != std::string::npos; comma = name.find(',', comma + 2))
+            name.insert(comma + 1, " ");
+        return name;
+    }
+};
+
+// The first `limit` characters of `text`, not cutting a UTF-8 sequence.
+std::string_view Cut(std::string_view text, size_t limit)
+{
+    size_t end = 0;
+    for (size_t characters = 0; end < text.size() && characters < limit; ++characters) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return text.substr(0, end);
+}
+
+// CLI11's messages repeat the arguments they refuse; long ones are cut.
+std::string ShortenArguments(std::string message, int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        const size_t equals = argument.find('=');
+        if (argument.rfind("--", 0) == 0 && equals != std::string_view::npos)
+            argument.remove_prefix(equals + 1);
+        const std::string_view cut = Cut(argument, QuoteLimit);
+        if (cut.size() == argument.size())
+            continue;
+        const std::string shortened = std::string(cut) + "...";
+        for (size_t at = message.find(argument); at != std::string::npos;
+             at = message.find(argument, at + shortened.size()))
+            message.replace(at, argument.size(), shortened);
+    }
+    return message;
+}
+
+bool PrintToStandardOutput(const std::string &program, const std::string &text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return FlushStandardOutput(program);
+}
+
+} // namespace
+
+const char *ProgramVersion() { return KEYSPELL_VERSION; }
+
+std::string Quoted(std::string_view text)
+{
+    const std::string_view cut = Cut(text, QuoteLimit);
+    return "\"" + std::string(cut) + (cut.size() < text.size() ? "...\"" : "\"");
+}
+
+void SetUpCommandLine(CLI::App &app)
+{
+    app.formatter(std::make_shared<HelpLayout>());
+    app.set_help_flag("-h,--help", "Print this help and exit");
+    app.set_version_flag("--version", std::string(), "Print the version and exit");
+}
+
+int ParseCommandLine(CLI::App &app, int argc, char **argv)
+{
+    const std::string program = app.get_name();
+    try {
+        app.parse(argc, argv);
+        return -1;
+    } catch (const CLI::CallForHelp &) {
+        // A program with commands describes them all in its own help.
+        const auto mode = app.get_subcommands({}).empty() ? CLI::AppFormatMode::Normal : CLI::AppFormatMode::All;
+        return PrintToStandardOutput(program, app.help("", mode)) ? ExitSuccess : ExitError;
+    } catch (const CLI::CallForAllHelp &) {
+        return PrintToStandardOutput(program, app.help("", CLI::AppFormatMode::All)) ? ExitSuccess : ExitError;
+    } catch (const CLI::CallForVersion &) {
+        const std::string version = program + " (Keyspell/32) " + KEYSPELL_VERSION + "\n" + KEYSPELL_COPYRIGHT + "\n";
+        return PrintToStandardOutput(program, version) ? ExitSuccess : ExitError;
+    } catch (const CLI::ParseError &error) {
+        return Fail(program, ShortenArguments(error.what(), argc, argv) + "\nTry '" + program +
+                                 " --help' for more information.");
+    }
+}
+
+int Fail(const std::string &program, const std::string &message)
+{
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+    return ExitError;
+}
+
+bool FlushStandardOutput(const std::string &program)
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    Fail(program, std::string("cannot write to standard output: ") + std::strerror(errno));
+    return false;
+}
+
+} // namespace keyspell

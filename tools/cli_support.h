@@ -1,0 +1,39 @@
+#pragma once
+// What the command-line programs share: exit statuses, the version, and
+// reading their arguments with CLI11 the same way.
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace keyspell {
+
+// Exit statuses: something made or found, nothing to show, an error.
+constexpr int ExitSuccess = 0;
+constexpr int ExitNothing = 1;
+constexpr int ExitError = 2;
+
+// The program's version, from the build.
+const char *ProgramVersion();
+
+// `text` in double quotes, cut after its first 40 characters ("...").
+std::string Quoted(std::string_view text);
+
+// Gives `app` the --help and --version flags and the help layout all the
+// programs use.
+void SetUpCommandLine(CLI::App &app);
+
+// Parses the arguments. Answers -1 when the program should go on; otherwise
+// the help, the version or the error has been printed and the answer is the
+// exit status.
+int ParseCommandLine(CLI::App &app, int argc, char **argv);
+
+// Prints "program: message" on standard error and answers ExitError.
+int Fail(const std::string &program, const std::string &message);
+
+// Flushes standard output; answers false, with the error printed, when
+// anything written to it failed.
+bool FlushStandardOutput(const std::string &program);
+
+} // namespace keyspell

@@ -1,0 +1,32 @@
+#pragma once
+// Writes the keyspells of one number after another, one a line, each line
+// after "NUMBER<TAB>" when many numbers share the output.
+
+#include "generators.h"
+#include "output_buffer.h"
+#include "ranked_keyspells.h"
+
+#include <string>
+
+namespace keyspell {
+
+class KeyspellPrinter {
+public:
+    // best: print only the first `best` keyspells of each number (0: all).
+    KeyspellPrinter(TMakeMode mode, TWordDictionary &dict, size_t best, bool withNumber, OutputBuffer &out);
+
+    // Prints the keyspells of `digits` (1 to 10 digits); answers how many.
+    size_t Print(const std::string &digits);
+
+private:
+    class Lines;
+
+    TMakeMode mode_;
+    TWordDictionary &dict_;
+    size_t best_;
+    bool withNumber_;
+    OutputBuffer &out_;
+    RankedKeyspells ranked_; // kept between numbers, so its memory is reused
+};
+
+} // namespace keyspell

@@ -1,0 +1,52 @@
+#pragma once
+// Output gathered in one large buffer and written with few system calls; the
+// first write error is kept, and later output is dropped.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace keyspell {
+
+class OutputBuffer {
+public:
+    explicit OutputBuffer(int fd, size_t capacity = 1 << 15);
+    OutputBuffer(const OutputBuffer &) = delete;
+    OutputBuffer &operator=(const OutputBuffer &) = delete;
+
+    void Append(std::string_view text)
+    {
+        if (text.size() > capacity_ - used_)
+            Drain();
+        if (text.size() > capacity_ - used_) {
+            WriteAll(text.data(), text.size());
+            return;
+        }
+        text.copy(buffer_.get() + used_, text.size());
+        used_ += text.size();
+    }
+    void Append(char ch)
+    {
+        if (used_ == capacity_)
+            Drain();
+        buffer_[used_++] = ch;
+    }
+
+    // Writes out what is buffered; answers false when any write has failed.
+    bool Flush();
+    bool Failed() const { return error_ != 0; }
+    // The system's text for the first write error.
+    std::string ErrorText() const;
+
+private:
+    void Drain();
+    void WriteAll(const char *data, size_t size);
+
+    int fd_;
+    size_t capacity_;
+    std::unique_ptr<char[]> buffer_; // left uninitialised: pages are touched only when used
+    size_t used_ = 0;
+    int error_ = 0;
+};
+
+} // namespace keyspell

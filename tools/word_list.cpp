@@ -1,0 +1,44 @@
+#include "word_list.h"
+
+#include "inout_error.h"
+#include "line_reader.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace keyspell {
+
+size_t ReadWordList(const std::string &path, WordFilter &filter)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw EInOutError::FromErrno(errno);
+    struct CloseAtEnd {
+        int fd;
+        ~CloseAtEnd() { ::close(fd); }
+    } closer{fd};
+
+    LineReader reader(fd, MaxWordListLine);
+    size_t overlong = 0;
+    std::string line;
+    for (;;) {
+        switch (reader.Next(line)) {
+        case LineReader::Line:
+            if (reader.LineNumber() == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+                line.erase(0, 3); // a byte-order mark
+            filter.Take(line);
+            break;
+        case LineReader::TooLong:
+            ++overlong;
+            break;
+        case LineReader::Binary:
+            throw EInOutError("line " + std::to_string(reader.LineNumber()) +
+                              " holds a NUL byte: a binary file, not a word list");
+        case LineReader::End:
+            return overlong;
+        }
+    }
+}
+
+} // namespace keyspell
