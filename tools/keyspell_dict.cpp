@@ -147,7 +147,6 @@ int main(int argc, char **argv)
     CLI::App app("Makes, lists and checks the dictionary files that keyspell-words and the phone read.", Program);
     SetUpCommandLine(app);
     app.footer(Footer);
-    app.require_subcommand(1);
 
     BuildOptions build;
     CLI::App *buildCommand = app.add_subcommand(
@@ -182,5 +181,7 @@ int main(int argc, char **argv)
         return Build(build);
     if (dumpCommand->parsed())
         return Dump(dumpPath);
-    return Check(checkPath);
+    if (checkCommand->parsed())
+        return Check(checkPath);
+    return Fail(Program, "no command given: build, dump or check\nTry '" + Program + " --help' for more information.");
 }
