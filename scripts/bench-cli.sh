@@ -23,7 +23,7 @@ each="head -n $each_count $numbers | xargs -n 1 $words --dict $dict --mode some 
 
 # seconds RUNS COMMAND: the mean (hyperfine) or the best (without it) of RUNS runs.
 seconds() {
-  local runs=$1 best=999999999 start end
+  local runs=$1 best=$((1 << 62)) start end
   shift
   if command -v hyperfine >/dev/null; then
     hyperfine --style none --warmup 1 --runs "$runs" --export-csv "$csv" "$*" >/dev/null
@@ -44,7 +44,7 @@ if command -v hyperfine >/dev/null; then
   hyperfine -N --warmup 5 --runs 100 "$one"
   hyperfine -N --warmup 5 --runs 100 "$letters"
 else
-  echo "hyperfine not found (Debian package hyperfine): best of 20 runs"
+  echo "hyperfine not found (Debian package hyperfine): best of 20 runs, a shell's start included"
   awk -v s="$(seconds 20 "$one")" 'BEGIN { printf "  --mode some:    %.1f ms\n", s * 1000 }'
   awk -v s="$(seconds 20 "$letters")" 'BEGIN { printf "  --mode letters: %.1f ms\n", s * 1000 }'
 fi
