@@ -1,0 +1,73 @@
+// Where the program's files are: portable beside the executable, or installed
+// under the prefix the executable sits in, with settings in the config folder.
+
+#include "file_layout.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace keyspell;
+
+namespace {
+
+// An environment whose files are exactly those listed.
+LayoutEnvironment With(std::set<std::string> files, std::string xdgConfigHome = "", std::string xdgDataDirs = "")
+{
+    LayoutEnvironment env;
+    env.home = "/home/ann";
+    env.xdgConfigHome = std::move(xdgConfigHome);
+    env.xdgDataDirs = std::move(xdgDataDirs);
+    env.isFile = [files = std::move(files)](const std::string &path) { return files.count(path) > 0; };
+    return env;
+}
+
+} // namespace
+
+TEST(FileLayout, PortableWhenTheDictionaryLiesBesideTheExecutable)
+{
+    const FileLayout layout = ChooseFileLayout("/opt/ks", With({"/opt/ks/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL.DAT"}));
+    EXPECT_TRUE(layout.portable);
+    EXPECT_EQ(layout.dictionaryPath, "/opt/ks/KEYSPELL.DAT");
+    EXPECT_EQ(layout.helpPath, "/opt/ks/KEYSPELL.HLP");
+    EXPECT_EQ(layout.settingsPath, "/opt/ks/KEYSPELL.INI");
+}
+
+TEST(FileLayout, InstalledUnderThePrefixWithSettingsInTheConfigFolder)
+{
+    const FileLayout layout = ChooseFileLayout(
+        "/usr/bin", With({"/usr/bin/../share/keyspell/KEYSPELL.DAT", "/usr/bin/../share/keyspell/KEYSPELL.HLP"}));
+    EXPECT_FALSE(layout.portable);
+    EXPECT_EQ(layout.dictionaryPath, "/usr/bin/../share/keyspell/KEYSPELL.DAT");
+    EXPECT_EQ(layout.helpPath, "/usr/bin/../share/keyspell/KEYSPELL.HLP");
+    EXPECT_EQ(layout.settingsDir, "/home/ann/.config/keyspell");
+    EXPECT_EQ(layout.settingsPath, "/home/ann/.config/keyspell/KEYSPELL.INI");
+
+    const FileLayout xdg = ChooseFileLayout("/usr/bin", With({}, "/srv/conf"));
+    EXPECT_EQ(xdg.settingsPath, "/srv/conf/keyspell/KEYSPELL.INI");
+    const FileLayout relative = ChooseFileLayout("/usr/bin", With({}, "conf")); // not absolute: ignored
+    EXPECT_EQ(relative.settingsPath, "/home/ann/.config/keyspell/KEYSPELL.INI");
+}
+
+TEST(FileLayout, AMovedPrefixFindsItsOwnFilesFirst)
+{
+    const FileLayout layout = ChooseFileLayout(
+        "/tmp/unpacked/usr/bin",
+        With({"/tmp/unpacked/usr/bin/../share/keyspell/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL.DAT"}));
+    EXPECT_FALSE(layout.portable);
+    EXPECT_EQ(layout.dictionaryPath, "/tmp/unpacked/usr/bin/../share/keyspell/KEYSPELL.DAT");
+}
+
+TEST(FileLayout, ThenTheXdgDataFolders)
+{
+    EXPECT_EQ(ChooseFileLayout("/opt/bin", With({"/home/ann/.local/share/keyspell/KEYSPELL.DAT",
+                                                 "/usr/share/keyspell/KEYSPELL.DAT"}))
+                  .dictionaryPath,
+              "/home/ann/.local/share/keyspell/KEYSPELL.DAT");
+    EXPECT_EQ(ChooseFileLayout("/opt/bin", With({"/usr/share/keyspell/KEYSPELL.DAT"})).dictionaryPath,
+              "/usr/share/keyspell/KEYSPELL.DAT");
+    EXPECT_EQ(ChooseFileLayout("/opt/bin", With({"/data/keyspell/KEYSPELL.DAT"}, "", "relative:/data:/usr/share"))
+                  .dictionaryPath,
+              "/data/keyspell/KEYSPELL.DAT");
+    // Found nowhere: reported where the executable's own prefix would hold it.
+    EXPECT_EQ(ChooseFileLayout("/opt/bin", With({})).dictionaryPath, "/opt/bin/../share/keyspell/KEYSPELL.DAT");
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR whose prefix nobody may write,
+# then runs the installed programs there as a user would, with a home and a
+# config folder of their own: keyspell-words finds its dictionary unasked, and
+# the phone makes keyspells, saves them and closes without an error box,
+# writing its settings into the config folder.
+set -euo pipefail
+build=$1
+plugins=$2
+work=$(mktemp -d /tmp/keyspell-install-XXXXXX)
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+fail() { echo "installed_program_test: $*" >&2; exit 1; }
+
+DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+prefix="$work/root/usr"
+chmod -R a-w "$work/root"
+mkdir -p "$work/home/Documents" "$work/config"
+chmod -R a+rwx "$work/home" "$work/config"
+chmod a+rx "$work"
+
+# Root writes anywhere: the programs run as an ordinary user, as they would.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+fi
+run() {
+  env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$@"
+}
+
+words=$(run "${as_user[@]}" "$prefix/bin/keyspell-words" 2255) || fail "keyspell-words failed"
+grep -qx CALL <<<"$words" || fail "keyspell-words gave: $words"
+
+saved="$work/home/Documents/2255.possible.TXT"
+set +e
+output=$(run QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=keyspelldriver \
+             KEYSPELL_DRIVER_SAVE="$saved" timeout 60 "${as_user[@]}" "$prefix/bin/keyspell" 2>&1)
+status=$?
+set -e
+echo "$output"
+[ "$status" -eq 0 ] || fail "the phone exited with status $status"
+grep -q "error box" <<<"$output" && fail "the phone showed an error box"
+grep -q "save dialog starts in $work/home/Documents" <<<"$output" || fail "the save dialog did not start in Documents"
+[ -f "$saved" ] || fail "no keyspells were saved"
+grep -q "^CALL" "$saved" || fail "the saved keyspells lack CALL: $(cat "$saved")"
+ini="$work/config/keyspell/KEYSPELL.INI"
+[ -f "$ini" ] || fail "no settings in $ini"
+grep -q "^Left=" "$ini" || fail "the settings lack Left: $(cat "$ini")"
+[ -z "$(find "$work/root" -newer "$ini" -o -name KEYSPELL.INI)" ] || fail "something was written under the prefix"
+echo "installed_program_test: passed"
