@@ -1,56 +1,67 @@
 # Keyspell/32: the two everyday commands are `make run` and `make test`.
-# Each does the whole set-up first: Debian packages, configure, build, dictionary.
+# Each does its own set-up first: Debian packages, configure, build, dictionary.
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+CONFIGURE  := bash scripts/configure.sh
 
-.PHONY: all deps configure build run test test-asan bench fuzz screenshot clean
+.PHONY: all build run test test-asan bench fuzz screenshot package clean
 
 all: build
 
-deps:
-	@bash scripts/install-deps.sh
-
-configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) >/dev/null
-
-build: configure
+# Configures only when the build folder is new or lacks the options asked for,
+# so a second `make run` goes straight to the program.
+build:
+	@bash scripts/install-deps.sh run
+	@$(CONFIGURE) $(BUILD) $(CMAKE_ARGS)
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	@bash scripts/run.sh $(BUILD)
 
-test: build
+test:
+	@bash scripts/install-deps.sh test
+	@$(CONFIGURE) $(BUILD) -DKEYSPELL_TESTS=ON $(CMAKE_ARGS)
+	@cmake --build $(BUILD) -j $(JOBS)
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
 
 # The word engine's tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKEYSPELL_SANITIZE=ON \
-	       -DKEYSPELL_GUI=OFF -DKEYSPELL_BENCH=OFF >/dev/null
+test-asan:
+	@bash scripts/install-deps.sh test
+	@$(CONFIGURE) build-asan -DCMAKE_BUILD_TYPE=Debug -DKEYSPELL_SANITIZE=ON -DKEYSPELL_GUI=OFF -DKEYSPELL_TESTS=ON
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	@cmake --build $(BUILD) --target engine_bench window_bench -j $(JOBS)
+bench:
+	@bash scripts/install-deps.sh bench
+	@$(CONFIGURE) $(BUILD) -DKEYSPELL_BENCH=ON $(CMAKE_ARGS)
+	@cmake --build $(BUILD) -j $(JOBS)
 	@$(BUILD)/bench/engine_bench
 	@$(BUILD)/bench/window_bench
 	@bash scripts/bench-cli.sh $(BUILD)
 
 # The dictionary reader under libFuzzer (clang). FUZZ_SECONDS sets how long it runs.
 FUZZ_SECONDS ?= 60
-fuzz: deps
-	@CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEYSPELL_FUZZ=ON \
-	       -DKEYSPELL_GUI=OFF -DKEYSPELL_BENCH=OFF >/dev/null
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@CXX=clang++ $(CONFIGURE) build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEYSPELL_FUZZ=ON -DKEYSPELL_GUI=OFF
 	@cmake --build build-fuzz --target dictionary_fuzzer -j $(JOBS)
 	@mkdir -p build-fuzz/corpus
 	@build-fuzz/fuzz/dictionary_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	    build-fuzz/corpus fuzz/seeds
 
 screenshot: build
+	@bash scripts/install-deps.sh screenshot
 	@bash scripts/screenshot.sh $(BUILD)
+
+# The Debian package: build/keyspell_VERSION_ARCH.deb.
+package: build
+	@bash scripts/install-deps.sh package
+	@cd $(BUILD) && cpack -G DEB
+	@lintian --no-tag-display-limit $(BUILD)/keyspell_*.deb || true
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

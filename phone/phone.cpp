@@ -68,7 +68,12 @@ void SetColors(QWidget *widget, const QColor &text, const QColor &background)
 
 } // namespace
 
-void SetHint(QWidget *widget, const QString &hint) { widget->setProperty("keyspellHint", hint); }
+void SetHint(QWidget *widget, const QString &hint)
+{
+    widget->setProperty("keyspellHint", hint);
+    // A screen reader tells what the hints box would.
+    widget->setAccessibleDescription(hint);
+}
 
 QString HintOf(const QWidget *widget) { return widget->property("keyspellHint").toString(); }
 
@@ -134,6 +139,8 @@ void TKeysForm::FormCreate()
     ClosedRegion = RoundRectRegion(2, 2, 171, 432, 32, 32);
     OpenRegion = ClosedRegion + ClosedRegion.translated(170, 0);
     SetShape(ClosedRegion);
+
+    NameControlsForScreenReaders();
 
     // 10. Key preview, hints and help requests for the whole program.
     qApp->installEventFilter(this);
@@ -280,6 +287,25 @@ void TKeysForm::CreateKeypad()
         }
     }
     SetHint(sbDigits[0], QString::fromLatin1(KeyHintClosed));
+}
+
+void TKeysForm::NameControlsForScreenReaders()
+{
+    setAccessibleName(QStringLiteral("Keyspell/32"));
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QString letters = KeyButtons[digit]->text().trimmed();
+        KeyButtons[digit]->setAccessibleName(letters.isEmpty() ? QString::number(digit)
+                                                               : QStringLiteral("%1 %2").arg(digit).arg(letters));
+    }
+    sbStar->setAccessibleName(QStringLiteral("* Exit"));
+    sbPound->setAccessibleName(QStringLiteral("# Close"));
+    sbBeeps->setAccessibleName(QStringLiteral("Tones on/off"));
+    for (SpeedButton *button : {sbClear, sbDelete, sbAllReal, sbSomeReal, sbJustLetters})
+        button->setAccessibleName(button->text());
+    edPhone->setAccessibleName(QStringLiteral("Phone number"));
+    memHints->setAccessibleName(QStringLiteral("Hints"));
+    dgOnly->setAccessibleName(QStringLiteral("Possible keyspells"));
+    lbSelected->setAccessibleName(QStringLiteral("Selected keyspells"));
 }
 
 void TKeysForm::SetShape(const QRegion &region)

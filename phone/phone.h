@@ -171,6 +171,7 @@ private:
     void CreateKeypad();
     void CreateLists();
     void CreateMenus();
+    void NameControlsForScreenReaders();
     void SetShape(const QRegion &region);
     void SetKeyHints(const QString &hint);
     void SetNumberColor(const QColor &color);

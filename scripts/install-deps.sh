@@ -1,32 +1,51 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Keyspell/32 needs to build, test and run.
-# Only missing packages are installed; apt-get update runs only when needed.
+# Installs the Debian packages one kind of work needs, and only those missing:
+#   scripts/install-deps.sh run         build and run the phone and the tools
+#   scripts/install-deps.sh test        ... and run every test
+#   scripts/install-deps.sh bench | fuzz | screenshot | package
+# Several kinds may be named at once. apt-get update runs only when something
+# is missing; with nothing missing the script prints nothing.
 set -euo pipefail
 
-packages=(
-  # build
-  build-essential cmake pkg-config
-  # word engine tests, benchmarks, fuzzing
-  googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  # word lists the dictionaries are made from
-  wamerican wamerican-huge
-  # the phone window
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins fonts-liberation
-  # looking at the window: virtual display, input and screenshots
-  xvfb xauth xdotool imagemagick x11-utils
+run=(
+  build-essential cmake ninja-build pkg-config
+  wamerican                                  # the word list of the program's dictionary
+  qt6-base-dev qt6-qpa-plugins fonts-liberation
+  libpulse-dev                               # the key tones
+  libcli11-dev help2man                      # the tools' options and their manual pages
 )
+test=(
+  googletest libgtest-dev libgmock-dev
+  wamerican-huge                             # the larger dictionary some engine tests use
+  pulseaudio pulseaudio-utils                # a private sound server to hear the tones
+  desktop-file-utils appstream               # the desktop entry and metadata validators
+  man-db                                     # renders the manual pages
+)
+bench=(libbenchmark-dev wamerican-huge hyperfine)
+fuzz=(clang libclang-rt-14-dev)
+screenshot=(xvfb xauth xdotool imagemagick x11-utils)
+package=(dpkg-dev file lintian)
 
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
+wanted=("${run[@]}")
+for kind in "${@:-run}"; do
+  case "$kind" in
+    run) ;;
+    test) wanted+=("${test[@]}") ;;
+    bench) wanted+=("${bench[@]}") ;;
+    fuzz) wanted+=("${fuzz[@]}") ;;
+    screenshot) wanted+=("${screenshot[@]}") ;;
+    package) wanted+=("${package[@]}") ;;
+    *) echo "install-deps: unknown kind '$kind' (run, test, bench, fuzz, screenshot, package)" >&2; exit 2 ;;
+  esac
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "install-deps: all packages are installed"
-  exit 0
-fi
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    [[ " ${missing[*]} " == *" $package "* ]] || missing+=("$package")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "install-deps: installing ${missing[*]}"
 if [ "$(id -u)" -ne 0 ]; then
@@ -42,4 +61,4 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

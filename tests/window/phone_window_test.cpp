@@ -48,6 +48,7 @@ private slots:
     void titleTakesActivationColours();
     void rightClickOnADisabledKeyOpensTheWindowMenu();
     void numberBoxHasASunkenBevel();
+    void everyControlHasANameForScreenReaders();
 };
 
 void PhoneWindowTest::startsClosedWithEveryControlInPlace()
@@ -355,6 +356,31 @@ void PhoneWindowTest::numberBoxHasASunkenBevel()
         QCOMPARE(box.pixelColor(midX, box.height() - 1 - edge), list.pixelColor(list.width() / 2, list.height() - 1 - edge));
     }
     QVERIFY(box.pixelColor(0, midY) != box.pixelColor(box.width() - 1, midY));
+}
+
+void PhoneWindowTest::everyControlHasANameForScreenReaders()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    const struct {
+        QWidget *control;
+        const char *name;
+    } names[] = {
+        {phone.sbDigits[0], "0"},       {phone.sbDigits[1], "1"},          {phone.sbDigits[2], "2 ABC"},
+        {phone.sbDigits[7], "7 PRS"},   {phone.sbDigits[9], "9 WXY"},      {phone.sbStar, "* Exit"},
+        {phone.sbPound, "# Close"},     {phone.sbClear, "Clear"},          {phone.sbDelete, "Delete"},
+        {phone.sbBeeps, "Tones on/off"}, {phone.sbAllReal, "All real words"}, {phone.sbSomeReal, "Some real words"},
+        {phone.sbJustLetters, "Just letters"}, {phone.edPhone, "Phone number"}, {phone.memHints, "Hints"},
+        {phone.dgOnly, "Possible keyspells"}, {phone.lbSelected, "Selected keyspells"},
+    };
+    for (const auto &n : names)
+        QCOMPARE(n.control->accessibleName(), QString::fromLatin1(n.name));
+    // The hints are the descriptions, and follow them.
+    for (SpeedButton *key : phone.KeyButtons)
+        QCOMPARE(key->accessibleDescription(), HintOf(key));
+    QCOMPARE(phone.dgOnly->accessibleDescription(), HintOf(phone.dgOnly));
+    phone.OpenLists();
+    QCOMPARE(phone.sbDigits[5]->accessibleDescription(), OpenKeyHint);
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(PhoneWindowTest)
