@@ -61,7 +61,7 @@ screenshot: build
 package: build
 	@bash scripts/install-deps.sh package
 	@cd $(BUILD) && cpack -G DEB
-	@lintian --no-tag-display-limit $(BUILD)/keyspell_*.deb || true
+	@lintian --tag-display-limit 0 $(BUILD)/keyspell_*.deb || true
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz
