@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace keyspell {
@@ -36,17 +35,11 @@ void TWordDictionary::Open()
         throw EInOutError::FromErrno(errno);
     fd_ = fd;
     try {
-        struct stat status;
-        if (::fstat(fd_, &status) != 0)
-            throw EInOutError::FromErrno(errno);
-        if (S_ISDIR(status.st_mode))
-            throw EInOutError::FromErrno(EISDIR);
-        if (!S_ISREG(status.st_mode))
-            throw EInOutError(NotADictionary);
+        const long long size = RegularFileSize(fd_, NotADictionary);
         unsigned char bytes[HeaderBytes];
         ReadExactly(bytes, HeaderBytes, 0);
         header_ = ParseHeader(bytes);
-        if (!HeaderFault(header_, status.st_size).empty())
+        if (!HeaderFault(header_, size).empty())
             throw EInOutError(NotADictionary);
     } catch (...) {
         Close();

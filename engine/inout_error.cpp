@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace keyspell {
 
@@ -16,6 +17,18 @@ EInOutError EInOutError::FromErrno(int error)
     default:
         return EInOutError(std::strerror(error));
     }
+}
+
+long long RegularFileSize(int fd, const char *notRegular)
+{
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        throw EInOutError::FromErrno(errno);
+    if (S_ISDIR(status.st_mode))
+        throw EInOutError::FromErrno(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        throw EInOutError(notRegular);
+    return status.st_size;
 }
 
 } // namespace keyspell

@@ -13,4 +13,8 @@ public:
     static EInOutError FromErrno(int error);
 };
 
+// The size of the open file `fd`. A folder fails as reading it would; anything
+// else that is not a regular file (a device, a FIFO) fails with `notRegular`.
+long long RegularFileSize(int fd, const char *notRegular);
+
 } // namespace keyspell

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace keyspell {
@@ -74,17 +73,7 @@ public:
     ReadOnlyFile(const ReadOnlyFile &) = delete;
     ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
 
-    int64_t RegularFileSize() const
-    {
-        struct stat status;
-        if (::fstat(fd_, &status) != 0)
-            throw EInOutError::FromErrno(errno);
-        if (S_ISDIR(status.st_mode))
-            throw EInOutError::FromErrno(EISDIR);
-        if (!S_ISREG(status.st_mode))
-            throw EInOutError("not a regular file");
-        return status.st_size;
-    }
+    int64_t RegularFileSize() const { return keyspell::RegularFileSize(fd_, "not a regular file"); }
 
     // Reads up to `size` bytes from `offset`; fewer only at the file's end.
     size_t Read(unsigned char *buffer, size_t size, int64_t offset) const
