@@ -300,6 +300,8 @@ void PhoneWindowTest::titleTakesActivationColours()
 }
 
 
+namespace {
+
 // A right click as the window system delivers it, on the middle of `key`;
 // answers the menu that opened, closing it again.
 QMenu *RightClick(TKeysForm &phone, QWidget *key)
@@ -316,6 +318,8 @@ QMenu *RightClick(TKeysForm &phone, QWidget *key)
     QTest::qWait(10);
     return opened;
 }
+
+} // namespace
 
 void PhoneWindowTest::rightClickOnADisabledKeyOpensTheWindowMenu()
 {
