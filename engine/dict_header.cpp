@@ -5,11 +5,8 @@ namespace keyspell {
 DictHeader ParseHeader(const unsigned char *bytes)
 {
     DictHeader header;
-    for (int i = 0; i < HeaderCount; ++i) {
-        const unsigned char *at = bytes + 4 * i;
-        header[i] = static_cast<int32_t>(static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
-                                         static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24);
-    }
+    for (int i = 0; i < HeaderCount; ++i)
+        header[i] = static_cast<int32_t>(LittleEndian(bytes + 4 * i, 4));
     return header;
 }
 

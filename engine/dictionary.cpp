@@ -11,18 +11,6 @@
 
 namespace keyspell {
 
-namespace {
-
-uint32_t LittleEndian(const unsigned char *bytes, int count)
-{
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i)
-        value = (value << 8) | bytes[i];
-    return value;
-}
-
-} // namespace
-
 TWordDictionary::~TWordDictionary() { Close(); }
 
 void TWordDictionary::Open()

@@ -40,6 +40,15 @@ constexpr RecordLayout LayoutForLength(int k)
     return {size, size - indexBytes - tenthBytes, tenthBytes, indexBytes};
 }
 
+// The unsigned number held little-endian in `count` bytes (1 to 4).
+inline uint32_t LittleEndian(const unsigned char *bytes, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
 class TWordDictionary {
 public:
     TWordDictionary() = default;

@@ -12,17 +12,9 @@ namespace keyspell {
 
 namespace {
 
-uint32_t ReadLittleEndian(const std::vector<unsigned char> &image, size_t at, int bytes)
-{
-    uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value = (value << 8) | image[at + i];
-    return value;
-}
-
 int32_t HeaderOffset(const std::vector<unsigned char> &image, int i)
 {
-    return static_cast<int32_t>(ReadLittleEndian(image, 4 * static_cast<size_t>(i), 4));
+    return static_cast<int32_t>(LittleEndian(image.data() + 4 * static_cast<size_t>(i), 4));
 }
 
 StoredWord RecordAt(const std::vector<unsigned char> &image, size_t at, int k)
@@ -30,9 +22,9 @@ StoredWord RecordAt(const std::vector<unsigned char> &image, size_t at, int k)
     const RecordLayout layout = LayoutForLength(k);
     StoredWord word;
     word.length = k;
-    word.key = ReadLittleEndian(image, at, layout.keyBytes);
+    word.key = LittleEndian(image.data() + at, layout.keyBytes);
     word.tenth = layout.tenthBytes ? image[at + layout.keyBytes] : 0;
-    word.index = ReadLittleEndian(image, at + layout.keyBytes + layout.tenthBytes, layout.indexBytes);
+    word.index = LittleEndian(image.data() + at + layout.keyBytes + layout.tenthBytes, layout.indexBytes);
     return word;
 }
 
