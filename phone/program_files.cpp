@@ -8,19 +8,10 @@
 
 namespace keyspell {
 
-ProgramFiles ProgramFiles::InFolder(const QString &dir)
-{
-    ProgramFiles files;
-    files.dictionaryPath = dir + QStringLiteral("/KEYSPELL.DAT");
-    files.helpPath = dir + QStringLiteral("/KEYSPELL.HLP");
-    files.settingsPath = dir + QStringLiteral("/KEYSPELL.INI");
-    files.saveDir = dir;
-    return files;
-}
+namespace {
 
-ProgramFiles ProgramFiles::ForThisProgram()
+ProgramFiles FromLayout(const FileLayout &layout)
 {
-    const FileLayout layout = CurrentFileLayout();
     ProgramFiles files;
     files.dictionaryPath = QDir::cleanPath(QString::fromStdString(layout.dictionaryPath));
     files.helpPath = QDir::cleanPath(QString::fromStdString(layout.helpPath));
@@ -34,5 +25,11 @@ ProgramFiles ProgramFiles::ForThisProgram()
     }
     return files;
 }
+
+} // namespace
+
+ProgramFiles ProgramFiles::InFolder(const QString &dir) { return FromLayout(PortableFileLayout(dir.toStdString())); }
+
+ProgramFiles ProgramFiles::ForThisProgram() { return FromLayout(CurrentFileLayout()); }
 
 } // namespace keyspell

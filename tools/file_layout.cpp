@@ -79,24 +79,29 @@ std::vector<std::string> InstalledDataDirs(const std::string &executableDir, con
     return dirs;
 }
 
-FileLayout ChooseFileLayout(const std::string &executableDir, const LayoutEnvironment &env)
+FileLayout PortableFileLayout(const std::string &dir)
 {
     FileLayout layout;
-    const std::string besideExecutable = Joined(executableDir, DictionaryName);
-    if (env.isFile(besideExecutable)) {
-        layout.portable = true;
-        layout.dictionaryPath = besideExecutable;
-        layout.helpPath = Joined(executableDir, HelpName);
-        layout.settingsDir = executableDir;
-    } else {
-        const std::vector<std::string> dataDirs = InstalledDataDirs(executableDir, env);
-        layout.dictionaryPath = FindIn(dataDirs, DictionaryName, env);
-        layout.helpPath = FindIn(dataDirs, HelpName, env);
-        if (IsAbsolute(env.xdgConfigHome))
-            layout.settingsDir = env.xdgConfigHome + DataSubdir;
-        else
-            layout.settingsDir = Joined(IsAbsolute(env.home) ? env.home : executableDir, ".config") + DataSubdir;
-    }
+    layout.portable = true;
+    layout.dictionaryPath = Joined(dir, DictionaryName);
+    layout.helpPath = Joined(dir, HelpName);
+    layout.settingsDir = dir;
+    layout.settingsPath = Joined(dir, SettingsName);
+    return layout;
+}
+
+FileLayout ChooseFileLayout(const std::string &executableDir, const LayoutEnvironment &env)
+{
+    if (env.isFile(Joined(executableDir, DictionaryName)))
+        return PortableFileLayout(executableDir);
+    FileLayout layout;
+    const std::vector<std::string> dataDirs = InstalledDataDirs(executableDir, env);
+    layout.dictionaryPath = FindIn(dataDirs, DictionaryName, env);
+    layout.helpPath = FindIn(dataDirs, HelpName, env);
+    if (IsAbsolute(env.xdgConfigHome))
+        layout.settingsDir = env.xdgConfigHome + DataSubdir;
+    else
+        layout.settingsDir = Joined(IsAbsolute(env.home) ? env.home : executableDir, ".config") + DataSubdir;
     layout.settingsPath = Joined(layout.settingsDir, SettingsName);
     return layout;
 }

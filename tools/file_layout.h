@@ -37,6 +37,9 @@ std::vector<std::string> InstalledDataDirs(const std::string &executableDir, con
 
 FileLayout ChooseFileLayout(const std::string &executableDir, const LayoutEnvironment &env);
 
+// Everything in one folder, as a portable copy of the program has it.
+FileLayout PortableFileLayout(const std::string &dir);
+
 // The layout of this program as it runs now.
 FileLayout CurrentFileLayout();
 
