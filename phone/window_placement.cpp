@@ -19,15 +19,12 @@ QPoint PlaceWindow(std::optional<int> left, std::optional<int> top, const QSize 
             break;
         }
     }
-    x = std::max(x, screen.left());
-    y = std::max(y, screen.top());
-    if (x + window.width() > screen.left() + screen.width())
-        x = screen.left() + screen.width() - window.width();
-    if (y + window.height() > screen.top() + screen.height())
-        y = screen.top() + screen.height() - window.height();
-    // A window larger than its screen keeps its top-left corner, and with it
+    // Pulled in from the right and bottom edges, then from the left and top:
+    // a window larger than its screen keeps its top-left corner, and with it
     // the title it is moved by, on the screen.
-    return {std::max(x, screen.left()), std::max(y, screen.top())};
+    x = std::max(std::min(x, screen.left() + screen.width() - window.width()), screen.left());
+    y = std::max(std::min(y, screen.top() + screen.height() - window.height()), screen.top());
+    return {x, y};
 }
 
 QList<QRect> DesktopScreens()

@@ -26,6 +26,16 @@ bool PlatformChosen(int argc, char **argv)
     return false;
 }
 
+// One line naming how to run the program on a virtual display, then status 1.
+[[noreturn]] void SayNoDisplayAndExit()
+{
+    std::fputs("keyspell: no display to show the phone on; to run it on a virtual display: "
+               "xvfb-run -s '-screen 0 1024x768x24' keyspell\n",
+               stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 QtMessageHandler previousHandler = nullptr;
 
 // Qt ends the program when it cannot reach the display; this ends it first, politely.
@@ -34,11 +44,8 @@ void WatchForNoDisplay(QtMsgType type, const QMessageLogContext &context, const 
     const bool noDisplay = message.contains(QLatin1String("could not connect to display")) ||
                            message.contains(QLatin1String("Could not load the Qt platform plugin")) ||
                            message.contains(QLatin1String("no Qt platform plugin could be initialized"));
-    if (noDisplay && type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", NoDisplayMessage());
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
+    if (noDisplay && type == QtFatalMsg)
+        SayNoDisplayAndExit();
     if (noDisplay)
         return; // the one line above says it all when Qt gives up
 
@@ -48,18 +55,10 @@ void WatchForNoDisplay(QtMsgType type, const QMessageLogContext &context, const 
 
 } // namespace
 
-const char *NoDisplayMessage()
-{
-    return "keyspell: no display to show the phone on; to run it on a virtual display: "
-           "xvfb-run -s '-screen 0 1024x768x24' keyspell";
-}
-
 void ExitCleanlyWithoutDisplay(int argc, char **argv)
 {
-    if (!PlatformChosen(argc, argv) && !Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "%s\n", NoDisplayMessage());
-        std::exit(1);
-    }
+    if (!PlatformChosen(argc, argv) && !Named("DISPLAY") && !Named("WAYLAND_DISPLAY"))
+        SayNoDisplayAndExit();
     previousHandler = qInstallMessageHandler(WatchForNoDisplay);
 }
 

@@ -4,9 +4,6 @@
 
 namespace keyspell {
 
-// The line printed, naming how to run the program on a virtual display.
-const char *NoDisplayMessage();
-
 // Call before the application object is made. Exits when no display can be
 // reached: none is named, or the one named refuses the connection.
 void ExitCleanlyWithoutDisplay(int argc, char **argv);

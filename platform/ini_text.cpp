@@ -37,7 +37,6 @@ IniText::Found IniText::find(const std::string &section, const std::string &key)
 {
     Found found;
     bool inWanted = false; // inside the first section of that name
-    bool seenWanted = false;
     size_t pos = bytes_.compare(0, 3, ByteOrderMark) == 0 ? 3 : 0;
     while (pos < bytes_.size()) {
         Line line{pos, bytes_.find('\n', pos), 0};
@@ -63,8 +62,8 @@ IniText::Found IniText::find(const std::string &section, const std::string &key)
                 continue;
             size_t nameFrom = from + 1, nameTo = close;
             Trim(bytes_, nameFrom, nameTo);
-            if (!seenWanted && SameName(bytes_.substr(nameFrom, nameTo - nameFrom), section)) {
-                inWanted = seenWanted = true;
+            if (SameName(bytes_.substr(nameFrom, nameTo - nameFrom), section)) {
+                inWanted = true;
                 found.section = true;
                 found.sectionEnd = line.end;
             }
@@ -74,7 +73,7 @@ IniText::Found IniText::find(const std::string &section, const std::string &key)
             continue; // a comment may already belong to what follows
         found.sectionEnd = line.end;
         const size_t equals = bytes_.find('=', from);
-        if (equals == std::string::npos || equals >= to || found.key)
+        if (equals == std::string::npos || equals >= to)
             continue;
         size_t keyFrom = from, keyTo = equals;
         Trim(bytes_, keyFrom, keyTo);
@@ -84,6 +83,7 @@ IniText::Found IniText::find(const std::string &section, const std::string &key)
         found.valueStart = equals + 1;
         found.valueEnd = to;
         Trim(bytes_, found.valueStart, found.valueEnd);
+        return found; // the first one counts
     }
     return found;
 }

@@ -30,7 +30,7 @@ private:
     };
     struct Found {
         bool section = false;      // the section exists
-        size_t sectionEnd = 0;     // past its last line that is not blank
+        size_t sectionEnd = 0;     // past its last key line, or its header when it has none
         bool key = false;          // the key exists in it
         size_t valueStart = 0;     // its value's bytes
         size_t valueEnd = 0;
