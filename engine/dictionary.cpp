@@ -4,12 +4,48 @@
 #include "inout_error.h"
 #include "keyletters.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace keyspell {
+
+namespace {
+
+// The choice indexes met in one run of equal records. A run is a handful of
+// words, so a short list serves; a long one (only a damaged file has those)
+// moves to a bitmap of every two-byte index.
+class ChoiceSet {
+public:
+    // Answers whether `index` is new.
+    bool Insert(uint32_t index)
+    {
+        if (bitmap_.empty()) {
+            if (std::find(few_.begin(), few_.begin() + count_, index) != few_.begin() + count_)
+                return false;
+            if (count_ < few_.size()) {
+                few_[count_++] = index;
+                return true;
+            }
+            bitmap_.assign(1u << 16, false);
+            for (const uint32_t seen : few_)
+                bitmap_[seen] = true;
+        }
+        if (bitmap_[index])
+            return false;
+        bitmap_[index] = true;
+        return true;
+    }
+
+private:
+    std::array<uint32_t, 32> few_{};
+    size_t count_ = 0;
+    std::vector<bool> bitmap_;
+};
+
+} // namespace
 
 TWordDictionary::~TWordDictionary() { Close(); }
 
@@ -147,11 +183,14 @@ bool TWordDictionary::LookupNumber(const std::string &digits, StringList &words)
     int64_t first = found;
     while (first > 0 && equal(ReadRecord(start, first - 1, layout)))
         --first;
+    ChoiceSet seen;
     for (int64_t j = first; j < count; ++j) {
         const Record record = ReadRecord(start, j, layout);
         if (!equal(record))
             break;
-        words.push_back(DecodeCombination(record.index, digits));
+        // A damaged file may store a word twice; it is still one word.
+        if (seen.Insert(record.index))
+            words.push_back(DecodeCombination(record.index, digits));
     }
     return true;
 }

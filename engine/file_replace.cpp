@@ -5,26 +5,15 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace keyspell {
 
 namespace {
-
-const char *KindOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    if (S_ISFIFO(mode))
-        return "a FIFO";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a regular file";
-}
 
 std::string FolderOf(const std::string &path)
 {
@@ -34,24 +23,35 @@ std::string FolderOf(const std::string &path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string NameOf(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Temporary files are named ".NAME.keyspell-XXXXXX" beside the file NAME they
+// will replace. A writer holds a lock on its temporary file until it is renamed,
+// so one that nobody holds was left by a write cut short.
+std::string TemporaryPrefix(const std::string &target) { return "." + NameOf(target) + ".keyspell-"; }
+constexpr size_t TemporaryTailLength = 6; // mkstemp's XXXXXX
+
 // Removes the temporary file unless it has been renamed into place.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string &target)
     {
-        const size_t slash = target.rfind('/');
-        const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-        path_ = FolderOf(target) + "/." + name + ".XXXXXX";
-        fd_ = ::mkstemp(&path_[0]);
+        path_ = FolderOf(target) + "/" + TemporaryPrefix(target) + std::string(TemporaryTailLength, 'X');
+        fd_ = ::mkostemp(&path_[0], O_CLOEXEC);
         if (fd_ < 0)
-            throw EInOutError::FromErrno(errno);
+            throw EInOutError::FromSystem(errno);
+        ::flock(fd_, LOCK_EX | LOCK_NB);
     }
     ~TemporaryFile()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
         if (!renamed_)
             ::unlink(path_.c_str());
+        if (fd_ >= 0)
+            ::close(fd_);
     }
     TemporaryFile(const TemporaryFile &) = delete;
     TemporaryFile &operator=(const TemporaryFile &) = delete;
@@ -66,7 +66,7 @@ public:
             if (done < 0) {
                 if (errno == EINTR)
                     continue;
-                throw EInOutError::FromErrno(errno);
+                throw EInOutError::FromSystem(errno);
             }
             at += done;
             size -= static_cast<size_t>(done);
@@ -75,15 +75,16 @@ public:
 
     void SyncAndRenameTo(const std::string &target)
     {
+        // Renamed while still open and locked, so that no cleaner takes it for a leftover.
         if (::fsync(fd_) != 0)
-            throw EInOutError::FromErrno(errno);
+            throw EInOutError::FromSystem(errno);
+        if (::rename(path_.c_str(), target.c_str()) != 0)
+            throw EInOutError::FromSystem(errno);
+        renamed_ = true;
         const int closed = ::close(fd_);
         fd_ = -1;
         if (closed != 0)
-            throw EInOutError::FromErrno(errno);
-        if (::rename(path_.c_str(), target.c_str()) != 0)
-            throw EInOutError::FromErrno(errno);
-        renamed_ = true;
+            throw EInOutError::FromSystem(errno);
     }
 
 private:
@@ -91,6 +92,34 @@ private:
     int fd_ = -1;
     bool renamed_ = false;
 };
+
+// Removes the temporary files of `target` that earlier writes, cut short by a
+// crash or a kill, left behind: ours by name and owner, and locked by nobody.
+void RemoveLeftoverTemporaries(const std::string &target)
+{
+    const std::string folder = FolderOf(target);
+    const std::string prefix = TemporaryPrefix(target);
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + TemporaryTailLength || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        struct stat status;
+        if (::fstatat(dirFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_uid != ::geteuid())
+            continue;
+        const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dirFd, name.c_str(), 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
 
 mode_t NewFileMode()
 {
@@ -107,20 +136,20 @@ std::string ReplacementTarget(const std::string &path)
     if (::lstat(path.c_str(), &link) != 0) {
         if (errno == ENOENT)
             return path;
-        throw EInOutError::FromErrno(errno);
+        throw EInOutError::FromSystem(errno);
     }
     if (S_ISREG(link.st_mode))
         return path;
     if (!S_ISLNK(link.st_mode))
-        throw EInOutError(std::string("it is ") + KindOf(link.st_mode) + ", not a regular file");
+        throw EInOutError(std::string("it is ") + FileKindOf(link.st_mode) + ", not a regular file");
     struct stat target;
     if (::stat(path.c_str(), &target) != 0)
         throw EInOutError("it is a symlink that leads to no file");
     if (!S_ISREG(target.st_mode))
-        throw EInOutError(std::string("it is a symlink to ") + KindOf(target.st_mode) + ", not to a regular file");
+        throw EInOutError(std::string("it is a symlink to ") + FileKindOf(target.st_mode) + ", not to a regular file");
     char resolved[PATH_MAX];
     if (!::realpath(path.c_str(), resolved))
-        throw EInOutError::FromErrno(errno);
+        throw EInOutError::FromSystem(errno);
     return resolved;
 }
 
@@ -131,15 +160,16 @@ void ReplaceFile(const std::string &path, const void *bytes, size_t size)
     struct stat old;
     if (::stat(target.c_str(), &old) == 0) {
         if (::fchmod(temporary.Fd(), old.st_mode & 07777) != 0)
-            throw EInOutError::FromErrno(errno);
+            throw EInOutError::FromSystem(errno);
         // Only root can give the new file the old one's owner.
         if (::geteuid() == 0 && ::fchown(temporary.Fd(), old.st_uid, old.st_gid) != 0)
-            throw EInOutError::FromErrno(errno);
+            throw EInOutError::FromSystem(errno);
     } else if (::fchmod(temporary.Fd(), NewFileMode()) != 0) {
-        throw EInOutError::FromErrno(errno);
+        throw EInOutError::FromSystem(errno);
     }
     temporary.WriteAll(bytes, size);
     temporary.SyncAndRenameTo(target);
+    RemoveLeftoverTemporaries(target);
     // The rename itself reaches the disk with the folder.
     const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {

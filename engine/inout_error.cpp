@@ -19,6 +19,25 @@ EInOutError EInOutError::FromErrno(int error)
     }
 }
 
+EInOutError EInOutError::FromSystem(int error) { return EInOutError(std::strerror(error)); }
+
+const char *FileKindOf(unsigned mode)
+{
+    if (S_ISREG(mode))
+        return "a regular file";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISLNK(mode))
+        return "a symlink";
+    return "not a regular file";
+}
+
 long long RegularFileSize(int fd, const char *notRegular)
 {
     struct stat status;

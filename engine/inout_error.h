@@ -9,9 +9,16 @@ class EInOutError : public std::runtime_error {
 public:
     explicit EInOutError(const std::string &message) : std::runtime_error(message) {}
 
-    // The message for an operating-system error number (errno).
+    // The dictionary's message for an operating-system error number (errno):
+    // "File not found", "File access denied", else the system's text.
     static EInOutError FromErrno(int error);
+    // The system's own text for an error number ("Permission denied", "No space
+    // left on device"), for the user's own files.
+    static EInOutError FromSystem(int error);
 };
+
+// What kind of file a mode is, for messages: "a folder", "a FIFO", "a device" ...
+const char *FileKindOf(unsigned mode);
 
 // The size of the open file `fd`. A folder fails as reading it would; anything
 // else that is not a regular file (a device, a FIFO) fails with `notRegular`.

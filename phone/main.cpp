@@ -7,6 +7,7 @@
 #include "phone.h"
 #include "tone_player.h"
 
+#include <QSessionManager>
 #include <QStyleFactory>
 
 int main(int argc, char **argv)
@@ -26,6 +27,9 @@ int main(int argc, char **argv)
     services.version = ProgramVersionRecord();
 
     TKeysForm keysForm(services);
+    // At logout the phone closes without asking about unsaved keyspells.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &keysForm,
+                     [&keysForm](QSessionManager &) { keysForm.EndSession(); });
     keysForm.show();
     return app.exec();
 }

@@ -368,8 +368,12 @@ void TKeysForm::Exit()
     PlayKeyTone(StarTone);
     if (!ConfirmSaveSelected())
         return;
+    exitConfirmed_ = true;
     close();
+    exitConfirmed_ = false;
 }
+
+void TKeysForm::EndSession() { sessionEnding_ = true; }
 
 void TKeysForm::paintEvent(QPaintEvent *)
 {
@@ -382,6 +386,15 @@ void TKeysForm::paintEvent(QPaintEvent *)
 
 void TKeysForm::closeEvent(QCloseEvent *event)
 {
+    // Closed by the window manager, the phone asks about unsaved keyspells as
+    // "*" does; a session that is ending cannot wait for an answer.
+    bool goOn = exitConfirmed_ || sessionEnding_;
+    if (!goOn)
+        RunGuarded([&] { goOn = ConfirmSaveSelected(); });
+    if (!goOn) {
+        event->ignore();
+        return;
+    }
     // A settings file that cannot be written is reported; the phone closes anyway.
     RunGuarded([this] { WriteSettings(); });
     event->accept();

@@ -114,6 +114,8 @@ public:
     void OpenLists();
     void CloseLists();
     void Exit();
+    // The desktop session is ending: closing asks nothing and saves no keyspells.
+    void EndSession();
 
     // Keypad and number entry.
     QString number() const;
@@ -192,6 +194,8 @@ private:
     QString hint_; // the window's own hint, shown where nothing nearer has one
     QString currentHint_;
     bool making_ = false;
+    bool exitConfirmed_ = false; // "*" has asked about unsaved keyspells already
+    bool sessionEnding_ = false;
     bool menuOpen_ = false;
     // Dragging: the press that may start a drag, and a window moved by hand.
     QPoint dragStart_;

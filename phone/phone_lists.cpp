@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "draw_grid.h"
+#include "file_replace.h"
 #include "inout_error.h"
 #include "keyspell_pieces.h"
 #include "speed_button.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDragMoveEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,7 +22,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QThread>
 
 namespace keyspell {
@@ -338,14 +339,15 @@ QString TKeysForm::AskSaveName(const QString &title, const QString &suffix)
 
 void TKeysForm::WriteList(const QStringList &lines, const QString &path)
 {
-    // The chosen file is replaced only once the whole list is written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+    QByteArray bytes;
     for (const QString &line : lines)
-        file.write(line.toLocal8Bit() + "\r\n");
-    if (!file.commit())
-        throw EInOutError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+        bytes += line.toLocal8Bit() + "\r\n";
+    // The chosen file is replaced only once the whole list is on the disk.
+    try {
+        ReplaceFile(QFile::encodeName(path).toStdString(), bytes.constData(), static_cast<size_t>(bytes.size()));
+    } catch (const EInOutError &e) {
+        throw EInOutError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(e.what())).toStdString());
+    }
 }
 
 void TKeysForm::Savelist1Click()

@@ -3,15 +3,15 @@
 
 #include "phone.h"
 
+#include "file_replace.h"
 #include "inout_error.h"
 #include "ini_text.h"
 #include "settings_values.h"
+#include "small_file.h"
 #include "window_placement.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace keyspell {
 
@@ -25,6 +25,9 @@ std::optional<int> ReadInteger(const IniText &ini, const char *section, const ch
     return ParseSettingsInteger(QString::fromStdString(*value));
 }
 
+// A settings file is a few lines; anything larger is not ours.
+constexpr size_t MaxSettingsBytes = 1 << 20;
+
 } // namespace
 
 QString TKeysForm::settingsPath() const { return services_.files.settingsPath; }
@@ -32,9 +35,11 @@ QString TKeysForm::settingsPath() const { return services_.files.settingsPath; }
 void TKeysForm::ReadSettings()
 {
     // A missing or unreadable file simply gives the defaults.
-    QFile file(settingsPath());
-    const IniText ini(file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string());
-
+    IniText ini;
+    try {
+        ini = IniText(ReadSmallFile(settingsPath().toStdString(), MaxSettingsBytes).value_or(std::string()));
+    } catch (const EInOutError &) {
+    }
     move(PlaceWindow(ReadInteger(ini, "Position", "Left"), ReadInteger(ini, "Position", "Top"),
                      QSize(FormWidth, FormHeight), DesktopScreens()));
     BeepsOn = ReadInteger(ini, "Settings", "Beeps").value_or(0) == 1;
@@ -42,31 +47,34 @@ void TKeysForm::ReadSettings()
 
 void TKeysForm::WriteSettings()
 {
-    const QString path = settingsPath();
-    const auto unable = [&path] { return EInOutError(QStringLiteral("Unable to write to %1").arg(path).toStdString()); };
-
-    QFile old(path);
+    const std::string path = settingsPath().toStdString();
+    const auto unableToWrite = [&path](const EInOutError &e) {
+        return EInOutError("Unable to write to " + path + ": " + e.what());
+    };
+    // Only a regular file (or a symlink to one) is replaced: a FIFO or a device is left alone.
+    try {
+        ReplacementTarget(path);
+    } catch (const EInOutError &e) {
+        throw unableToWrite(e);
+    }
+    // An existing file that cannot be read is not replaced by one that lost its other lines.
     IniText ini;
-    if (old.exists()) {
-        // An existing file that cannot be read is not replaced by a blank one.
-        if (!old.open(QIODevice::ReadOnly))
-            throw unable();
-        ini = IniText(old.readAll().toStdString());
-        old.close();
+    try {
+        ini = IniText(ReadSmallFile(path, MaxSettingsBytes).value_or(std::string()));
+    } catch (const EInOutError &e) {
+        throw EInOutError("Unable to read " + path + ": " + e.what());
     }
     ini.setValue("Position", "Left", std::to_string(x()));
     ini.setValue("Position", "Top", std::to_string(y()));
     ini.setValue("Settings", "Beeps", BeepsOn ? "1" : "0");
 
-    // Written whole through a temporary file and renamed, or not at all.
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw unable();
-    const std::string &bytes = ini.bytes();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit())
-        throw unable();
+    // Written whole and synced before it replaces the old file, or not at all.
+    try {
+        QDir().mkpath(QFileInfo(settingsPath()).path());
+        ReplaceFile(path, ini.bytes().data(), ini.bytes().size());
+    } catch (const EInOutError &e) {
+        throw unableToWrite(e);
+    }
 }
 
 } // namespace keyspell

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace keyspell {
 
@@ -15,16 +16,25 @@ struct HelpTopic {
 
 class HelpFile {
 public:
-    // Reads the file; answers false with a message when it cannot be read or holds no topics.
+    // A help file is some pages of text; anything larger is not ours.
+    static constexpr size_t MaxBytes = 4 << 20;
+
+    // Reads the file; answers false with a message when it cannot be read or
+    // holds no topics. Only a regular file is read.
     bool load(const QString &path, QString *error = nullptr);
-    void parse(const QString &text);
+    // Takes the topics from `text`. A topic line that is malformed (no number,
+    // or one beyond the range of context numbers) is left out, with the body
+    // below it, and named with `fileName` and its line number in problems().
+    void parse(const QString &text, const QString &fileName = QStringLiteral("help"));
 
     bool hasTopic(int context) const { return topics_.contains(context); }
     HelpTopic topic(int context) const { return topics_.value(context); }
     QList<int> contexts() const { return topics_.keys(); }
+    const QStringList &problems() const { return problems_; }
 
 private:
     QMap<int, HelpTopic> topics_;
+    QStringList problems_;
 };
 
 } // namespace keyspell

@@ -26,6 +26,9 @@ bool QtHelpSystem::load()
         TApplication::instance()->showErrorMessage(error);
         return false;
     }
+    // The first malformed line is named; the rest of the help still shows.
+    if (!file_.problems().isEmpty())
+        TApplication::instance()->showErrorMessage(file_.problems().first());
     return true;
 }
 

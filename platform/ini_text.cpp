@@ -31,7 +31,23 @@ void Trim(const std::string &text, size_t &from, size_t &to)
 
 const char ByteOrderMark[] = "\xEF\xBB\xBF";
 
+bool EndsLine(char ch) { return ch == '\n' || ch == '\r'; }
+
 } // namespace
+
+// The line from `start`: a CR, an LF or a CR LF ends it (old Mac files hold only CRs).
+IniText::Line IniText::LineAt(const std::string &text, size_t start)
+{
+    Line line{start, text.find_first_of("\r\n", start), 0};
+    if (line.contentEnd == std::string::npos) {
+        line.contentEnd = line.end = text.size();
+        return line;
+    }
+    line.end = line.contentEnd + 1;
+    if (text[line.contentEnd] == '\r' && line.end < text.size() && text[line.end] == '\n')
+        ++line.end;
+    return line;
+}
 
 IniText::Found IniText::find(const std::string &section, const std::string &key) const
 {
@@ -39,14 +55,7 @@ IniText::Found IniText::find(const std::string &section, const std::string &key)
     bool inWanted = false; // inside the first section of that name
     size_t pos = bytes_.compare(0, 3, ByteOrderMark) == 0 ? 3 : 0;
     while (pos < bytes_.size()) {
-        Line line{pos, bytes_.find('\n', pos), 0};
-        if (line.contentEnd == std::string::npos) {
-            line.contentEnd = line.end = bytes_.size();
-        } else {
-            line.end = line.contentEnd + 1;
-            if (line.contentEnd > line.start && bytes_[line.contentEnd - 1] == '\r')
-                --line.contentEnd;
-        }
+        const Line line = LineAt(bytes_, pos);
         pos = line.end;
 
         size_t from = line.start, to = line.contentEnd;
@@ -102,9 +111,9 @@ std::optional<std::string> IniText::value(const std::string &section, const std:
 
 std::string IniText::lineEnding() const
 {
-    // New lines follow the file's own line endings.
-    const size_t newline = bytes_.find('\n');
-    return newline != std::string::npos && newline > 0 && bytes_[newline - 1] == '\r' ? "\r\n" : "\n";
+    // New lines follow the file's own line endings: those of its first line.
+    const Line first = LineAt(bytes_, 0);
+    return first.end > first.contentEnd ? bytes_.substr(first.contentEnd, first.end - first.contentEnd) : "\n";
 }
 
 void IniText::setValue(const std::string &section, const std::string &key, const std::string &value)
@@ -118,13 +127,13 @@ void IniText::setValue(const std::string &section, const std::string &key, const
     if (found.section) {
         std::string insert = key + "=" + value + eol;
         size_t at = found.sectionEnd;
-        const bool lastLineUnended = at == bytes_.size() && at > 0 && bytes_.back() != '\n';
+        const bool lastLineUnended = at == bytes_.size() && at > 0 && !EndsLine(bytes_.back());
         if (lastLineUnended)
             insert = eol + insert;
         bytes_.insert(at, insert);
         return;
     }
-    if (!bytes_.empty() && bytes_.back() != '\n')
+    if (!bytes_.empty() && !EndsLine(bytes_.back()))
         bytes_ += eol;
     bytes_ += "[" + section + "]" + eol + key + "=" + value + eol;
 }

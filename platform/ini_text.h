@@ -1,6 +1,6 @@
 #pragma once
 // An initialisation file as the user wrote it: sections in brackets, key=value
-// lines, comments after ';' or '#'. Section and key names match without regard
+// lines, comments after ';' or '#'; a CR, an LF or a CR LF ends a line. Section and key names match without regard
 // to case, and the first match wins. Changing a value rewrites only that value;
 // every other byte of the text, line endings included, stays as it was.
 
@@ -35,6 +35,7 @@ private:
         size_t valueStart = 0;     // its value's bytes
         size_t valueEnd = 0;
     };
+    static Line LineAt(const std::string &text, size_t start);
     Found find(const std::string &section, const std::string &key) const;
     std::string lineEnding() const;
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <sstream>
 
 namespace keyspell {
@@ -169,6 +170,15 @@ int ParseCommandLine(CLI::App &app, int argc, char **argv)
     } catch (const CLI::ParseError &error) {
         return Fail(program, ShortenArguments(error.what(), argc, argv) + "\nTry '" + program +
                                  " --help' for more information.");
+    }
+}
+
+int RunCatchingOutOfMemory(const std::string &program, const std::function<int()> &work)
+{
+    try {
+        return work();
+    } catch (const std::bad_alloc &) {
+        return Fail(program, "out of memory");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ void SetUpCommandLine(CLI::App &app);
 // the help, the version or the error has been printed and the answer is the
 // exit status.
 int ParseCommandLine(CLI::App &app, int argc, char **argv);
+
+// Runs a program's work and answers its exit status. Running out of memory
+// (a crafted dictionary can ask for astronomically many keyspells) is reported
+// like any other error instead of aborting.
+int RunCatchingOutOfMemory(const std::string &program, const std::function<int()> &work);
 
 // Prints "program: message" on standard error and answers ExitError.
 int Fail(const std::string &program, const std::string &message);

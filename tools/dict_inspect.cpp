@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace keyspell {
 
@@ -124,10 +125,13 @@ std::string FindDictionaryFault(const std::vector<unsigned char> &image)
         const size_t end = static_cast<size_t>(HeaderOffset(image, k));
         const uint32_t choices = PowerOfThree(k);
         StoredWord previous{};
+        std::unordered_set<uint32_t> runChoices; // the choice indexes of the current number
         for (size_t at = start; at < end; at += static_cast<size_t>(layout.size)) {
             const StoredWord word = RecordAt(image, at, k);
             const std::string where = "record " + std::to_string((at - start) / layout.size) + " of section " +
                                       std::to_string(k);
+            if (word.tenth > 9)
+                return where + ": tenth digit " + std::to_string(word.tenth) + " is not a digit 0 to 9";
             const std::string number = word.Number();
             if (number.size() != static_cast<size_t>(k))
                 return where + ": key " + std::to_string(word.key) + " has more than " + std::to_string(k) + " digits";
@@ -136,9 +140,15 @@ std::string FindDictionaryFault(const std::vector<unsigned char> &image)
             if (word.index >= choices)
                 return where + ": choice index " + std::to_string(word.index) + " is not below 3^" +
                        std::to_string(k) + " = " + std::to_string(choices);
-            if (at != start &&
-                TWordDictionary::CompareKeys(word.key, word.tenth, previous.key, previous.tenth) < 0)
+            const int order =
+                at == start ? 1 : TWordDictionary::CompareKeys(word.key, word.tenth, previous.key, previous.tenth);
+            if (order < 0)
                 return where + ": number " + number + " is out of order after " + previous.Number();
+            if (order > 0)
+                runChoices.clear();
+            if (!runChoices.insert(word.index).second)
+                return where + ": number " + number + " stores the word " +
+                       TWordDictionary::DecodeCombination(word.index, number) + " again";
             previous = word;
         }
     }

@@ -169,7 +169,7 @@ int main(int argc, char **argv)
     CLI::App *checkCommand = app.add_subcommand(
         "check", "Checks that FILE is a sound dictionary: the sections start right after the header and follow "
                  "each other up to the file's end, in whole records sorted by number, of numbers made of the digits "
-                 "2 to 9 with choice indexes in range. Prints \"sound\" or the first rule the file breaks.");
+                 "2 to 9 with choice indexes in range, each word stored once. Prints \"sound\" or the first rule the file breaks.");
     checkCommand->add_option("FILE", checkPath, "The dictionary")->required()->type_name("");
     for (CLI::App *command : app.get_subcommands({}))
         command->group("Commands");
@@ -178,10 +178,10 @@ int main(int argc, char **argv)
     if (status >= 0)
         return status;
     if (buildCommand->parsed())
-        return Build(build);
+        return RunCatchingOutOfMemory(Program, [&] { return Build(build); });
     if (dumpCommand->parsed())
-        return Dump(dumpPath);
+        return RunCatchingOutOfMemory(Program, [&] { return Dump(dumpPath); });
     if (checkCommand->parsed())
-        return Check(checkPath);
+        return RunCatchingOutOfMemory(Program, [&] { return Check(checkPath); });
     return Fail(Program, "no command given: build, dump or check\nTry '" + Program + " --help' for more information.");
 }

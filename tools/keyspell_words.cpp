@@ -201,5 +201,5 @@ int main(int argc, char **argv)
         ->type_name("");
 
     const int status = ParseCommandLine(app, argc, argv);
-    return status >= 0 ? status : Run(options);
+    return status >= 0 ? status : RunCatchingOutOfMemory(Program, [&] { return Run(options); });
 }

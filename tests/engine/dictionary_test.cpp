@@ -86,6 +86,24 @@ TEST(DictionaryLookup, ReturnsTheRunInFileOrderAfterExistingEntries)
     EXPECT_EQ(words, (StringList{"KEEP", "BALL", "CALL"}));
 }
 
+TEST(DictionaryLookup, AWordStoredMoreThanOnceIsReturnedOnce)
+{
+    // A damaged file: BALL, CALL, BALL again, then CALL a hundred times.
+    ImageBuilder image;
+    std::vector<unsigned char> records = {0xCF, 0x08, 73, 0xCF, 0x08, 74, 0xCF, 0x08, 73};
+    for (int i = 0; i < 100; ++i)
+        records.insert(records.end(), {0xCF, 0x08, 74});
+    image.LayOut({0, 0, 0, static_cast<int>(records.size())});
+    image.bytes.insert(image.bytes.end(), records.begin(), records.end());
+    TempFile file(image.bytes);
+    for (const bool inMemory : {false, true}) {
+        TWordDictionary dict;
+        dict.DictPath = file.Path();
+        inMemory ? dict.OpenInMemory() : dict.Open();
+        EXPECT_EQ(Lookup(dict, "2255"), (StringList{"BALL", "CALL"})) << (inMemory ? "in memory" : "on disk");
+    }
+}
+
 TEST(DictionaryLookup, TenthDigitTellsTenDigitNumbersApart)
 {
     TempFile file(BuildDictionaryImage({"BASKETBALM", "BASKETBALL"}));

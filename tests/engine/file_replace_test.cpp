@@ -6,8 +6,10 @@
 #include "inout_error.h"
 #include "temp_file.h"
 
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -63,6 +65,25 @@ TEST(FileReplace, RegularFilesAndNewFilesAreWrittenWhole)
     EXPECT_EQ(Contents(folder.Path() + "/KEYSPELL.DAT.tmp"), "someone else's");
 }
 
+TEST(FileReplace, LeftoversOfWritesCutShortGoWithTheNextWrite)
+{
+    TempFolder folder;
+    const std::string path = folder.Path() + "/KEYSPELL.INI";
+    const std::string leftover = folder.Path() + "/.KEYSPELL.INI.keyspell-a1B2c3"; // a writer killed with -9
+    const std::string inUse = folder.Path() + "/.KEYSPELL.INI.keyspell-Z9y8X7";    // a writer still at work
+    for (const std::string &name : {leftover, inUse, folder.Path() + "/.KEYSPELL.INI.keyspell-short",
+                                    folder.Path() + "/.OTHER.INI.keyspell-a1B2c3"})
+        WriteText(name, "partial");
+    const int writer = ::open(inUse.c_str(), O_RDONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+    EXPECT_EQ(Replace(path, "[Settings]\n"), "");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{".KEYSPELL.INI.keyspell-Z9y8X7", ".KEYSPELL.INI.keyspell-short",
+                                                        ".OTHER.INI.keyspell-a1B2c3", "KEYSPELL.INI"}));
+    ::close(writer);
+}
+
 TEST(FileReplace, ASymlinkKeepsLeadingToTheNewFile)
 {
     TempFolder folder, elsewhere;
@@ -106,7 +127,7 @@ TEST(FileReplace, AnythingButARegularFileIsRefusedAndLeftAlone)
         EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
     }
     EXPECT_EQ(folder.Names(), names);
-    EXPECT_EQ(Replace(dir + "/no-such-folder/x", "words"), "File not found");
+    EXPECT_EQ(Replace(dir + "/no-such-folder/x", "words"), "No such file or directory");
 }
 
 TEST(FileReplace, ADeviceNodeIsRefusedAndLeftAlone)

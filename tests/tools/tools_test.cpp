@@ -85,7 +85,8 @@ TEST(DictionaryCheck, FindsTheFirstFault)
         unsigned char value;
         const char *fault;
     };
-    // Section 4 (two 3-byte records) starts at byte 44.
+    // Section 4 (BALL and CALL, 3-byte records) starts at byte 44, section 5 at
+    // 50, section 10 (BASKETBALL: key, tenth digit, index) at 54.
     const Case cases[] = {
         {"key out of order", 44, 0xD0, "out of order"},
         {"choice index too large", 46, 81, "choice index 81"},
@@ -94,6 +95,8 @@ TEST(DictionaryCheck, FindsTheFirstFault)
         {"section ends before it starts", 12, 60, "ends before it starts"},
         {"first section not right after the header", 0, 46, "H1 = 46"},
         {"part of a record", 16, 49, "not a whole number of 3-byte records"},
+        {"tenth digit that is no digit", 58, 10, "tenth digit 10 is not a digit"},
+        {"word stored twice", 49, 73, "2255 stores the word BALL again"}, // CALL's index made BALL's
     };
     for (const Case &c : cases) {
         std::vector<unsigned char> image = sound;

@@ -25,6 +25,12 @@ TEST(IniText, FindsValuesAsInitialisationFilesDo)
     EXPECT_EQ(ini.value("Position", "Width"), std::nullopt); // only the first section of a name
     EXPECT_EQ(ini.value("Position", "# Beeps"), std::nullopt);
     EXPECT_EQ(ini.value("Missing", "Left"), std::nullopt);
+
+    // A CR, an LF and a CR LF each end a line.
+    const IniText mixed("[Position]\nLeft=120\rTop=60\r; note\r\n[Settings]\rBeeps=1");
+    EXPECT_EQ(mixed.value("Position", "Left"), "120");
+    EXPECT_EQ(mixed.value("Position", "Top"), "60");
+    EXPECT_EQ(mixed.value("Settings", "Beeps"), "1");
 }
 
 TEST(IniText, ChangesOnlyWhatItSets)
@@ -43,6 +49,10 @@ TEST(IniText, ChangesOnlyWhatItSets)
         {"an empty file", "", "[Position]\nLeft=40\nTop=30\n[Settings]\nBeeps=1\n"},
         {"a section at the end without a line ending", "[Settings]\nBeeps=0\n[Position]",
          "[Settings]\nBeeps=1\n[Position]\nLeft=40\nTop=30\n"},
+        {"lone CRs end lines", "[Position]\nLeft=120\rTop=60\r; note\r\n[Settings]\rBeeps=0\r",
+         "[Position]\nLeft=40\rTop=30\r; note\r\n[Settings]\rBeeps=1\r"},
+        {"new lines follow an old Mac file's CRs", "[Other]\rA=b\r[Settings]\rBeeps=0",
+         "[Other]\rA=b\r[Settings]\rBeeps=1\r[Position]\rLeft=40\rTop=30\r"},
     };
     for (const auto &c : cases) {
         IniText ini(c.before);

@@ -12,6 +12,7 @@ PhoneFixture::PhoneFixture(bool withDictionary)
     TApplication::instance()->setDialogs(std::move(dialogs));
     if (withDictionary)
         QVERIFY2(QFile::copy(QStringLiteral(KEYSPELL_FIXTURE_DICT), dir_.filePath(QStringLiteral("KEYSPELL.DAT"))), KEYSPELL_FIXTURE_DICT);
+    files = ProgramFiles::InFolder(dir_.path());
     recreate();
 }
 
@@ -25,7 +26,7 @@ void PhoneFixture::recreate()
 {
     phone_.reset();
     PhoneServices services;
-    services.files = ProgramFiles::InFolder(dir_.path());
+    services.files = files;
     services.tones = tonePlayer_;
     services.help = &help;
     services.version.fileVersion = QStringLiteral("1.0.0.0");

@@ -82,7 +82,9 @@ public:
     RecordingHelp help;
     QString dir() const { return dir_.path(); }
     QString path(const QString &name) const { return dir_.filePath(name); }
-    // Makes the phone anew in the same folder (after writing settings, say).
+    // The files the phone uses: all in the folder, unless a test points one elsewhere.
+    ProgramFiles files;
+    // Makes the phone anew with the same files (after writing settings, say).
     void recreate();
     // Makes the phone anew with another tone player.
     void useTones(TonePlayer *player);

@@ -31,6 +31,7 @@ private slots:
     void speedButtonKeepsImageCountForOddWidths();
     void applicationShowsEscapedExceptions();
     void helpFileHasEveryTopic();
+    void malformedTopicLinesAreRefused();
     void saveDialogRefusesAMissingFolder();
     void disabledSpeedButtonPassesRightClicksOn();
 };
@@ -173,6 +174,21 @@ void PlatformTest::helpFileHasEveryTopic()
     HelpFile missing;
     QVERIFY(!missing.load(QStringLiteral("/nonexistent/KEYSPELL.HLP"), &error));
     QVERIFY(error.contains(QStringLiteral("/nonexistent/KEYSPELL.HLP")));
+}
+
+void PlatformTest::malformedTopicLinesAreRefused()
+{
+    HelpFile file;
+    file.parse(QStringLiteral("@topic 0 Contents\nWelcome.\n@topic 4294967296 Extra\nlost\n@topic\n"
+                              "@topic -1 Minus\n@topic 7 Seven\nAll real words.\n@topics are words\n"),
+               QStringLiteral("KEYSPELL.HLP"));
+    QCOMPARE(file.contexts(), (QList<int>{0, 7}));
+    QCOMPARE(file.topic(0).markdown, QStringLiteral("Welcome.")); // not replaced by the 2^32 line
+    QCOMPARE(file.topic(7).markdown, QStringLiteral("All real words.\n@topics are words"));
+    QCOMPARE(file.problems().size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(file.problems()[i].startsWith(QStringLiteral("KEYSPELL.HLP line %1: ").arg(QList<int>{3, 5, 6}[i])),
+                 qPrintable(file.problems()[i]));
 }
 
 void PlatformTest::saveDialogRefusesAMissingFolder()

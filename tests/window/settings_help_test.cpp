@@ -155,7 +155,7 @@ void SettingsHelpTest::unwritableSettingsAreReported()
     fixture.recreate();         // and reading it gives the defaults silently
     QVERIFY(fixture.dialogs().errors.isEmpty());
     fixture.phone().close();
-    QCOMPARE(fixture.dialogs().errors, QStringList{QStringLiteral("Unable to write to %1.").arg(ini)});
+    QCOMPARE(fixture.dialogs().errors, QStringList{QStringLiteral("Unable to write to %1: it is a folder, not a regular file.").arg(ini)});
     QVERIFY(!fixture.phone().isVisible());
 }
 

@@ -1,0 +1,71 @@
+#include "small_file.h"
+
+#include "inout_error.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace keyspell {
+
+namespace {
+
+// Closes the file however reading ends.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() { ::close(fd_); }
+    OpenFile(const OpenFile &) = delete;
+    OpenFile &operator=(const OpenFile &) = delete;
+    int Fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+std::optional<std::string> ReadSmallFile(const std::string &path, size_t limit)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw EInOutError::FromSystem(errno);
+    }
+    const OpenFile file(fd);
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        throw EInOutError::FromSystem(errno);
+    if (S_ISDIR(status.st_mode))
+        throw EInOutError::FromSystem(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        throw EInOutError(std::string("it is ") + FileKindOf(status.st_mode) + ", not a regular file");
+    const std::string tooLarge = "it is larger than " + std::to_string(limit) + " bytes";
+    if (static_cast<unsigned long long>(status.st_size) > limit)
+        throw EInOutError(tooLarge);
+
+    // Read until the end, but never past the limit: the file may grow meanwhile.
+    std::string bytes(static_cast<size_t>(status.st_size) + 1, '\0');
+    size_t done = 0;
+    while (done <= limit) {
+        if (done == bytes.size())
+            bytes.resize(std::min(2 * bytes.size(), limit + 1));
+        const ssize_t got = ::read(fd, &bytes[done], bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw EInOutError::FromSystem(errno);
+        if (got == 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    if (done > limit)
+        throw EInOutError(tooLarge);
+    bytes.resize(done);
+    return bytes;
+}
+
+} // namespace keyspell

@@ -1,0 +1,239 @@
+// The user's files survive whatever lies at their paths: a full disk, a FIFO,
+// a device, a folder; and closing the phone never drops unsaved keyspells.
+
+#include "draw_grid.h"
+#include "phone_fixture.h"
+#include "speed_button.h"
+
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace keyspell;
+using namespace keyspell::testing;
+
+namespace {
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A small tmpfs of its own, filled to the last byte after the test has put its
+// files there. Mounting needs root; elsewhere the test is skipped.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        if (::geteuid() != 0 || !dir_.isValid())
+            return;
+        mounted_ = ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, "size=256k") == 0;
+    }
+    ~FullDisk()
+    {
+        if (mounted_)
+            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    QString path(const QString &name) const { return dir_.filePath(name); }
+
+    // Writes a filler file until the file system has no byte left.
+    bool fill() const
+    {
+        const int fd = ::open(QFile::encodeName(path(QStringLiteral("filler"))).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0)
+            return false;
+        const char block[512] = {};
+        while (::write(fd, block, sizeof block) > 0) {
+        }
+        const bool full = errno == ENOSPC;
+        while (::write(fd, block, 1) > 0) { // the last part-block
+        }
+        ::close(fd);
+        return full;
+    }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+};
+
+// Dials 2255, makes its real-word keyspells and picks the first, BALL.
+void PickBall(PhoneFixture &fixture)
+{
+    fixture.type(QStringLiteral("2255"));
+    QTest::mouseClick(fixture.phone().findChild<SpeedButton *>(QStringLiteral("sbAllReal")), Qt::LeftButton);
+    fixture.phone().AddCurrentToSelected();
+}
+
+const QByteArray OldSettings = "; the user's own notes\r\n[Position]\r\nLeft=120\r\nTop=60\r\n[Settings]\r\nBeeps=0\r\n";
+
+} // namespace
+
+class UserFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aFullDiskKeepsTheSettingsWhole();
+    void aFullDiskKeepsASavedListWhole();
+    void settingsAndHelpThatAreNoRegularFiles_data();
+    void settingsAndHelpThatAreNoRegularFiles();
+    void windowManagerCloseAsksAboutUnsavedKeyspells();
+};
+
+void UserFilesTest::aFullDiskKeepsTheSettingsWhole()
+{
+    FullDisk disk;
+    if (!disk.mounted())
+        QSKIP("a full file system needs root, to mount a small tmpfs");
+    PhoneFixture fixture;
+    fixture.files.settingsPath = disk.path(QStringLiteral("KEYSPELL.INI"));
+    WriteFile(fixture.files.settingsPath, OldSettings);
+    QVERIFY(disk.fill());
+    fixture.recreate();
+    QCOMPARE(fixture.phone().pos(), QPoint(120, 60));
+
+    fixture.typeKey(Qt::Key_B, Qt::ControlModifier); // tones on: Beeps changes
+    fixture.phone().close();
+    QCOMPARE(ReadFile(fixture.files.settingsPath), OldSettings);
+    QCOMPARE(fixture.dialogs().errors,
+             QStringList{QStringLiteral("Unable to write to %1: No space left on device.").arg(fixture.files.settingsPath)});
+    QVERIFY(!fixture.phone().isVisible()); // the phone closes all the same
+}
+
+void UserFilesTest::aFullDiskKeepsASavedListWhole()
+{
+    FullDisk disk;
+    if (!disk.mounted())
+        QSKIP("a full file system needs root, to mount a small tmpfs");
+    PhoneFixture fixture;
+    const QString list = disk.path(QStringLiteral("2255.selected.TXT"));
+    WriteFile(list, "OLD\r\nLIST\r\n");
+    QVERIFY(disk.fill());
+    PickBall(fixture);
+
+    fixture.dialogs().saveAnswers = {list};
+    fixture.phone().findChild<QAction *>(QStringLiteral("Savelist2"))->trigger();
+    QCOMPARE(ReadFile(list), QByteArray("OLD\r\nLIST\r\n"));
+    QCOMPARE(fixture.dialogs().errors,
+             QStringList{QStringLiteral("Cannot write %1: No space left on device.").arg(list)});
+    QVERIFY(fixture.phone().SelectedModified);
+
+    // The save offered on closing fails the same way, and the close is abandoned.
+    fixture.dialogs().answers = {Answer::Yes};
+    fixture.dialogs().saveAnswers = {list};
+    fixture.type(QStringLiteral("*"));
+    QCOMPARE(ReadFile(list), QByteArray("OLD\r\nLIST\r\n"));
+    QCOMPARE(fixture.dialogs().errors.size(), 2);
+    QVERIFY(fixture.phone().isVisible());
+}
+
+void UserFilesTest::settingsAndHelpThatAreNoRegularFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("helpReason");
+    QTest::addColumn<QString>("closeError");
+    QTest::newRow("FIFO") << "fifo" << "it is a FIFO, not a regular file"
+                          << "Unable to write to %1: it is a FIFO, not a regular file.";
+    QTest::newRow("symlink to /dev/zero") << "zero" << "it is a device, not a regular file"
+                                          << "Unable to write to %1: it is a symlink to a device, not to a regular file.";
+    QTest::newRow("folder") << "folder" << "Is a directory"
+                            << "Unable to write to %1: it is a folder, not a regular file.";
+    QTest::newRow("5 MB") << "large" << "it is larger than 4194304 bytes"
+                          << "Unable to read %1: it is larger than 1048576 bytes.";
+}
+
+void UserFilesTest::settingsAndHelpThatAreNoRegularFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, helpReason);
+    QFETCH(QString, closeError);
+    PhoneFixture fixture;
+    const auto makeOne = [&](const QString &path) {
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == QLatin1String("zero"))
+            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+        else if (kind == QLatin1String("folder"))
+            QCOMPARE(::mkdir(name.constData(), 0700), 0);
+        else {
+            WriteFile(path, "[Settings]\nBeeps=1\n");
+            QCOMPARE(::truncate(name.constData(), 5 << 20), 0); // sparse: larger than any settings file
+        }
+    };
+    const QString ini = fixture.path(QStringLiteral("KEYSPELL.INI"));
+    const QString help = fixture.path(QStringLiteral("KEYSPELL.HLP"));
+    makeOne(ini);
+    makeOne(help);
+    struct stat before;
+    QCOMPARE(::lstat(QFile::encodeName(ini).constData(), &before), 0);
+
+    // Neither blocks nor eats memory at start: the defaults, silently.
+    fixture.recreate();
+    QVERIFY(fixture.phone().isVisible());
+    QVERIFY(fixture.dialogs().errors.isEmpty());
+
+    QtHelpSystem helpSystem(help);
+    QVERIFY(!helpSystem.showContents());
+    QCOMPARE(fixture.dialogs().errors,
+             QStringList{QStringLiteral("Cannot open the help file %1: %2.").arg(help, helpReason)});
+
+    // At close the path is left as it was, and the error box says why.
+    fixture.phone().close();
+    QVERIFY(!fixture.phone().isVisible());
+    QCOMPARE(fixture.dialogs().errors.last(), closeError.arg(ini));
+    struct stat after;
+    QCOMPARE(::lstat(QFile::encodeName(ini).constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_size, before.st_size);
+}
+
+void UserFilesTest::windowManagerCloseAsksAboutUnsavedKeyspells()
+{
+    PhoneFixture fixture;
+    TKeysForm &phone = fixture.phone();
+    ScriptedDialogs &dialogs = fixture.dialogs();
+    PickBall(fixture);
+
+    // The window manager's close (Alt+F4) asks as "*" does; Cancel keeps the phone.
+    dialogs.answers = {Answer::Cancel};
+    QVERIFY(!phone.close());
+    QVERIFY(phone.isVisible());
+    QCOMPARE(dialogs.questions, QStringList{QStringLiteral("Save selected keyspells first?")});
+    QVERIFY(!QFile::exists(fixture.path(QStringLiteral("KEYSPELL.INI")))); // nothing written yet
+
+    // "*" asks once, not again at the close it makes.
+    dialogs.answers = {Answer::Yes};
+    dialogs.saveAnswers = {QString()}; // the save dialog cancelled: leaving all the same
+    fixture.type(QStringLiteral("*"));
+    QVERIFY(!phone.isVisible());
+    QCOMPARE(dialogs.questions.size(), 2);
+
+    // A session that ends asks nothing and saves no keyspells.
+    fixture.recreate();
+    PickBall(fixture);
+    fixture.phone().EndSession();
+    QVERIFY(fixture.phone().close());
+    QCOMPARE(dialogs.questions.size(), 2);
+    QVERIFY(dialogs.saveRequests.size() == 1);
+    QVERIFY(QFile::exists(fixture.path(QStringLiteral("KEYSPELL.INI"))));
+}
+
+KEYSPELL_WINDOW_TEST_MAIN(UserFilesTest)
+#include "user_files_test.moc"
