@@ -10,13 +10,13 @@ le32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 25
 # header H1 ... H11
 header() { for offset in "$@"; do le32 "$offset"; done; }
 
-# One ten-digit record whose tenth-digit byte is 10: no lookup could find it.
-{ header 44 44 44 44 44 44 44 44 44 44 51; le32 222222222; printf '\x0a\x00\x00'; } >tenth-is-ten.dat
+# One ten-digit record whose tenth-digit byte is 12: no lookup could find it.
+{ header 44 44 44 44 44 44 44 44 44 44 51; le32 222222222; printf '\x0c\x00\x00'; } >tenth-is-twelve.dat
 # The word A stored a hundred times under the number 2.
 { header 44 244 244 244 244 244 244 244 244 244 244; for _ in $(seq 100); do printf '\x02\x00'; done; } >hundred-a.dat
 
-expect 1 "$dict" check tenth-is-ten.dat
-grep -qF "tenth digit 10 is not a digit" "$out" || fail "check passes a tenth digit of 10: $(cat "$out")"
+expect 1 "$dict" check tenth-is-twelve.dat
+grep -qF "tenth digit 12 is not a digit" "$out" || fail "check passes a tenth digit of 12: $(cat "$out")"
 expect 1 "$dict" check hundred-a.dat
 grep -qF "stores the word A again" "$out" || fail "check passes a repeated record: $(cat "$out")"
 

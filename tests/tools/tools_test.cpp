@@ -95,7 +95,7 @@ TEST(DictionaryCheck, FindsTheFirstFault)
         {"section ends before it starts", 12, 60, "ends before it starts"},
         {"first section not right after the header", 0, 46, "H1 = 46"},
         {"part of a record", 16, 49, "not a whole number of 3-byte records"},
-        {"tenth digit that is no digit", 58, 10, "tenth digit 10 is not a digit"},
+        {"tenth digit that is no digit", 58, 15, "tenth digit 15 is not a digit"}, // read as 5, it looked sound
         {"word stored twice", 49, 73, "2255 stores the word BALL again"}, // CALL's index made BALL's
     };
     for (const Case &c : cases) {
