@@ -43,15 +43,24 @@ bench:
 	@$(BUILD)/bench/window_bench
 	@bash scripts/bench-cli.sh $(BUILD)
 
-# The dictionary reader under libFuzzer (clang). FUZZ_SECONDS sets how long it runs.
+# The libFuzzer targets (clang), one after another, each FUZZ_SECONDS long over
+# its corpus build-fuzz/corpus/NAME and its seeds fuzz/seeds/NAME. FUZZ_TARGETS
+# picks some (FUZZ_TARGETS="settings help"). A crash stops the run and leaves
+# its input in build-fuzz/findings/NAME/.
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= dictionary check wordlist settings help
+FUZZ_MAX_LEN ?= 4096
 fuzz:
 	@bash scripts/install-deps.sh fuzz
 	@CXX=clang++ $(CONFIGURE) build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEYSPELL_FUZZ=ON -DKEYSPELL_GUI=OFF
-	@cmake --build build-fuzz --target dictionary_fuzzer -j $(JOBS)
-	@mkdir -p build-fuzz/corpus
-	@build-fuzz/fuzz/dictionary_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-	    build-fuzz/corpus fuzz/seeds
+	@cmake --build build-fuzz -j $(JOBS) --target $(addsuffix _fuzzer,$(FUZZ_TARGETS))
+	@for name in $(FUZZ_TARGETS); do \
+	  mkdir -p build-fuzz/corpus/$$name build-fuzz/findings/$$name && \
+	  echo "$${name}_fuzzer: $(FUZZ_SECONDS) s" && \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 build-fuzz/fuzz/$${name}_fuzzer \
+	    -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -artifact_prefix=build-fuzz/findings/$$name/ \
+	    build-fuzz/corpus/$$name fuzz/seeds/$$name || exit 1; \
+	done
 
 screenshot: build
 	@bash scripts/install-deps.sh screenshot

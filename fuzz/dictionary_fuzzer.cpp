@@ -6,17 +6,15 @@
 
 #include "dictionary.h"
 #include "inout_error.h"
+#include "memory_file.h"
 
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 
 using namespace keyspell;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const std::string path = "/tmp/keyspell-fuzz-" + std::to_string(::getpid()) + ".dat";
-    // The last bytes pick the number to try; the rest is the file.
+    // The last bytes also pick the number to try.
     std::string number = "4355696753";
     if (size > 0) {
         const size_t digits = 1 + data[size - 1] % 10;
@@ -26,14 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (number.empty())
             number = "2";
     }
-    std::FILE *file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
-
+    const MemoryFile file(data, size);
     TWordDictionary dict, inMemory;
-    dict.DictPath = inMemory.DictPath = path;
+    dict.DictPath = inMemory.DictPath = file.Path();
     try {
         dict.Open();
     } catch (const EInOutError &) {

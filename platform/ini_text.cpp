@@ -109,6 +109,15 @@ std::optional<std::string> IniText::value(const std::string &section, const std:
     return text;
 }
 
+std::string IniText::endingBefore(size_t at) const
+{
+    if (at > 0 && bytes_[at - 1] == '\n')
+        return at > 1 && bytes_[at - 2] == '\r' ? "\r\n" : "\n";
+    if (at > 0 && bytes_[at - 1] == '\r')
+        return "\r";
+    return lineEnding(); // the text's last line has no ending yet
+}
+
 std::string IniText::lineEnding() const
 {
     // New lines follow the file's own line endings: those of its first line.
@@ -123,16 +132,19 @@ void IniText::setValue(const std::string &section, const std::string &key, const
         bytes_.replace(found.valueStart, found.valueEnd - found.valueStart, value);
         return;
     }
-    const std::string eol = lineEnding();
     if (found.section) {
-        std::string insert = key + "=" + value + eol;
         size_t at = found.sectionEnd;
+        // The new line ends as the line before it does, so that its ending can
+        // never join with what follows (a lone CR before an LF would read as one CR LF).
+        const std::string eol = endingBefore(at);
+        std::string insert = key + "=" + value + eol;
         const bool lastLineUnended = at == bytes_.size() && at > 0 && !EndsLine(bytes_.back());
         if (lastLineUnended)
             insert = eol + insert;
         bytes_.insert(at, insert);
         return;
     }
+    const std::string eol = lineEnding();
     if (!bytes_.empty() && !EndsLine(bytes_.back()))
         bytes_ += eol;
     bytes_ += "[" + section + "]" + eol + key + "=" + value + eol;

@@ -38,6 +38,7 @@ private:
     static Line LineAt(const std::string &text, size_t start);
     Found find(const std::string &section, const std::string &key) const;
     std::string lineEnding() const;
+    std::string endingBefore(size_t at) const;
 
     std::string bytes_;
 };

@@ -53,6 +53,9 @@ TEST(IniText, ChangesOnlyWhatItSets)
          "[Position]\nLeft=40\rTop=30\r; note\r\n[Settings]\rBeeps=1\r"},
         {"new lines follow an old Mac file's CRs", "[Other]\rA=b\r[Settings]\rBeeps=0",
          "[Other]\rA=b\r[Settings]\rBeeps=1\r[Position]\rLeft=40\rTop=30\r"},
+        {"a new line ends as the line before it, never joining a blank line's LF",
+         "x\r[Position]\nLeft=1\n\n[Settings]\r\nBeeps=0\r\n",
+         "x\r[Position]\nLeft=40\nTop=30\n\n[Settings]\r\nBeeps=1\r\n"},
     };
     for (const auto &c : cases) {
         IniText ini(c.before);

@@ -1,0 +1,56 @@
+// libFuzzer target: any bytes as the help file's UTF-8 text. Parsing must not
+// fail, and each topic it keeps must stand in the text as "@topic N" with that
+// very number: a number out of range is refused, never taken as another
+// topic (or as a negative one, which the help could never show).
+
+#include "help_file.h"
+
+#include <QSet>
+#include <QStringList>
+
+using namespace keyspell;
+
+namespace {
+
+// The numbers the text's "@topic N" lines give, without leading zeros.
+QSet<QString> WrittenNumbers(const QString &text)
+{
+    QSet<QString> numbers;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.startsWith(QLatin1String("@topic")))
+            continue;
+        const qsizetype word = 6; // past "@topic"
+        qsizetype at = word;
+        while (at < trimmed.size() && trimmed.at(at).isSpace())
+            ++at;
+        if (at == word)
+            continue; // "@topics", say
+        const auto digitAt = [&trimmed](qsizetype i) {
+            return i < trimmed.size() && trimmed.at(i) >= QLatin1Char('0') && trimmed.at(i) <= QLatin1Char('9');
+        };
+        while (digitAt(at) && digitAt(at + 1) && trimmed.at(at) == QLatin1Char('0'))
+            ++at;
+        QString digits;
+        while (digitAt(at))
+            digits += trimmed.at(at++);
+        numbers.insert(digits);
+    }
+    return numbers;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    HelpFile help;
+    help.parse(text);
+    const QSet<QString> written = WrittenNumbers(text);
+    for (const int context : help.contexts()) {
+        if (context < 0 || !help.hasTopic(context) || !written.contains(QString::number(context)))
+            __builtin_trap();
+        help.topic(context);
+    }
+    return 0;
+}

@@ -1,0 +1,35 @@
+# The fuzz targets and the program's sources each one tests, for both builds
+# that use them: the libFuzzer build (CMakeLists.txt here) and the seed runs
+# among the tests (regression.cmake). Each target compiles the sources it
+# tests itself, so each build gives them its own instrumentation.
+#
+# keyspell_add_fuzz_targets(PREFIX OUT) makes PREFIX<name>_fuzzer for every
+# target, the help target only where Qt 6 Core was found, and sets OUT to
+# their names.
+function(keyspell_add_fuzz_targets prefix out)
+  set(fuzz ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(tools ${PROJECT_SOURCE_DIR}/tools)
+  set(platform ${PROJECT_SOURCE_DIR}/platform)
+  set(dictionary_sources)
+  set(check_sources ${tools}/dict_inspect.cpp)
+  set(wordlist_sources ${tools}/word_list.cpp ${tools}/line_reader.cpp ${tools}/word_filter.cpp)
+  set(settings_sources ${platform}/ini_text.cpp)
+  set(help_sources ${platform}/help_file.cpp)
+  set(names dictionary check wordlist settings)
+  if(TARGET Qt6::Core)
+    list(APPEND names help)
+  endif()
+  set(made)
+  foreach(name IN LISTS names)
+    set(target ${prefix}${name}_fuzzer)
+    add_executable(${target} ${fuzz}/${name}_fuzzer.cpp ${${name}_sources})
+    target_include_directories(${target} PRIVATE ${fuzz} ${tools} ${platform})
+    target_link_libraries(${target} PRIVATE keyspell_engine)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+    list(APPEND made ${target})
+  endforeach()
+  if(TARGET Qt6::Core)
+    target_link_libraries(${prefix}help_fuzzer PRIVATE Qt6::Core)
+  endif()
+  set(${out} ${made} PARENT_SCOPE)
+endfunction()
