@@ -16,7 +16,7 @@ namespace {
 
 const char BuiltInCopyright[] = "Copyright (C) 2026 The Keyspell/32 developers";
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QRect &place, const QString &text)
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &place, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -29,14 +29,14 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QRect &place, const Q
 
 } // namespace
 
-QString TAboutForm::VersionLine(const VersionRecord &version)
+QString TAboutForm::versionLine(const VersionRecord &version)
 {
     if (version.fileVersion && version.fileVersion->size() >= 7)
         return QStringLiteral("Keyspell/32, version %1").arg(*version.fileVersion);
     return QStringLiteral("Keyspell/32");
 }
 
-QString TAboutForm::CopyrightLine(const VersionRecord &version)
+QString TAboutForm::copyrightLine(const VersionRecord &version)
 {
     if (version.legalCopyright && version.legalCopyright->size() >= 9)
         return *version.legalCopyright;
@@ -46,11 +46,11 @@ QString TAboutForm::CopyrightLine(const VersionRecord &version)
 TAboutForm::TAboutForm(QWidget *phone, const VersionRecord &version) : QDialog(phone)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    InitKeyspellPictures();
-    FormCreate(phone, version);
+    initKeyspellPictures();
+    formCreate(phone, version);
 }
 
-void TAboutForm::FormCreate(QWidget *phone, const VersionRecord &version)
+void TAboutForm::formCreate(QWidget *phone, const VersionRecord &version)
 {
     setFixedSize(FormWidth, FormHeight);
     QFont font(QStringLiteral("Arial"));
@@ -77,17 +77,17 @@ void TAboutForm::FormCreate(QWidget *phone, const VersionRecord &version)
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/icon32")));
 
     // 3. The shape: one copy for the window, one kept for painting.
-    shape_ = RoundRectRegion(2, 2, 402, 155, 32, 32);
+    shape_ = roundRectRegion(2, 2, 402, 155, 32, 32);
     setMask(QRegion(shape_));
 
     // 4. Version and copyright from the version record.
-    lblVersion = MakeLabel(this, "lblVersion", QRect(56, 16, 145, 16), VersionLine(version));
-    lblCopyright = MakeLabel(this, "lblCopyright", QRect(56, 36, 160, 16), CopyrightLine(version));
-    lblComment = MakeLabel(this, "lblComment", QRect(56, 56, 165, 16),
+    lblVersion = makeLabel(this, "lblVersion", QRect(56, 16, 145, 16), versionLine(version));
+    lblCopyright = makeLabel(this, "lblCopyright", QRect(56, 36, 160, 16), copyrightLine(version));
+    lblComment = makeLabel(this, "lblComment", QRect(56, 56, 165, 16),
                            QStringLiteral("Turns phone numbers into words."));
-    Label5 = MakeLabel(this, "Label5", QRect(56, 108, 262, 16),
+    Label5 = makeLabel(this, "Label5", QRect(56, 108, 262, 16),
                        QStringLiteral("Written in C++ with Qt for Linux desktops."));
-    Label6 = MakeLabel(this, "Label6", QRect(56, 128, 100, 16), QStringLiteral("Have fun spelling!"));
+    Label6 = makeLabel(this, "Label6", QRect(56, 128, 100, 16), QStringLiteral("Have fun spelling!"));
 
     SpeedButton1 = new SpeedButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
@@ -108,8 +108,8 @@ void TAboutForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setClipRegion(shape_);
-    FillRegion(painter, shape_, Qt::black);
-    FrameRegion(painter, shape_, QColor(192, 192, 192), 2, 2);
+    fillRegion(painter, shape_, Qt::black);
+    frameRegion(painter, shape_, QColor(192, 192, 192), 2, 2);
 }
 
 void TAboutForm::keyPressEvent(QKeyEvent *event)

@@ -30,15 +30,15 @@ public:
     SpeedButton *SpeedButton1 = nullptr;
 
     // The two lines taken from the version record, with their fallbacks.
-    static QString VersionLine(const VersionRecord &version);
-    static QString CopyrightLine(const VersionRecord &version);
+    static QString versionLine(const VersionRecord &version);
+    static QString copyrightLine(const VersionRecord &version);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void FormCreate(QWidget *phone, const VersionRecord &version);
+    void formCreate(QWidget *phone, const VersionRecord &version);
 
     QRegion shape_;
 };

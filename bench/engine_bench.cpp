@@ -13,16 +13,16 @@
 
 using namespace keyspell;
 
-static void Generate(benchmark::State &state, TMakeMode mode, const char *number)
+static void generate(benchmark::State &state, MakeMode mode, const char *number)
 {
-    TWordDictionary dict;
-    dict.DictPath = KEYSPELL_HUGE_DICT;
+    Dictionary dict;
+    dict.setPath(KEYSPELL_HUGE_DICT);
     size_t results = 0;
     for (auto _ : state) {
         StringList out;
-        dict.Open();
-        MakeKeyspells(mode, dict, number, out);
-        dict.Close();
+        dict.open();
+        makeKeyspells(mode, dict, number, out);
+        dict.close();
         results = out.size();
         benchmark::DoNotOptimize(out.data());
     }
@@ -34,36 +34,36 @@ static void Generate(benchmark::State &state, TMakeMode mode, const char *number
 }
 
 #define KEYSPELL_BENCH(mode, number) \
-    BENCHMARK_CAPTURE(Generate, mode##_##number, mode, #number)->Unit(benchmark::kMillisecond)
+    BENCHMARK_CAPTURE(generate, mode##_##number, mode, #number)->Unit(benchmark::kMillisecond)
 
-KEYSPELL_BENCH(mmAllReal, 2222222222);
-KEYSPELL_BENCH(mmAllReal, 6666666666);
-KEYSPELL_BENCH(mmAllReal, 2622622622);
-KEYSPELL_BENCH(mmSomeReal, 2222222222);
-KEYSPELL_BENCH(mmSomeReal, 6666666666);
-KEYSPELL_BENCH(mmSomeReal, 2622622622);
-KEYSPELL_BENCH(mmJustLetters, 2222222222);
-KEYSPELL_BENCH(mmJustLetters, 6666666666);
-KEYSPELL_BENCH(mmJustLetters, 2622622622);
+KEYSPELL_BENCH(MakeMode::AllReal, 2222222222);
+KEYSPELL_BENCH(MakeMode::AllReal, 6666666666);
+KEYSPELL_BENCH(MakeMode::AllReal, 2622622622);
+KEYSPELL_BENCH(MakeMode::SomeReal, 2222222222);
+KEYSPELL_BENCH(MakeMode::SomeReal, 6666666666);
+KEYSPELL_BENCH(MakeMode::SomeReal, 2622622622);
+KEYSPELL_BENCH(MakeMode::JustLetters, 2222222222);
+KEYSPELL_BENCH(MakeMode::JustLetters, 6666666666);
+KEYSPELL_BENCH(MakeMode::JustLetters, 2622622622);
 
 // Some real words for the command line: ranked as 64-bit keys, not strings.
-static void RankedKeys(benchmark::State &state, const char *number)
+static void rankedKeys(benchmark::State &state, const char *number)
 {
-    TWordDictionary dict;
-    dict.DictPath = KEYSPELL_HUGE_DICT;
+    Dictionary dict;
+    dict.setPath(KEYSPELL_HUGE_DICT);
     RankedKeyspells ranked;
     for (auto _ : state) {
-        dict.Open();
-        MakeSomeReal(dict, number, 0, ranked);
-        dict.Close();
-        benchmark::DoNotOptimize(ranked.Size());
+        dict.open();
+        makeSomeReal(dict, number, 0, ranked);
+        dict.close();
+        benchmark::DoNotOptimize(ranked.size());
     }
-    state.counters["results"] = static_cast<double>(ranked.Size());
+    state.counters["results"] = static_cast<double>(ranked.size());
 }
-BENCHMARK_CAPTURE(RankedKeys, mmSomeReal_2222222222, "2222222222")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rankedKeys, mmSomeReal_2222222222, "2222222222")->Unit(benchmark::kMillisecond);
 
 // Random ten-digit numbers of the digits 2 to 9, the same every run.
-static std::vector<std::string> RandomNumbers(size_t count)
+static std::vector<std::string> randomNumbers(size_t count)
 {
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> digit('2', '9');
@@ -77,23 +77,23 @@ static std::vector<std::string> RandomNumbers(size_t count)
 // One number after another from 100,000, the dictionary in memory: the first
 // `limit` ranked keyspells of each (0: all of them). items_per_second is
 // numbers per second.
-static void ManyNumbers(benchmark::State &state, size_t limit)
+static void manyNumbers(benchmark::State &state, size_t limit)
 {
-    static const std::vector<std::string> numbers = RandomNumbers(100000);
-    TWordDictionary dict;
-    dict.DictPath = KEYSPELL_HUGE_DICT;
-    dict.OpenInMemory();
+    static const std::vector<std::string> numbers = randomNumbers(100000);
+    Dictionary dict;
+    dict.setPath(KEYSPELL_HUGE_DICT);
+    dict.openInMemory();
     RankedKeyspells ranked;
     size_t next = 0;
     for (auto _ : state) {
-        MakeSomeReal(dict, numbers[next], limit, ranked);
+        makeSomeReal(dict, numbers[next], limit, ranked);
         next = (next + 1) % numbers.size();
-        benchmark::DoNotOptimize(ranked.Size());
+        benchmark::DoNotOptimize(ranked.size());
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(ManyNumbers, best_1, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ManyNumbers, best_10, 10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(ManyNumbers, all, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(manyNumbers, best_1, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(manyNumbers, best_10, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(manyNumbers, all, 0)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv) { return RunBenchmarks(argc, argv); }
+int main(int argc, char **argv) { return runBenchmarks(argc, argv); }

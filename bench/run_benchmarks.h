@@ -5,9 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-inline int RunBenchmarks(int &argc, char **argv)
+inline int runBenchmarks(int &argc, char **argv)
 {
-    keyspell::KeepHeapBetweenRuns(); // as the programs do
+    keyspell::keepHeapBetweenRuns(); // as the programs do
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -33,7 +33,7 @@ struct Phone {
     {
         QFile::link(QStringLiteral(KEYSPELL_HUGE_DICT), dir.filePath(QStringLiteral("KEYSPELL.DAT")));
         PhoneServices services;
-        services.files = ProgramFiles::InFolder(dir.path());
+        services.files = ProgramFiles::inFolder(dir.path());
         services.tones = &tones;
         form = std::make_unique<TKeysForm>(services);
         form->show();
@@ -41,21 +41,21 @@ struct Phone {
     }
 };
 
-void ClickSomeRealWords(benchmark::State &state)
+void clickSomeRealWords(benchmark::State &state)
 {
     Phone phone(QStringLiteral("2222222222"));
     for (auto _ : state) {
-        phone.form->WordBtnsClick(phone.form->sbSomeReal); // ends with the grid repainted
+        phone.form->wordBtnsClick(phone.form->sbSomeReal); // ends with the grid repainted
         benchmark::DoNotOptimize(phone.form->PossibleList.size());
     }
     state.counters["results"] = static_cast<double>(phone.form->PossibleList.size());
 }
-BENCHMARK(ClickSomeRealWords)->Unit(benchmark::kMillisecond);
+BENCHMARK(clickSomeRealWords)->Unit(benchmark::kMillisecond);
 
-void ScrollToLastRow(benchmark::State &state)
+void scrollToLastRow(benchmark::State &state)
 {
     Phone phone(QStringLiteral("2222222222"));
-    phone.form->WordBtnsClick(phone.form->sbSomeReal);
+    phone.form->wordBtnsClick(phone.form->sbSomeReal);
     DrawGrid *grid = phone.form->dgOnly;
     bool last = false;
     for (auto _ : state) {
@@ -65,7 +65,7 @@ void ScrollToLastRow(benchmark::State &state)
     }
     state.counters["rows"] = grid->rowCount();
 }
-BENCHMARK(ScrollToLastRow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(scrollToLastRow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -73,6 +73,6 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    return RunBenchmarks(argc, argv);
+    Application app(argc, argv);
+    return runBenchmarks(argc, argv);
 }

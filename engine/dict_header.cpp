@@ -2,15 +2,15 @@
 
 namespace keyspell {
 
-DictHeader ParseHeader(const unsigned char *bytes)
+DictHeader parseHeader(const unsigned char *bytes)
 {
     DictHeader header;
     for (int i = 0; i < HeaderCount; ++i)
-        header[i] = static_cast<int32_t>(LittleEndian(bytes + 4 * i, 4));
+        header[i] = static_cast<int32_t>(littleEndian(bytes + 4 * i, 4));
     return header;
 }
 
-std::string HeaderFault(const DictHeader &header, int64_t fileSize)
+std::string headerFault(const DictHeader &header, int64_t fileSize)
 {
     if (header[0] != HeaderBytes)
         return "the first section starts at H1 = " + std::to_string(header[0]) + ", not right after the 44-byte header";

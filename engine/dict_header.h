@@ -17,11 +17,11 @@ using DictHeader = std::array<int32_t, HeaderCount>;
 inline constexpr char NotADictionary[] = "Not a Keyspell dictionary";
 
 // H1 ... H11 from the file's first 44 bytes.
-DictHeader ParseHeader(const unsigned char *bytes);
+DictHeader parseHeader(const unsigned char *bytes);
 
 // The first rule the header of a file of `fileSize` bytes breaks, or "" when it
 // keeps them all: H1 = 44, offsets that never decrease, H11 no further than the
 // file's end, and sections of whole records.
-std::string HeaderFault(const DictHeader &header, int64_t fileSize);
+std::string headerFault(const DictHeader &header, int64_t fileSize);
 
 } // namespace keyspell

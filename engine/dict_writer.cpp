@@ -8,13 +8,13 @@
 
 namespace keyspell {
 
-std::string NumberOfWord(const std::string &word)
+std::string numberOfWord(const std::string &word)
 {
     std::string number;
     for (const char ch : word) {
         if (ch < 'A' || ch > 'Z')
             return {};
-        const int digit = DigitOfLetter(ch);
+        const int digit = digitOfLetter(ch);
         if (digit < 0)
             return {};
         number += static_cast<char>('0' + digit);
@@ -22,7 +22,7 @@ std::string NumberOfWord(const std::string &word)
     return number;
 }
 
-uint32_t ChoiceIndexOf(const std::string &word)
+uint32_t choiceIndexOf(const std::string &word)
 {
     uint32_t index = 0;
     for (size_t i = word.size(); i-- > 0;) {
@@ -34,7 +34,7 @@ uint32_t ChoiceIndexOf(const std::string &word)
 
 namespace {
 
-void PutLittleEndian(std::vector<unsigned char> &out, uint32_t value, int bytes)
+void putLittleEndian(std::vector<unsigned char> &out, uint32_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out.push_back(static_cast<unsigned char>(value >> (8 * i)));
@@ -42,7 +42,7 @@ void PutLittleEndian(std::vector<unsigned char> &out, uint32_t value, int bytes)
 
 } // namespace
 
-std::vector<unsigned char> BuildDictionaryImage(std::vector<std::string> words)
+std::vector<unsigned char> buildDictionaryImage(std::vector<std::string> words)
 {
     struct Entry {
         std::string number;
@@ -51,7 +51,7 @@ std::vector<unsigned char> BuildDictionaryImage(std::vector<std::string> words)
     std::vector<Entry> entries;
     entries.reserve(words.size());
     for (std::string &word : words) {
-        std::string number = NumberOfWord(word);
+        std::string number = numberOfWord(word);
         if (!number.empty() && number.size() <= MaxDigits)
             entries.push_back({std::move(number), std::move(word)});
     }
@@ -69,14 +69,14 @@ std::vector<unsigned char> BuildDictionaryImage(std::vector<std::string> words)
     size_t next = 0;
     for (int k = 1; k <= MaxDigits; ++k) {
         offsets.push_back(static_cast<uint32_t>(image.size()));
-        const RecordLayout layout = LayoutForLength(k);
+        const RecordLayout layout = layoutForLength(k);
         for (; next < entries.size() && entries[next].number.size() == static_cast<size_t>(k); ++next) {
             const std::string &number = entries[next].number;
             const uint32_t key = static_cast<uint32_t>(std::stoul(number.substr(0, 9)));
-            PutLittleEndian(image, key, layout.keyBytes);
+            putLittleEndian(image, key, layout.keyBytes);
             if (layout.tenthBytes)
                 image.push_back(static_cast<unsigned char>(number[9] - '0'));
-            PutLittleEndian(image, ChoiceIndexOf(entries[next].word), layout.indexBytes);
+            putLittleEndian(image, choiceIndexOf(entries[next].word), layout.indexBytes);
         }
     }
     offsets.push_back(static_cast<uint32_t>(image.size()));
@@ -86,10 +86,10 @@ std::vector<unsigned char> BuildDictionaryImage(std::vector<std::string> words)
     return image;
 }
 
-void WriteDictionaryFile(const std::string &path, const std::vector<std::string> &words)
+void writeDictionaryFile(const std::string &path, const std::vector<std::string> &words)
 {
-    const std::vector<unsigned char> image = BuildDictionaryImage(words);
-    ReplaceFile(path, image.data(), image.size());
+    const std::vector<unsigned char> image = buildDictionaryImage(words);
+    replaceFile(path, image.data(), image.size());
 }
 
 } // namespace keyspell

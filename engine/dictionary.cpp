@@ -20,7 +20,7 @@ namespace {
 class ChoiceSet {
 public:
     // Answers whether `index` is new.
-    bool Insert(uint32_t index)
+    bool insert(uint32_t index)
     {
         if (bitmap_.empty()) {
             if (std::find(few_.begin(), few_.begin() + count_, index) != few_.begin() + count_)
@@ -47,45 +47,45 @@ private:
 
 } // namespace
 
-TWordDictionary::~TWordDictionary() { Close(); }
+Dictionary::~Dictionary() { close(); }
 
-void TWordDictionary::Open()
+void Dictionary::open()
 {
-    Close();
+    close();
     // Without O_NONBLOCK, opening a FIFO would wait for a writer before the
     // check below could refuse it.
-    const int fd = ::open(DictPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        throw EInOutError::FromErrno(errno);
+        throw InOutError::fromErrno(errno);
     fd_ = fd;
     try {
-        const long long size = RegularFileSize(fd_, NotADictionary);
+        const long long size = regularFileSize(fd_, NotADictionary);
         unsigned char bytes[HeaderBytes];
-        ReadExactly(bytes, HeaderBytes, 0);
-        header_ = ParseHeader(bytes);
-        if (!HeaderFault(header_, size).empty())
-            throw EInOutError(NotADictionary);
+        readExactly(bytes, HeaderBytes, 0);
+        header_ = parseHeader(bytes);
+        if (!headerFault(header_, size).empty())
+            throw InOutError(NotADictionary);
     } catch (...) {
-        Close();
+        close();
         throw;
     }
 }
 
-void TWordDictionary::OpenInMemory()
+void Dictionary::openInMemory()
 {
-    Open();
+    open();
     std::vector<unsigned char> image(static_cast<size_t>(header_[MaxDigits]));
     try {
-        ReadExactly(image.data(), static_cast<int64_t>(image.size()), 0);
+        readExactly(image.data(), static_cast<int64_t>(image.size()), 0);
     } catch (...) {
-        Close();
+        close();
         throw;
     }
     image_.swap(image);
     inMemory_ = true;
 }
 
-void TWordDictionary::Close()
+void Dictionary::close()
 {
     if (fd_ >= 0)
         ::close(fd_);
@@ -94,15 +94,15 @@ void TWordDictionary::Close()
     image_ = {};
 }
 
-void TWordDictionary::ReadExactly(void *buffer, int64_t size, int64_t offset) const
+void Dictionary::readExactly(void *buffer, int64_t size, int64_t offset) const
 {
     // A record offset before the file's start comes only from a damaged header;
     // it fails like the seek it stands for.
     if (offset < 0)
-        throw EInOutError::FromErrno(EINVAL);
+        throw InOutError::fromErrno(EINVAL);
     if (inMemory_) {
         if (offset + size > static_cast<int64_t>(image_.size()))
-            throw EInOutError("Read beyond end of file");
+            throw InOutError("Read beyond end of file");
         std::memcpy(buffer, image_.data() + offset, static_cast<size_t>(size));
         return;
     }
@@ -112,31 +112,31 @@ void TWordDictionary::ReadExactly(void *buffer, int64_t size, int64_t offset) co
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw EInOutError::FromErrno(errno);
+            throw InOutError::fromErrno(errno);
         }
         if (got == 0)
-            throw EInOutError("Read beyond end of file");
+            throw InOutError("Read beyond end of file");
         out += got;
         size -= got;
         offset += got;
     }
 }
 
-TWordDictionary::Record TWordDictionary::ReadRecord(int64_t sectionStart, int64_t j,
+Dictionary::Record Dictionary::readRecord(int64_t sectionStart, int64_t j,
                                                     const RecordLayout &layout) const
 {
     unsigned char bytes[8];
-    ReadExactly(bytes, layout.size, sectionStart + j * layout.size);
+    readExactly(bytes, layout.size, sectionStart + j * layout.size);
     Record record;
-    record.key = LittleEndian(bytes, layout.keyBytes);
+    record.key = littleEndian(bytes, layout.keyBytes);
     record.tenth = layout.tenthBytes ? bytes[layout.keyBytes] : 0;
-    record.index = LittleEndian(bytes + layout.keyBytes + layout.tenthBytes, layout.indexBytes);
+    record.index = littleEndian(bytes + layout.keyBytes + layout.tenthBytes, layout.indexBytes);
     return record;
 }
 
-bool TWordDictionary::LookupNumber(const std::string &digits, StringList &words)
+bool Dictionary::lookupNumber(const std::string &digits, StringList &words)
 {
-    if (!IsOpen())
+    if (!isOpen())
         return false;
     const int k = static_cast<int>(digits.size());
     if (k < 1 || k > MaxDigits)
@@ -155,7 +155,7 @@ bool TWordDictionary::LookupNumber(const std::string &digits, StringList &words)
     }
 
     ++fileLookups_;
-    const RecordLayout layout = LayoutForLength(k);
+    const RecordLayout layout = layoutForLength(k);
     const int64_t start = header_[k - 1];
     const int64_t end = header_[k];
     const int64_t count = end > start ? (end - start) / layout.size : 0;
@@ -165,8 +165,8 @@ bool TWordDictionary::LookupNumber(const std::string &digits, StringList &words)
     int64_t found = -1;
     while (hi >= lo) {
         const int64_t mid = (lo + hi) / 2;
-        const Record record = ReadRecord(start, mid, layout);
-        const int order = CompareKeys(record.key, record.tenth, targetKey, targetTenth);
+        const Record record = readRecord(start, mid, layout);
+        const int order = compareKeys(record.key, record.tenth, targetKey, targetTenth);
         if (order < 0) {
             lo = mid + 1;
         } else if (order > 0) {
@@ -181,34 +181,34 @@ bool TWordDictionary::LookupNumber(const std::string &digits, StringList &words)
 
     auto equal = [&](const Record &r) { return r.key == targetKey && r.tenth == targetTenth; };
     int64_t first = found;
-    while (first > 0 && equal(ReadRecord(start, first - 1, layout)))
+    while (first > 0 && equal(readRecord(start, first - 1, layout)))
         --first;
     ChoiceSet seen;
     for (int64_t j = first; j < count; ++j) {
-        const Record record = ReadRecord(start, j, layout);
+        const Record record = readRecord(start, j, layout);
         if (!equal(record))
             break;
         // A damaged file may store a word twice; it is still one word.
-        if (seen.Insert(record.index))
-            words.push_back(DecodeCombination(record.index, digits));
+        if (seen.insert(record.index))
+            words.push_back(decodeCombination(record.index, digits));
     }
     return true;
 }
 
-std::string TWordDictionary::DecodeCombination(uint32_t index, const std::string &digits)
+std::string Dictionary::decodeCombination(uint32_t index, const std::string &digits)
 {
     std::string word(digits.size(), ' ');
     for (size_t i = 0; i < digits.size(); ++i) {
         const char ch = digits[i];
         const int choice = static_cast<int>(index % 3);
         // 0 and 1 carry no letters: such a position stands for itself.
-        word[i] = (ch >= '2' && ch <= '9') ? KeyLetter(ch - '0', choice) : ch;
+        word[i] = (ch >= '2' && ch <= '9') ? keyLetter(ch - '0', choice) : ch;
         index /= 3;
     }
     return word;
 }
 
-int TWordDictionary::CompareKeys(uint32_t key, uint32_t tenth, uint32_t targetKey, uint32_t targetTenth)
+int Dictionary::compareKeys(uint32_t key, uint32_t tenth, uint32_t targetKey, uint32_t targetTenth)
 {
     if (key != targetKey)
         return key < targetKey ? -1 : 1;

@@ -32,7 +32,7 @@ struct RecordLayout {
     int indexBytes; // bytes of the choice index
 };
 
-constexpr RecordLayout LayoutForLength(int k)
+constexpr RecordLayout layoutForLength(int k)
 {
     const int size = RecordSizes[k];
     const int indexBytes = k < 6 ? 1 : 2;
@@ -41,7 +41,7 @@ constexpr RecordLayout LayoutForLength(int k)
 }
 
 // The unsigned number held little-endian in `count` bytes (1 to 4).
-inline uint32_t LittleEndian(const unsigned char *bytes, int count)
+inline uint32_t littleEndian(const unsigned char *bytes, int count)
 {
     uint32_t value = 0;
     for (int i = count - 1; i >= 0; --i)
@@ -49,33 +49,35 @@ inline uint32_t LittleEndian(const unsigned char *bytes, int count)
     return value;
 }
 
-class TWordDictionary {
+class Dictionary {
 public:
-    TWordDictionary() = default;
-    ~TWordDictionary();
-    TWordDictionary(const TWordDictionary &) = delete;
-    TWordDictionary &operator=(const TWordDictionary &) = delete;
+    Dictionary() = default;
+    ~Dictionary();
+    Dictionary(const Dictionary &) = delete;
+    Dictionary &operator=(const Dictionary &) = delete;
 
-    std::string DictPath;
+    // The file that open() reads.
+    void setPath(std::string path) { path_ = std::move(path); }
+    const std::string &path() const { return path_; }
 
-    // Opens DictPath and reads the header; throws EInOutError on any failure,
+    // Opens path() and reads the header; throws InOutError on any failure,
     // "Not a Keyspell dictionary" for a file that is not one (see dict_header.h).
-    void Open();
+    void open();
     // Opens like Open and reads the sections into memory at once, for a run of
     // many lookups: they then read no file. Answers as Open's lookups do.
-    void OpenInMemory();
+    void openInMemory();
     // Appends every stored word whose number is `digits`, in file order.
     // Answers false, reading nothing, when closed or when `digits` is not 1..10 digits.
-    bool LookupNumber(const std::string &digits, StringList &words);
-    void Close();
-    bool IsOpen() const { return fd_ >= 0; }
+    bool lookupNumber(const std::string &digits, StringList &words);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
 
-    const std::array<int32_t, HeaderCount> &Header() const { return header_; }
+    const std::array<int32_t, HeaderCount> &header() const { return header_; }
     // How many lookups have read the file since the object was made (for checks).
-    uint64_t FileLookups() const { return fileLookups_; }
+    uint64_t fileLookups() const { return fileLookups_; }
 
-    static std::string DecodeCombination(uint32_t index, const std::string &digits);
-    static int CompareKeys(uint32_t key, uint32_t tenth, uint32_t targetKey, uint32_t targetTenth);
+    static std::string decodeCombination(uint32_t index, const std::string &digits);
+    static int compareKeys(uint32_t key, uint32_t tenth, uint32_t targetKey, uint32_t targetTenth);
 
 private:
     struct Record {
@@ -83,9 +85,10 @@ private:
         uint32_t tenth;
         uint32_t index;
     };
-    Record ReadRecord(int64_t sectionStart, int64_t j, const RecordLayout &layout) const;
-    void ReadExactly(void *buffer, int64_t size, int64_t offset) const;
+    Record readRecord(int64_t sectionStart, int64_t j, const RecordLayout &layout) const;
+    void readExactly(void *buffer, int64_t size, int64_t offset) const;
 
+    std::string path_;
     int fd_ = -1;
     bool inMemory_ = false;
     std::vector<unsigned char> image_; // the file's bytes [0, H11) when in memory

@@ -15,7 +15,7 @@ namespace keyspell {
 
 namespace {
 
-std::string FolderOf(const std::string &path)
+std::string folderOf(const std::string &path)
 {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -23,7 +23,7 @@ std::string FolderOf(const std::string &path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string &path)
+std::string nameOf(const std::string &path)
 {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -32,7 +32,7 @@ std::string NameOf(const std::string &path)
 // Temporary files are named ".NAME.keyspell-XXXXXX" beside the file NAME they
 // will replace. A writer holds a lock on its temporary file until it is renamed,
 // so one that nobody holds was left by a write cut short.
-std::string TemporaryPrefix(const std::string &target) { return "." + NameOf(target) + ".keyspell-"; }
+std::string temporaryPrefix(const std::string &target) { return "." + nameOf(target) + ".keyspell-"; }
 constexpr size_t TemporaryTailLength = 6; // mkstemp's XXXXXX
 
 // Removes the temporary file unless it has been renamed into place.
@@ -40,10 +40,10 @@ class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string &target)
     {
-        path_ = FolderOf(target) + "/" + TemporaryPrefix(target) + std::string(TemporaryTailLength, 'X');
+        path_ = folderOf(target) + "/" + temporaryPrefix(target) + std::string(TemporaryTailLength, 'X');
         fd_ = ::mkostemp(&path_[0], O_CLOEXEC);
         if (fd_ < 0)
-            throw EInOutError::FromSystem(errno);
+            throw InOutError::fromSystem(errno);
         ::flock(fd_, LOCK_EX | LOCK_NB);
     }
     ~TemporaryFile()
@@ -56,9 +56,9 @@ public:
     TemporaryFile(const TemporaryFile &) = delete;
     TemporaryFile &operator=(const TemporaryFile &) = delete;
 
-    int Fd() const { return fd_; }
+    int fd() const { return fd_; }
 
-    void WriteAll(const void *bytes, size_t size)
+    void writeAll(const void *bytes, size_t size)
     {
         const auto *at = static_cast<const unsigned char *>(bytes);
         while (size > 0) {
@@ -66,25 +66,25 @@ public:
             if (done < 0) {
                 if (errno == EINTR)
                     continue;
-                throw EInOutError::FromSystem(errno);
+                throw InOutError::fromSystem(errno);
             }
             at += done;
             size -= static_cast<size_t>(done);
         }
     }
 
-    void SyncAndRenameTo(const std::string &target)
+    void syncAndRenameTo(const std::string &target)
     {
         // Renamed while still open and locked, so that no cleaner takes it for a leftover.
         if (::fsync(fd_) != 0)
-            throw EInOutError::FromSystem(errno);
+            throw InOutError::fromSystem(errno);
         if (::rename(path_.c_str(), target.c_str()) != 0)
-            throw EInOutError::FromSystem(errno);
+            throw InOutError::fromSystem(errno);
         renamed_ = true;
         const int closed = ::close(fd_);
         fd_ = -1;
         if (closed != 0)
-            throw EInOutError::FromSystem(errno);
+            throw InOutError::fromSystem(errno);
     }
 
 private:
@@ -95,10 +95,10 @@ private:
 
 // Removes the temporary files of `target` that earlier writes, cut short by a
 // crash or a kill, left behind: ours by name and owner, and locked by nobody.
-void RemoveLeftoverTemporaries(const std::string &target)
+void removeLeftoverTemporaries(const std::string &target)
 {
-    const std::string folder = FolderOf(target);
-    const std::string prefix = TemporaryPrefix(target);
+    const std::string folder = folderOf(target);
+    const std::string prefix = temporaryPrefix(target);
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
         return;
@@ -121,7 +121,7 @@ void RemoveLeftoverTemporaries(const std::string &target)
     ::closedir(dir);
 }
 
-mode_t NewFileMode()
+mode_t newFileMode()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -130,48 +130,48 @@ mode_t NewFileMode()
 
 } // namespace
 
-std::string ReplacementTarget(const std::string &path)
+std::string replacementTarget(const std::string &path)
 {
     struct stat link;
     if (::lstat(path.c_str(), &link) != 0) {
         if (errno == ENOENT)
             return path;
-        throw EInOutError::FromSystem(errno);
+        throw InOutError::fromSystem(errno);
     }
     if (S_ISREG(link.st_mode))
         return path;
     if (!S_ISLNK(link.st_mode))
-        throw EInOutError(std::string("it is ") + FileKindOf(link.st_mode) + ", not a regular file");
+        throw InOutError(std::string("it is ") + fileKindOf(link.st_mode) + ", not a regular file");
     struct stat target;
     if (::stat(path.c_str(), &target) != 0)
-        throw EInOutError("it is a symlink that leads to no file");
+        throw InOutError("it is a symlink that leads to no file");
     if (!S_ISREG(target.st_mode))
-        throw EInOutError(std::string("it is a symlink to ") + FileKindOf(target.st_mode) + ", not to a regular file");
+        throw InOutError(std::string("it is a symlink to ") + fileKindOf(target.st_mode) + ", not to a regular file");
     char resolved[PATH_MAX];
     if (!::realpath(path.c_str(), resolved))
-        throw EInOutError::FromSystem(errno);
+        throw InOutError::fromSystem(errno);
     return resolved;
 }
 
-void ReplaceFile(const std::string &path, const void *bytes, size_t size)
+void replaceFile(const std::string &path, const void *bytes, size_t size)
 {
-    const std::string target = ReplacementTarget(path);
+    const std::string target = replacementTarget(path);
     TemporaryFile temporary(target);
     struct stat old;
     if (::stat(target.c_str(), &old) == 0) {
-        if (::fchmod(temporary.Fd(), old.st_mode & 07777) != 0)
-            throw EInOutError::FromSystem(errno);
+        if (::fchmod(temporary.fd(), old.st_mode & 07777) != 0)
+            throw InOutError::fromSystem(errno);
         // Only root can give the new file the old one's owner.
-        if (::geteuid() == 0 && ::fchown(temporary.Fd(), old.st_uid, old.st_gid) != 0)
-            throw EInOutError::FromSystem(errno);
-    } else if (::fchmod(temporary.Fd(), NewFileMode()) != 0) {
-        throw EInOutError::FromSystem(errno);
+        if (::geteuid() == 0 && ::fchown(temporary.fd(), old.st_uid, old.st_gid) != 0)
+            throw InOutError::fromSystem(errno);
+    } else if (::fchmod(temporary.fd(), newFileMode()) != 0) {
+        throw InOutError::fromSystem(errno);
     }
-    temporary.WriteAll(bytes, size);
-    temporary.SyncAndRenameTo(target);
-    RemoveLeftoverTemporaries(target);
+    temporary.writeAll(bytes, size);
+    temporary.syncAndRenameTo(target);
+    removeLeftoverTemporaries(target);
     // The rename itself reaches the disk with the folder.
-    const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);

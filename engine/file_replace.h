@@ -9,13 +9,13 @@ namespace keyspell {
 
 // The file that writing `path` replaces: `path` itself when it is a regular file
 // or does not exist yet, the regular file it leads to when it is a symlink (the
-// link stays). Throws EInOutError, saying why, for anything else: a device, a
+// link stays). Throws InOutError, saying why, for anything else: a device, a
 // FIFO, a folder, a socket, a symlink to one of those or to nothing.
-std::string ReplacementTarget(const std::string &path);
+std::string replacementTarget(const std::string &path);
 
-// Writes `size` bytes to the file ReplacementTarget(path) names, keeping an
+// Writes `size` bytes to the file replacementTarget(path) names, keeping an
 // existing file's permissions. Touches no other file; on failure the old file
-// is left as it was. Throws EInOutError.
-void ReplaceFile(const std::string &path, const void *bytes, size_t size);
+// is left as it was. Throws InOutError.
+void replaceFile(const std::string &path, const void *bytes, size_t size);
 
 } // namespace keyspell

@@ -10,29 +10,29 @@
 
 namespace keyspell {
 
-enum TMakeMode { mmAllReal = 0, mmSomeReal = 1, mmJustLetters = 2 };
+enum class MakeMode { AllReal, SomeReal, JustLetters };
 
 // piece when prefix is empty, else prefix + " " + piece.
-std::string JoinChunk(const std::string &prefix, const std::string &piece);
+std::string joinChunk(const std::string &prefix, const std::string &piece);
 
 // Dictionary words only; a lone 0 or 1 stands for itself. Appends to out.
-void MakeAllReal(TWordDictionary &dict, const std::string &number, StringList &out);
+void makeAllReal(Dictionary &dict, const std::string &number, StringList &out);
 // Words and runs of digits with at least one word long enough, ranked. Appends to out.
-void MakeSomeReal(TWordDictionary &dict, const std::string &number, StringList &out);
+void makeSomeReal(Dictionary &dict, const std::string &number, StringList &out);
 // RankSomeReal, the order of Some real words, is declared in ranking.h.
 // Every letter combination; 0 and 1 stay digits. Needs no dictionary.
-void MakeJustLetters(const std::string &number, StringList &out);
+void makeJustLetters(const std::string &number, StringList &out);
 
 // Runs the generator of `mode`; the dictionary must already be open for the
 // dictionary modes.
-void MakeKeyspells(TMakeMode mode, TWordDictionary &dict, const std::string &number, StringList &out);
+void makeKeyspells(MakeMode mode, Dictionary &dict, const std::string &number, StringList &out);
 
 // The same generators handing each result to a sink, for callers that keep
 // only some results or write them out at once. The sink may end a run early.
-void MakeAllReal(TWordDictionary &dict, const std::string &number, KeyspellSink &out);
-void MakeJustLetters(const std::string &number, KeyspellSink &out);
+void makeAllReal(Dictionary &dict, const std::string &number, KeyspellSink &out);
+void makeJustLetters(const std::string &number, KeyspellSink &out);
 // Fills `out` with the ranked results, only the first `limit` when limit > 0;
 // they are exactly the first of the full ranked list.
-void MakeSomeReal(TWordDictionary &dict, const std::string &number, size_t limit, RankedKeyspells &out);
+void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, RankedKeyspells &out);
 
 } // namespace keyspell

@@ -2,7 +2,7 @@
 
 namespace keyspell {
 
-HeadLookups::HeadLookups(TWordDictionary &dict, const std::string &number) : dict_(dict), number_(number)
+HeadLookups::HeadLookups(Dictionary &dict, const std::string &number) : dict_(dict), number_(number)
 {
     for (auto &row : slot_)
         for (int &slot : row)
@@ -10,7 +10,7 @@ HeadLookups::HeadLookups(TWordDictionary &dict, const std::string &number) : dic
     entries_.reserve(MaxDigits * (MaxDigits + 1) / 2);
 }
 
-const StringList &HeadLookups::Words(size_t pos, size_t length)
+const StringList &HeadLookups::words(size_t pos, size_t length)
 {
     int &slot = slot_[pos][length];
     if (slot < 0) {
@@ -22,7 +22,7 @@ const StringList &HeadLookups::Words(size_t pos, size_t length)
             }
         }
         Entry entry{digits, {}};
-        dict_.LookupNumber(digits, entry.words);
+        dict_.lookupNumber(digits, entry.words);
         entries_.push_back(std::move(entry));
         slot = static_cast<int>(entries_.size() - 1);
     }

@@ -12,10 +12,10 @@ namespace keyspell {
 
 class HeadLookups {
 public:
-    HeadLookups(TWordDictionary &dict, const std::string &number);
+    HeadLookups(Dictionary &dict, const std::string &number);
 
     // The words of the number's digits [pos, pos + length), looked up on first use.
-    const StringList &Words(size_t pos, size_t length);
+    const StringList &words(size_t pos, size_t length);
 
 private:
     struct Entry {
@@ -23,7 +23,7 @@ private:
         StringList words;
     };
 
-    TWordDictionary &dict_;
+    Dictionary &dict_;
     const std::string &number_;
     std::vector<Entry> entries_;
     int slot_[MaxDigits][MaxDigits + 1]; // entry index per (pos, length), -1 before first use

@@ -8,7 +8,7 @@
 
 namespace keyspell {
 
-void KeepHeapBetweenRuns()
+void keepHeapBetweenRuns()
 {
 #if defined(__GLIBC__)
     // Grow and trim the heap in steps of 64 MiB (address space only: pages are

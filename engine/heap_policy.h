@@ -7,6 +7,6 @@ namespace keyspell {
 // system after every run and then faults it in again, page by page, which costs
 // more than making the results. Programs call this once at start so that the
 // heap keeps a reserve between runs.
-void KeepHeapBetweenRuns();
+void keepHeapBetweenRuns();
 
 } // namespace keyspell

@@ -6,22 +6,22 @@
 
 namespace keyspell {
 
-EInOutError EInOutError::FromErrno(int error)
+InOutError InOutError::fromErrno(int error)
 {
     switch (error) {
     case ENOENT:
-        return EInOutError("File not found");
+        return InOutError("File not found");
     case EACCES:
     case EPERM:
-        return EInOutError("File access denied");
+        return InOutError("File access denied");
     default:
-        return EInOutError(std::strerror(error));
+        return InOutError(std::strerror(error));
     }
 }
 
-EInOutError EInOutError::FromSystem(int error) { return EInOutError(std::strerror(error)); }
+InOutError InOutError::fromSystem(int error) { return InOutError(std::strerror(error)); }
 
-const char *FileKindOf(unsigned mode)
+const char *fileKindOf(unsigned mode)
 {
     if (S_ISREG(mode))
         return "a regular file";
@@ -38,15 +38,15 @@ const char *FileKindOf(unsigned mode)
     return "not a regular file";
 }
 
-long long RegularFileSize(int fd, const char *notRegular)
+long long regularFileSize(int fd, const char *notRegular)
 {
     struct stat status;
     if (::fstat(fd, &status) != 0)
-        throw EInOutError::FromErrno(errno);
+        throw InOutError::fromErrno(errno);
     if (S_ISDIR(status.st_mode))
-        throw EInOutError::FromErrno(EISDIR);
+        throw InOutError::fromErrno(EISDIR);
     if (!S_ISREG(status.st_mode))
-        throw EInOutError(notRegular);
+        throw InOutError(notRegular);
     return status.st_size;
 }
 

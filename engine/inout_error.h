@@ -5,23 +5,23 @@
 namespace keyspell {
 
 // A failed open, seek or read of a file. The message is the text the user sees.
-class EInOutError : public std::runtime_error {
+class InOutError : public std::runtime_error {
 public:
-    explicit EInOutError(const std::string &message) : std::runtime_error(message) {}
+    explicit InOutError(const std::string &message) : std::runtime_error(message) {}
 
     // The dictionary's message for an operating-system error number (errno):
     // "File not found", "File access denied", else the system's text.
-    static EInOutError FromErrno(int error);
+    static InOutError fromErrno(int error);
     // The system's own text for an error number ("Permission denied", "No space
     // left on device"), for the user's own files.
-    static EInOutError FromSystem(int error);
+    static InOutError fromSystem(int error);
 };
 
 // What kind of file a mode is, for messages: "a folder", "a FIFO", "a device" ...
-const char *FileKindOf(unsigned mode);
+const char *fileKindOf(unsigned mode);
 
 // The size of the open file `fd`. A folder fails as reading it would; anything
 // else that is not a regular file (a device, a FIFO) fails with `notRegular`.
-long long RegularFileSize(int fd, const char *notRegular);
+long long regularFileSize(int fd, const char *notRegular);
 
 } // namespace keyspell

@@ -7,10 +7,10 @@ namespace keyspell {
 inline constexpr char KeyLetters[] = "ABCDEFGHIJKLMNOPRSTUVWXY";
 
 // Letter for digit d (2..9) and choice c (0..2).
-constexpr char KeyLetter(int digit, int choice) { return KeyLetters[(digit - 2) * 3 + choice]; }
+constexpr char keyLetter(int digit, int choice) { return KeyLetters[(digit - 2) * 3 + choice]; }
 
 // Digit whose key carries the letter (either case), or -1 for Q, Z and non-letters.
-constexpr int DigitOfLetter(char ch)
+constexpr int digitOfLetter(char ch)
 {
     if (ch >= 'a' && ch <= 'z')
         ch = static_cast<char>(ch - 'a' + 'A');

@@ -12,12 +12,12 @@ public:
     virtual ~KeyspellSink() = default;
 
     // Takes the next result; answers false when it wants no more, which ends the run.
-    virtual bool Take(std::string_view keyspell) = 0;
+    virtual bool take(std::string_view keyspell) = 0;
 
     // Whether a result whose longest word has at most `longest` letters and that
     // holds at most `letters` letters in all could still be kept; a generator
     // skips the results that could not.
-    virtual bool CouldKeep(int longest, int letters) const
+    virtual bool couldKeep(int longest, int letters) const
     {
         (void)longest;
         (void)letters;
@@ -29,7 +29,7 @@ public:
 class StringListSink : public KeyspellSink {
 public:
     explicit StringListSink(StringList &out) : out_(out) {}
-    bool Take(std::string_view keyspell) override
+    bool take(std::string_view keyspell) override
     {
         out_.emplace_back(keyspell);
         return true;

@@ -32,14 +32,14 @@ constexpr PlaceCodes Codes;
 
 } // namespace
 
-void RankedKeyspells::Reset(const std::string &number, size_t limit)
+void RankedKeyspells::reset(const std::string &number, size_t limit)
 {
     length_ = static_cast<int>(number.size());
     for (size_t p = 0; p < number.size(); ++p) {
         const char digit = number[p];
         characters_[p][0] = digit;
         for (int choice = 0; choice < 3; ++choice)
-            characters_[p][1 + choice] = digit >= '2' && digit <= '9' ? KeyLetter(digit - '0', choice) : digit;
+            characters_[p][1 + choice] = digit >= '2' && digit <= '9' ? keyLetter(digit - '0', choice) : digit;
     }
     limit_ = limit;
     keys_.clear();
@@ -47,7 +47,7 @@ void RankedKeyspells::Reset(const std::string &number, size_t limit)
         keys_.reserve(ExpectedMost);
 }
 
-uint64_t RankedKeyspells::KeyOf(std::string_view keyspell) const
+uint64_t RankedKeyspells::keyOf(std::string_view keyspell) const
 {
     uint64_t places = 0, mark = NoPieceStarts;
     int letters = 0, longest = 0, run = 0;
@@ -69,7 +69,7 @@ uint64_t RankedKeyspells::KeyOf(std::string_view keyspell) const
            static_cast<uint64_t>(length_ - letters) << CountsShift | places;
 }
 
-std::string_view RankedKeyspells::TextOf(uint64_t key, char *text) const
+std::string_view RankedKeyspells::textOf(uint64_t key, char *text) const
 {
     size_t size = 0;
     for (int p = 0; p < length_; ++p) {
@@ -81,9 +81,9 @@ std::string_view RankedKeyspells::TextOf(uint64_t key, char *text) const
     return {text, size};
 }
 
-bool RankedKeyspells::Take(std::string_view keyspell)
+bool RankedKeyspells::take(std::string_view keyspell)
 {
-    const uint64_t key = KeyOf(keyspell);
+    const uint64_t key = keyOf(keyspell);
     if (limit_ == 0) {
         keys_.push_back(key);
     } else if (keys_.size() < limit_) {
@@ -97,7 +97,7 @@ bool RankedKeyspells::Take(std::string_view keyspell)
     return true;
 }
 
-bool RankedKeyspells::CouldKeep(int longest, int letters) const
+bool RankedKeyspells::couldKeep(int longest, int letters) const
 {
     if (limit_ == 0 || keys_.size() < limit_)
         return true;
@@ -107,6 +107,6 @@ bool RankedKeyspells::CouldKeep(int longest, int letters) const
     return best <= keys_.front() >> CountsShift;
 }
 
-void RankedKeyspells::Finish() { std::sort(keys_.begin(), keys_.end()); }
+void RankedKeyspells::finish() { std::sort(keys_.begin(), keys_.end()); }
 
 } // namespace keyspell

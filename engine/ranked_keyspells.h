@@ -28,28 +28,28 @@ class RankedKeyspells : public KeyspellSink {
 public:
     // Empties the collection for `number` (1 to 10 digits); a limit of 0
     // keeps every result.
-    void Reset(const std::string &number, size_t limit);
+    void reset(const std::string &number, size_t limit);
 
     // Takes a result made from the number by Some real words.
-    bool Take(std::string_view keyspell) override;
-    bool CouldKeep(int longest, int letters) const override;
+    bool take(std::string_view keyspell) override;
+    bool couldKeep(int longest, int letters) const override;
 
     // Puts the kept results in ranked order; call once, after the generator.
-    void Finish();
+    void finish();
 
-    size_t Size() const { return keys_.size(); }
+    size_t size() const { return keys_.size(); }
     // Calls visit(std::string_view) for each kept result, in order.
     template <class Visit>
-    void ForEach(Visit visit) const
+    void forEach(Visit visit) const
     {
         char text[2 * MaxDigits];
         for (const uint64_t key : keys_)
-            visit(TextOf(key, text));
+            visit(textOf(key, text));
     }
 
 private:
-    uint64_t KeyOf(std::string_view keyspell) const;
-    std::string_view TextOf(uint64_t key, char *text) const;
+    uint64_t keyOf(std::string_view keyspell) const;
+    std::string_view textOf(uint64_t key, char *text) const;
 
     int length_ = 0;
     char characters_[MaxDigits][4]; // per digit of the number: the digit, its three letters

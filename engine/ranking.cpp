@@ -10,7 +10,7 @@ namespace keyspell {
 
 namespace {
 
-bool FitsTwoDigits(int value) { return value >= 0 && value <= 99; }
+bool fitsTwoDigits(int value) { return value >= 0 && value <= 99; }
 
 // The ranking key of one result, packed big-endian into three integers so that
 // comparing them in turn compares bytes in order: the two numbers as one byte
@@ -26,7 +26,7 @@ struct RankKey {
 
 constexpr size_t KeyTextBytes = 18;
 
-RankKey MakeRankKey(const RankCounts &counts, const std::string &s, uint32_t position)
+RankKey makeRankKey(const RankCounts &counts, const std::string &s, uint32_t position)
 {
     unsigned char bytes[2 + KeyTextBytes] = {static_cast<unsigned char>(counts.fromLongest),
                                              static_cast<unsigned char>(counts.fromLetters)};
@@ -42,12 +42,12 @@ RankKey MakeRankKey(const RankCounts &counts, const std::string &s, uint32_t pos
 
 // The ranking done literally: "%.2d%.2d" of the two numbers before each
 // result, a sort, and the first four characters cut off again.
-void RankByFormattedKeys(int length, StringList &out)
+void rankByFormattedKeys(int length, StringList &out)
 {
     StringList formatted;
     formatted.reserve(out.size());
     for (const std::string &s : out) {
-        const RankCounts counts = CountsOf(s, length);
+        const RankCounts counts = countsOf(s, length);
         char head[32];
         std::snprintf(head, sizeof head, "%.2d%.2d", counts.fromLongest, counts.fromLetters);
         formatted.push_back(head + s);
@@ -59,7 +59,7 @@ void RankByFormattedKeys(int length, StringList &out)
 
 } // namespace
 
-RankCounts CountsOf(std::string_view keyspell, int length)
+RankCounts countsOf(std::string_view keyspell, int length)
 {
     int letters = 0, longest = 0, run = 0;
     for (const char ch : keyspell) {
@@ -73,20 +73,20 @@ RankCounts CountsOf(std::string_view keyspell, int length)
     return {length - longest, length - letters};
 }
 
-void RankSomeReal(const std::string &number, StringList &out)
+void rankSomeReal(const std::string &number, StringList &out)
 {
     const int length = static_cast<int>(number.size());
     std::vector<RankKey> keys;
     keys.reserve(out.size());
     for (size_t i = 0; i < out.size(); ++i) {
         const std::string &s = out[i];
-        const RankCounts counts = CountsOf(s, length);
-        if (!FitsTwoDigits(counts.fromLongest) || !FitsTwoDigits(counts.fromLetters)) {
+        const RankCounts counts = countsOf(s, length);
+        if (!fitsTwoDigits(counts.fromLongest) || !fitsTwoDigits(counts.fromLetters)) {
             // Only results that did not come from this number get here.
-            RankByFormattedKeys(length, out);
+            rankByFormattedKeys(length, out);
             return;
         }
-        keys.push_back(MakeRankKey(counts, s, static_cast<uint32_t>(i)));
+        keys.push_back(makeRankKey(counts, s, static_cast<uint32_t>(i)));
     }
 
     std::sort(keys.begin(), keys.end(), [&out](const RankKey &a, const RankKey &b) {

@@ -17,9 +17,9 @@ struct RankCounts {
     int fromLongest;
     int fromLetters;
 };
-RankCounts CountsOf(std::string_view keyspell, int length);
+RankCounts countsOf(std::string_view keyspell, int length);
 
 // Best first: longest single word, then most letters, then the text itself.
-void RankSomeReal(const std::string &number, StringList &out);
+void rankSomeReal(const std::string &number, StringList &out);
 
 } // namespace keyspell

@@ -19,7 +19,7 @@ public:
     ~OpenFile() { ::close(fd_); }
     OpenFile(const OpenFile &) = delete;
     OpenFile &operator=(const OpenFile &) = delete;
-    int Fd() const { return fd_; }
+    int fd() const { return fd_; }
 
 private:
     int fd_;
@@ -27,25 +27,25 @@ private:
 
 } // namespace
 
-std::optional<std::string> ReadSmallFile(const std::string &path, size_t limit)
+std::optional<std::string> readSmallFile(const std::string &path, size_t limit)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT)
             return std::nullopt;
-        throw EInOutError::FromSystem(errno);
+        throw InOutError::fromSystem(errno);
     }
     const OpenFile file(fd);
     struct stat status;
     if (::fstat(fd, &status) != 0)
-        throw EInOutError::FromSystem(errno);
+        throw InOutError::fromSystem(errno);
     if (S_ISDIR(status.st_mode))
-        throw EInOutError::FromSystem(EISDIR);
+        throw InOutError::fromSystem(EISDIR);
     if (!S_ISREG(status.st_mode))
-        throw EInOutError(std::string("it is ") + FileKindOf(status.st_mode) + ", not a regular file");
+        throw InOutError(std::string("it is ") + fileKindOf(status.st_mode) + ", not a regular file");
     const std::string tooLarge = "it is larger than " + std::to_string(limit) + " bytes";
     if (static_cast<unsigned long long>(status.st_size) > limit)
-        throw EInOutError(tooLarge);
+        throw InOutError(tooLarge);
 
     // Read until the end, but never past the limit: the file may grow meanwhile.
     std::string bytes(static_cast<size_t>(status.st_size) + 1, '\0');
@@ -57,13 +57,13 @@ std::optional<std::string> ReadSmallFile(const std::string &path, size_t limit)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw EInOutError::FromSystem(errno);
+            throw InOutError::fromSystem(errno);
         if (got == 0)
             break;
         done += static_cast<size_t>(got);
     }
     if (done > limit)
-        throw EInOutError(tooLarge);
+        throw InOutError(tooLarge);
     bytes.resize(done);
     return bytes;
 }

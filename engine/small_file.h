@@ -9,9 +9,9 @@
 namespace keyspell {
 
 // The bytes of the regular file at `path` (or the one a symlink leads to), or
-// nothing when no file is there. Throws EInOutError saying why it cannot be
+// nothing when no file is there. Throws InOutError saying why it cannot be
 // read: the system's reason ("Permission denied"), "it is a FIFO, not a regular
 // file", or "it is larger than LIMIT bytes".
-std::optional<std::string> ReadSmallFile(const std::string &path, size_t limit);
+std::optional<std::string> readSmallFile(const std::string &path, size_t limit);
 
 } // namespace keyspell

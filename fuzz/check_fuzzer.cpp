@@ -24,39 +24,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const MemoryFile file(data, size);
     DictionaryFile checked;
     try {
-        checked = ReadDictionaryFile(file.Path()); // as check reads it
-    } catch (const EInOutError &) {
+        checked = readDictionaryFile(file.path()); // as check reads it
+    } catch (const InOutError &) {
         __builtin_trap(); // a regular file that can be read
     }
     // Reading the file as check does judges it as the whole image does.
-    if (checked.fault != FindDictionaryFault(std::vector<unsigned char>(data, data + size)))
+    if (checked.fault != findDictionaryFault(std::vector<unsigned char>(data, data + size)))
         __builtin_trap();
     if (!checked.fault.empty())
         return 0;
 
     std::map<std::string, StringList> stored; // the words of each number, in file order
-    ForEachStoredWord(checked.image, [&stored](const StoredWord &word) {
-        const std::string number = word.Number();
-        stored[number].push_back(TWordDictionary::DecodeCombination(word.index, number));
+    forEachStoredWord(checked.image, [&stored](const StoredWord &word) {
+        const std::string number = word.number();
+        stored[number].push_back(Dictionary::decodeCombination(word.index, number));
     });
 
-    TWordDictionary onDisk, inMemory;
-    onDisk.DictPath = inMemory.DictPath = file.Path();
+    Dictionary onDisk, inMemory;
+    onDisk.setPath(file.path());
+    inMemory.setPath(file.path());
     try {
-        onDisk.Open();
-        inMemory.OpenInMemory();
+        onDisk.open();
+        inMemory.openInMemory();
         for (const auto &[number, words] : stored) {
             StringList sorted = words;
             std::sort(sorted.begin(), sorted.end());
             if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
                 __builtin_trap();
-            for (TWordDictionary *dictionary : {&onDisk, &inMemory}) {
+            for (Dictionary *dictionary : {&onDisk, &inMemory}) {
                 StringList found;
-                if (!dictionary->LookupNumber(number, found) || found != words)
+                if (!dictionary->lookupNumber(number, found) || found != words)
                     __builtin_trap();
             }
         }
-    } catch (const EInOutError &) {
+    } catch (const InOutError &) {
         __builtin_trap(); // a sound file opens and reads within itself
     }
     return 0;

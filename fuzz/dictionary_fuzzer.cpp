@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes as a dictionary file, then a lookup of every head
-// of a number, on disk and in memory. Every failure must be an EInOutError;
+// of a number, on disk and in memory. Every failure must be an InOutError;
 // nothing may read outside the file; both readers give the same answers.
 // (The generators are left out: a file that stores one number a hundred
 // times makes an astronomical, though correct, number of results.)
@@ -25,29 +25,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             number = "2";
     }
     const MemoryFile file(data, size);
-    TWordDictionary dict, inMemory;
-    dict.DictPath = inMemory.DictPath = file.Path();
+    Dictionary dict, inMemory;
+    dict.setPath(file.path());
+    inMemory.setPath(file.path());
     try {
-        dict.Open();
-    } catch (const EInOutError &) {
+        dict.open();
+    } catch (const InOutError &) {
         try {
-            inMemory.OpenInMemory();
-        } catch (const EInOutError &) {
+            inMemory.openInMemory();
+        } catch (const InOutError &) {
             return 0;
         }
         __builtin_trap(); // one reader took a file the other refused
     }
-    inMemory.OpenInMemory();
+    inMemory.openInMemory();
     for (size_t pos = 0; pos < number.size(); ++pos) {
         for (size_t length = 1; pos + length <= number.size(); ++length) {
             StringList words, wordsInMemory;
             bool found = false;
             try {
-                found = dict.LookupNumber(number.substr(pos, length), words);
-            } catch (const EInOutError &) {
+                found = dict.lookupNumber(number.substr(pos, length), words);
+            } catch (const InOutError &) {
                 __builtin_trap(); // a file that opened reads within itself
             }
-            if (found != !words.empty() || inMemory.LookupNumber(number.substr(pos, length), wordsInMemory) != found ||
+            if (found != !words.empty() || inMemory.lookupNumber(number.substr(pos, length), wordsInMemory) != found ||
                 wordsInMemory != words)
                 __builtin_trap();
             for (const std::string &word : words)

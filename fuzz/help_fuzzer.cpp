@@ -13,7 +13,7 @@ using namespace keyspell;
 namespace {
 
 // The numbers the text's "@topic N" lines give, without leading zeros.
-QSet<QString> WrittenNumbers(const QString &text)
+QSet<QString> writtenNumbers(const QString &text)
 {
     QSet<QString> numbers;
     for (const QString &line : text.split(QLatin1Char('\n'))) {
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     HelpFile help;
     help.parse(text);
-    const QSet<QString> written = WrittenNumbers(text);
+    const QSet<QString> written = writtenNumbers(text);
     for (const int context : help.contexts()) {
         if (context < 0 || !help.hasTopic(context) || !written.contains(QString::number(context)))
             __builtin_trap();

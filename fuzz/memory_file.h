@@ -15,11 +15,11 @@ public:
     MemoryFile(const uint8_t *data, size_t size) : fd_(::memfd_create("keyspell-fuzz", MFD_CLOEXEC))
     {
         if (fd_ < 0)
-            Fail("memfd_create");
+            fail("memfd_create");
         for (size_t done = 0; done < size;) {
             const ssize_t wrote = ::write(fd_, data + done, size - done);
             if (wrote <= 0)
-                Fail("write");
+                fail("write");
             done += static_cast<size_t>(wrote);
         }
     }
@@ -28,11 +28,11 @@ public:
     MemoryFile &operator=(const MemoryFile &) = delete;
 
     // Opening this path opens the same file afresh, with its own offset.
-    std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+    std::string path() const { return "/proc/self/fd/" + std::to_string(fd_); }
 
 private:
     // Not the input's fault: the machine cannot run the target.
-    [[noreturn]] static void Fail(const char *what)
+    [[noreturn]] static void fail(const char *what)
     {
         std::perror(what);
         std::abort();

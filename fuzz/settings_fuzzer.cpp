@@ -24,7 +24,7 @@ struct Edit {
     std::string value;
 
     std::string Line() const { return std::string(key) + "=" + value; }
-    std::string Header() const { return std::string("[") + section + "]"; }
+    std::string header() const { return std::string("[") + section + "]"; }
 };
 
 // The lines' text without their endings: a CR, an LF or a CR LF ends a line.
@@ -40,7 +40,7 @@ std::vector<std::string_view> Lines(std::string_view text)
     return lines;
 }
 
-std::string_view Trimmed(std::string_view text)
+std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
@@ -49,7 +49,7 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-bool SameName(std::string_view a, std::string_view b)
+bool sameName(std::string_view a, std::string_view b)
 {
     const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
     return a.size() == b.size() &&
@@ -57,21 +57,21 @@ bool SameName(std::string_view a, std::string_view b)
 }
 
 // Whether line `at` lies in `section`: the nearest header "[name]" above it names it.
-bool InSection(const std::vector<std::string_view> &lines, size_t at, std::string_view section)
+bool inSection(const std::vector<std::string_view> &lines, size_t at, std::string_view section)
 {
     while (at-- > 0) {
         std::string_view line = lines[at];
         if (at == 0 && line.substr(0, 3) == "\xEF\xBB\xBF")
             line.remove_prefix(3); // a byte-order mark
-        line = Trimmed(line);
+        line = trimmed(line);
         const size_t close = line.find(']');
         if (line.substr(0, 1) == "[" && close != std::string_view::npos)
-            return SameName(Trimmed(line.substr(1, close - 1)), section);
+            return sameName(trimmed(line.substr(1, close - 1)), section);
     }
     return false;
 }
 
-bool TakeLineEnd(std::string_view &text)
+bool takeLineEnd(std::string_view &text)
 {
     for (const std::string_view end : {"\r\n", "\n", "\r"}) {
         if (text.substr(0, end.size()) == end) {
@@ -82,7 +82,7 @@ bool TakeLineEnd(std::string_view &text)
     return false;
 }
 
-bool Take(std::string_view &text, const std::string &piece)
+bool take(std::string_view &text, const std::string &piece)
 {
     if (text.substr(0, piece.size()) != piece)
         return false;
@@ -92,19 +92,19 @@ bool Take(std::string_view &text, const std::string &piece)
 
 // Whether `added` is the edit's line (after a line ending for a last line that
 // had none), at the end maybe after its new section's header.
-bool IsAddedText(std::string_view added, const Edit &edit, bool atEnd)
+bool isAddedText(std::string_view added, const Edit &edit, bool atEnd)
 {
-    TakeLineEnd(added);
-    if (atEnd && Take(added, edit.Header()) && !TakeLineEnd(added))
+    takeLineEnd(added);
+    if (atEnd && take(added, edit.header()) && !takeLineEnd(added))
         return false;
-    return Take(added, edit.Line()) && TakeLineEnd(added) && added.empty();
+    return take(added, edit.Line()) && takeLineEnd(added) && added.empty();
 }
 
 // Whether `after` is `before` with one stretch of `removedSize` bytes replaced
 // as `fits(removed, at, put)` likes, `at` being where `put` starts in `after`;
 // every other byte is kept.
 template <typename Fits>
-bool OneChange(const std::string &before, const std::string &after, size_t removedSize, Fits fits)
+bool oneChange(const std::string &before, const std::string &after, size_t removedSize, Fits fits)
 {
     if (removedSize > before.size() || before.size() - removedSize > after.size())
         return false;
@@ -125,17 +125,17 @@ bool OneChange(const std::string &before, const std::string &after, size_t remov
 
 // Whether the lines of `after` are those of `before` with the edit's line
 // inserted in its section, or at the end after its section's header.
-bool OneLineAdded(const std::string &before, const std::string &after, const Edit &edit)
+bool oneLineAdded(const std::string &before, const std::string &after, const Edit &edit)
 {
     const std::vector<std::string_view> old = Lines(before), now = Lines(after);
-    const std::string line = edit.Line(), header = edit.Header();
+    const std::string line = edit.Line(), header = edit.header();
     for (size_t at = 0; at <= old.size(); ++at) {
         std::vector<std::string_view> expected(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(at));
         if (at == old.size() && now.size() == old.size() + 2)
             expected.push_back(header);
         expected.push_back(line);
         expected.insert(expected.end(), old.begin() + static_cast<std::ptrdiff_t>(at), old.end());
-        if (expected == now && InSection(now, expected.size() - (old.size() - at) - 1, edit.section))
+        if (expected == now && inSection(now, expected.size() - (old.size() - at) - 1, edit.section))
             return true;
     }
     return false;
@@ -161,23 +161,23 @@ void Apply(IniText &ini, const Edit &edit)
                 std::upper_bound(lines.begin(), lines.end(), after.data() + at,
                                  [](const char *byte, std::string_view line) { return byte < line.data(); }) -
                 lines.begin() - 1);
-            return SameName(Trimmed(lines[line].substr(0, lines[line].find('='))), edit.key) &&
-                   InSection(lines, line, edit.section);
+            return sameName(trimmed(lines[line].substr(0, lines[line].find('='))), edit.key) &&
+                   inSection(lines, line, edit.section);
         };
-        kept = OneChange(before, after, old->size(), replaced) || OneChange(before, after, old->size() + 2, replaced);
+        kept = oneChange(before, after, old->size(), replaced) || oneChange(before, after, old->size() + 2, replaced);
     } else {
-        kept = OneChange(before, after, 0,
+        kept = oneChange(before, after, 0,
                          [&](std::string_view, size_t at, std::string_view put) {
-                             return IsAddedText(put, edit, at + put.size() == after.size());
+                             return isAddedText(put, edit, at + put.size() == after.size());
                          }) &&
-               OneLineAdded(before, after, edit);
+               oneLineAdded(before, after, edit);
     }
     if (!kept || ini.value(edit.section, edit.key) != edit.value)
         __builtin_trap();
 }
 
 // Window positions of any length and sign, from the input's bytes.
-std::string Number(uint64_t bits) { return std::to_string(static_cast<int32_t>(bits) >> (bits >> 59)); }
+std::string number(uint64_t bits) { return std::to_string(static_cast<int32_t>(bits) >> (bits >> 59)); }
 
 } // namespace
 
@@ -186,8 +186,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     uint64_t hash = 14695981039346656037ull; // FNV-1a
     for (size_t i = 0; i < size; ++i)
         hash = (hash ^ data[i]) * 1099511628211ull;
-    const Edit edits[] = {{"Position", "Left", Number(hash)},
-                          {"Position", "Top", Number(hash * 0x9E3779B97F4A7C15ull)},
+    const Edit edits[] = {{"Position", "Left", number(hash)},
+                          {"Position", "Top", number(hash * 0x9E3779B97F4A7C15ull)},
                           {"Settings", "Beeps", hash & 1 ? "1" : "0"}};
 
     IniText ini(std::string(reinterpret_cast<const char *>(data), size));

@@ -3,7 +3,7 @@
 // and without --keep-capitals. The words kept are what the filter promises,
 // and the reading does not depend on how the bytes arrive: a memfd hands them
 // over in one read, a packet-mode pipe in small pieces, and both answer as the
-// lines cut straight from the bytes do. The one failure is an EInOutError,
+// lines cut straight from the bytes do. The one failure is an InOutError,
 // for a NUL byte.
 
 #include "inout_error.h"
@@ -27,7 +27,7 @@ struct Outcome {
     std::vector<std::string> words;
     std::vector<size_t> dropped; // by reason
     size_t overlong = 0;
-    bool failed = false; // an EInOutError
+    bool failed = false; // an InOutError
 
     bool operator==(const Outcome &other) const
     {
@@ -36,30 +36,30 @@ struct Outcome {
     }
 };
 
-Outcome Finish(const WordFilter &filter, Outcome outcome)
+Outcome finish(const WordFilter &filter, Outcome outcome)
 {
-    outcome.words = filter.Words();
+    outcome.words = filter.words();
     for (int r = 0; r < static_cast<int>(DropReason::Count); ++r)
-        outcome.dropped.push_back(filter.Dropped(static_cast<DropReason>(r)));
+        outcome.dropped.push_back(filter.dropped(static_cast<DropReason>(r)));
     return outcome;
 }
 
-Outcome ReadList(const std::string &path, bool keepCapitals)
+Outcome readList(const std::string &path, bool keepCapitals)
 {
     WordFilter filter(keepCapitals);
     Outcome outcome;
     try {
-        outcome.overlong = ReadWordList(path, filter);
-    } catch (const EInOutError &) {
+        outcome.overlong = readWordList(path, filter);
+    } catch (const InOutError &) {
         outcome.failed = true;
     }
-    return Finish(filter, outcome);
+    return finish(filter, outcome);
 }
 
 // The same list with the lines cut here: at each LF, less one CR at a line's
 // end; a line with a NUL ends the reading, a longer one than MaxWordListLine
 // is skipped, and the first line loses a byte-order mark.
-Outcome ExpectedOutcome(const uint8_t *data, size_t size, bool keepCapitals)
+Outcome expectedOutcome(const uint8_t *data, size_t size, bool keepCapitals)
 {
     WordFilter filter(keepCapitals);
     Outcome outcome;
@@ -81,16 +81,16 @@ Outcome ExpectedOutcome(const uint8_t *data, size_t size, bool keepCapitals)
         }
         if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
             line.erase(0, 3);
-        filter.Take(line);
+        filter.take(line);
     }
-    return Finish(filter, outcome);
+    return finish(filter, outcome);
 }
 
 // Reads the list from a pipe filled beforehand in pieces: in packet mode each
 // write is one read of the reader's, so lines and CR LF pairs are cut across
 // reads wherever the input's bytes say. A piece takes a page of the pipe, so
 // there are no more pieces than it has pages.
-Outcome ReadInPieces(const uint8_t *data, size_t size, bool keepCapitals)
+Outcome readInPieces(const uint8_t *data, size_t size, bool keepCapitals)
 {
     int ends[2];
     if (::pipe2(ends, O_DIRECT | O_CLOEXEC | O_NONBLOCK) != 0)
@@ -105,12 +105,12 @@ Outcome ReadInPieces(const uint8_t *data, size_t size, bool keepCapitals)
         at += piece;
     }
     ::close(ends[1]);
-    const Outcome outcome = ReadList("/proc/self/fd/" + std::to_string(ends[0]), keepCapitals);
+    const Outcome outcome = readList("/proc/self/fd/" + std::to_string(ends[0]), keepCapitals);
     ::close(ends[0]);
     return outcome;
 }
 
-std::string Upper(std::string text)
+std::string upper(std::string text)
 {
     for (char &ch : text)
         if (ch >= 'a' && ch <= 'z')
@@ -118,7 +118,7 @@ std::string Upper(std::string text)
     return text;
 }
 
-std::string Lower(std::string text)
+std::string lower(std::string text)
 {
     for (char &ch : text)
         if (ch >= 'A' && ch <= 'Z')
@@ -130,9 +130,9 @@ std::string Lower(std::string text)
 // without Q (and so without Z), one-letter words only A and I, a vowel or Y in
 // each, none twice; each as it stood in the list, in lower case unless
 // capitals are kept.
-void CheckWords(const std::vector<std::string> &words, const std::string &text, bool keepCapitals)
+void checkWords(const std::vector<std::string> &words, const std::string &text, bool keepCapitals)
 {
-    const std::string upperText = Upper(text);
+    const std::string upperText = upper(text);
     std::set<std::string> seen;
     for (const std::string &word : words) {
         if (word.empty() || word.size() > 10 || !seen.insert(word).second)
@@ -142,7 +142,7 @@ void CheckWords(const std::vector<std::string> &words, const std::string &text, 
                 __builtin_trap();
         if ((word.size() == 1 && word != "A" && word != "I") || word.find_first_of("AEIOUY") == std::string::npos)
             __builtin_trap();
-        if ((keepCapitals ? upperText : text).find(keepCapitals ? word : Lower(word)) == std::string::npos)
+        if ((keepCapitals ? upperText : text).find(keepCapitals ? word : lower(word)) == std::string::npos)
             __builtin_trap();
     }
 }
@@ -159,11 +159,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const MemoryFile file(data, size);
     std::set<std::string> capitalsKept;
     for (const bool keepCapitals : {true, false}) {
-        const Outcome outcome = ReadList(file.Path(), keepCapitals);
-        if (outcome.failed != holdsNul || !(outcome == ExpectedOutcome(data, size, keepCapitals)) ||
-            (keepCapitals && !(outcome == ReadInPieces(data, size, keepCapitals))))
+        const Outcome outcome = readList(file.path(), keepCapitals);
+        if (outcome.failed != holdsNul || !(outcome == expectedOutcome(data, size, keepCapitals)) ||
+            (keepCapitals && !(outcome == readInPieces(data, size, keepCapitals))))
             __builtin_trap();
-        CheckWords(outcome.words, text, keepCapitals);
+        checkWords(outcome.words, text, keepCapitals);
         // Without --keep-capitals the builder keeps only words it keeps with it.
         for (const std::string &word : outcome.words)
             if (keepCapitals ? !capitalsKept.insert(word).second : !capitalsKept.count(word))

@@ -2,7 +2,7 @@
 
 namespace keyspell {
 
-QList<KeyspellPiece> KeyspellPieces(const QString &result)
+QList<KeyspellPiece> keyspellPieces(const QString &result)
 {
     const QString text = result + QLatin1Char(' ');
     QList<KeyspellPiece> pieces;

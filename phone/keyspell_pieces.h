@@ -12,6 +12,6 @@ struct KeyspellPiece {
     bool word;
 };
 
-QList<KeyspellPiece> KeyspellPieces(const QString &result);
+QList<KeyspellPiece> keyspellPieces(const QString &result);
 
 } // namespace keyspell

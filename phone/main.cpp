@@ -13,23 +13,23 @@
 int main(int argc, char **argv)
 {
     using namespace keyspell;
-    ExitCleanlyWithoutDisplay(argc, argv);
-    KeepHeapBetweenRuns();
-    TApplication app(argc, argv);
+    exitCleanlyWithoutDisplay(argc, argv);
+    keepHeapBetweenRuns();
+    Application app(argc, argv);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     PhoneServices services;
-    services.files = ProgramFiles::ForThisProgram();
+    services.files = ProgramFiles::forThisProgram();
     PulseTonePlayer tones;
     QtHelpSystem help(services.files.helpPath);
     services.tones = &tones;
     services.help = &help;
-    services.version = ProgramVersionRecord();
+    services.version = programVersionRecord();
 
     TKeysForm keysForm(services);
     // At logout the phone closes without asking about unsaved keyspells.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &keysForm,
-                     [&keysForm](QSessionManager &) { keysForm.EndSession(); });
+                     [&keysForm](QSessionManager &) { keysForm.endSession(); });
     keysForm.show();
     return app.exec();
 }

@@ -34,7 +34,7 @@ namespace {
 const char KeyHintClosed[] = "Type letters, type numbers, or press buttons";
 const char KeyHintOpen[] = "Press # to enter a new number";
 
-QFont ArialPixels(int pixels, bool bold = false)
+QFont arialPixels(int pixels, bool bold = false)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
@@ -43,7 +43,7 @@ QFont ArialPixels(int pixels, bool bold = false)
     return font;
 }
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QRect &place, const QString &caption)
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &place, const QString &caption)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -52,7 +52,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QRect &place, const Q
     return label;
 }
 
-void SetColors(QWidget *widget, const QColor &text, const QColor &background)
+void setColors(QWidget *widget, const QColor &text, const QColor &background)
 {
     QPalette p = widget->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -68,20 +68,20 @@ void SetColors(QWidget *widget, const QColor &text, const QColor &background)
 
 } // namespace
 
-void SetHint(QWidget *widget, const QString &hint)
+void setHint(QWidget *widget, const QString &hint)
 {
     widget->setProperty("keyspellHint", hint);
     // A screen reader tells what the hints box would.
     widget->setAccessibleDescription(hint);
 }
 
-QString HintOf(const QWidget *widget) { return widget->property("keyspellHint").toString(); }
+QString hintOf(const QWidget *widget) { return widget->property("keyspellHint").toString(); }
 
 TKeysForm::TKeysForm(const PhoneServices &services, QWidget *parent) : QWidget(parent), services_(services)
 {
     setObjectName(QStringLiteral("KeysForm"));
-    InitKeyspellPictures();
-    FormCreate();
+    initKeyspellPictures();
+    formCreate();
 }
 
 TKeysForm::~TKeysForm()
@@ -90,7 +90,7 @@ TKeysForm::~TKeysForm()
         qApp->removeEventFilter(this);
 }
 
-void TKeysForm::FormCreate()
+void TKeysForm::formCreate()
 {
     // 2. No border and no caption; the shape shows through a translucent
     //    background where the window system ignores masks.
@@ -98,16 +98,16 @@ void TKeysForm::FormCreate()
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(FormWidth, FormHeight);
     setWindowTitle(QStringLiteral("Keyspell/32"));
-    setFont(ArialPixels(12));
+    setFont(arialPixels(12));
     hint_ = QStringLiteral("Grab the phone by its caption to move it. Right-click for help.");
     setMouseTracking(true);
-    CreateControls();
+    createControls();
 
     // 3. Where the window stood and whether tones were on.
-    ReadSettings();
+    readSettings();
 
     // 4. Pictures: the tones button and the window's icon.
-    LoadBeepsPicture();
+    loadBeepsPicture();
     QIcon icon;
     icon.addPixmap(QPixmap(QStringLiteral(":/pictures/icon32")));
     icon.addPixmap(QPixmap(QStringLiteral(":/pictures/icon16")));
@@ -116,13 +116,13 @@ void TKeysForm::FormCreate()
     // 5. Start state; the dictionary.
     ListsOpen = false;
     SelectedModified = false;
-    Dictionary.DictPath = services_.files.dictionaryPath.toStdString();
+    dictionary_.setPath(services_.files.dictionaryPath.toStdString());
 
     // 6. The keys by name; every digit key takes the hint of sb0.
     for (int digit = 0; digit <= 9; ++digit)
         KeyButtons[digit] = findChild<SpeedButton *>(QStringLiteral("sb%1").arg(digit));
     for (int digit = 1; digit <= 9; ++digit)
-        SetHint(KeyButtons[digit], HintOf(KeyButtons[0]));
+        setHint(KeyButtons[digit], hintOf(KeyButtons[0]));
     const std::array<SpeedButton *, 8> others = {sbClear,  sbDelete,   sbStar,        sbPound,
                                                  sbAllReal, sbSomeReal, sbJustLetters, sbBeeps};
     std::copy(others.begin(), others.end(), KeyButtons.begin() + 10);
@@ -136,11 +136,11 @@ void TKeysForm::FormCreate()
     ListState = lsReady;
 
     // 9. The two shapes; closed to begin with.
-    ClosedRegion = RoundRectRegion(2, 2, 171, 432, 32, 32);
+    ClosedRegion = roundRectRegion(2, 2, 171, 432, 32, 32);
     OpenRegion = ClosedRegion + ClosedRegion.translated(170, 0);
-    SetShape(ClosedRegion);
+    setShape(ClosedRegion);
 
-    NameControlsForScreenReaders();
+    nameControlsForScreenReaders();
 
     // 10. Key preview, hints and help requests for the whole program.
     qApp->installEventFilter(this);
@@ -148,28 +148,28 @@ void TKeysForm::FormCreate()
     dgOnly->setFocus();
 }
 
-void TKeysForm::CreateControls()
+void TKeysForm::createControls()
 {
-    lblName = MakeLabel(this, "lblName", QRect(16, 8, 139, 16), QStringLiteral("KEYSPELL/32"));
+    lblName = makeLabel(this, "lblName", QRect(16, 8, 139, 16), QStringLiteral("KEYSPELL/32"));
     lblName->setProperty("tag", 10);
-    lblName->setFont(ArialPixels(13, true));
+    lblName->setFont(arialPixels(13, true));
     lblName->setAutoFillBackground(true);
     lblName->setContextMenuPolicy(Qt::PreventContextMenu);
     lblName->setCursor(Qt::ArrowCursor);
-    SetTitleColors(true);
+    setTitleColors(true);
 
     edPhone = new SunkenLineEdit(this);
     edPhone->setObjectName(QStringLiteral("edPhone"));
     edPhone->setGeometry(16, 28, 139, 30);
-    edPhone->setFont(ArialPixels(19));
+    edPhone->setFont(arialPixels(19));
     edPhone->setMaxLength(10);
     edPhone->setReadOnly(true);
     edPhone->setEnabled(false);
     edPhone->setFocusPolicy(Qt::NoFocus);
     edPhone->setContextMenuPolicy(Qt::NoContextMenu);
-    SetNumberColor(Lime);
-    SetHint(edPhone, QStringLiteral("Type a phone number - letters will be converted to digits"));
-    connect(edPhone, &QLineEdit::textChanged, this, [this] { RunGuarded([this] { edPhoneChange(); }); });
+    setNumberColor(Lime);
+    setHint(edPhone, QStringLiteral("Type a phone number - letters will be converted to digits"));
+    connect(edPhone, &QLineEdit::textChanged, this, [this] { runGuarded([this] { edPhoneChange(); }); });
 
     auto flatButton = [this](const char *name, const QRect &place, int tag, const QString &caption,
                              const QString &hint) {
@@ -179,9 +179,9 @@ void TKeysForm::CreateControls()
         button->setFlat(true);
         button->setTag(tag);
         button->setText(caption);
-        button->setFont(ArialPixels(12));
+        button->setFont(arialPixels(12));
         button->setCaptionColor(Lime);
-        SetHint(button, hint);
+        setHint(button, hint);
         return button;
     };
     sbBeeps = flatButton("sbBeeps", QRect(16, 61, 19, 19), 1, QString(),
@@ -190,11 +190,11 @@ void TKeysForm::CreateControls()
                          QStringLiteral("Clear the phone number (or press Esc)"));
     sbDelete = flatButton("sbDelete", QRect(102, 61, 53, 19), 3, QStringLiteral("Delete"),
                           QStringLiteral("Delete the last digit (or press Backspace)"));
-    connect(sbBeeps, &QAbstractButton::clicked, this, [this] { RunGuarded([this] { sbBeepsClick(); }); });
-    connect(sbClear, &QAbstractButton::clicked, this, [this] { RunGuarded([this] { sbClearClick(); }); });
-    connect(sbDelete, &QAbstractButton::clicked, this, [this] { RunGuarded([this] { sbDeleteClick(); }); });
+    connect(sbBeeps, &QAbstractButton::clicked, this, [this] { runGuarded([this] { sbBeepsClick(); }); });
+    connect(sbClear, &QAbstractButton::clicked, this, [this] { runGuarded([this] { sbClearClick(); }); });
+    connect(sbDelete, &QAbstractButton::clicked, this, [this] { runGuarded([this] { sbDeleteClick(); }); });
 
-    CreateKeypad();
+    createKeypad();
 
     const struct {
         const char *name;
@@ -214,7 +214,7 @@ void TKeysForm::CreateControls()
         button->setSpacing(6);
         button->setEnabled(false);
         connect(button, &QAbstractButton::clicked, this,
-                [this, button] { RunGuarded([this, button] { WordBtnsClick(button); }); });
+                [this, button] { runGuarded([this, button] { wordBtnsClick(button); }); });
         *modeButtons[i] = button;
     }
     sbAllReal->setGlyph(QImage(QStringLiteral(":/pictures/lamp")));
@@ -222,7 +222,7 @@ void TKeysForm::CreateControls()
     memHints = new QPlainTextEdit(this);
     memHints->setObjectName(QStringLiteral("memHints"));
     memHints->setGeometry(16, 350, 139, 65);
-    memHints->setFont(ArialPixels(12));
+    memHints->setFont(arialPixels(12));
     memHints->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memHints->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memHints->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -230,10 +230,10 @@ void TKeysForm::CreateControls()
     memHints->setEnabled(false);
     memHints->setFocusPolicy(Qt::NoFocus);
     memHints->setContextMenuPolicy(Qt::NoContextMenu);
-    SetColors(memHints, Lime, Grey);
+    setColors(memHints, Lime, Grey);
 
-    CreateLists();
-    CreateMenus();
+    createLists();
+    createMenus();
 
     // No control shows its hint as a tooltip, and every one reports the mouse.
     for (QWidget *child : findChildren<QWidget *>()) {
@@ -242,7 +242,7 @@ void TKeysForm::CreateControls()
     }
 }
 
-void TKeysForm::CreateKeypad()
+void TKeysForm::createKeypad()
 {
     const struct {
         const char *name;
@@ -273,23 +273,23 @@ void TKeysForm::CreateKeypad()
         const QString name = button->objectName();
         if (name == QLatin1String("sbStar")) {
             sbStar = button;
-            SetHint(button, QStringLiteral("Exit KeySpell"));
-            connect(button, &QAbstractButton::clicked, this, [this] { RunGuarded([this] { Exit(); }); });
+            setHint(button, QStringLiteral("Exit KeySpell"));
+            connect(button, &QAbstractButton::clicked, this, [this] { runGuarded([this] { exit(); }); });
         } else if (name == QLatin1String("sbPound")) {
             sbPound = button;
             button->setEnabled(false);
-            SetHint(button, QStringLiteral("Close the keyspell lists and enter a new number"));
-            connect(button, &QAbstractButton::clicked, this, [this] { RunGuarded([this] { CloseLists(); }); });
+            setHint(button, QStringLiteral("Close the keyspell lists and enter a new number"));
+            connect(button, &QAbstractButton::clicked, this, [this] { runGuarded([this] { closeLists(); }); });
         } else {
             sbDigits[key.tag] = button;
             connect(button, &QAbstractButton::clicked, this,
-                    [this, button] { RunGuarded([this, button] { btnShareClick(button); }); });
+                    [this, button] { runGuarded([this, button] { btnShareClick(button); }); });
         }
     }
-    SetHint(sbDigits[0], QString::fromLatin1(KeyHintClosed));
+    setHint(sbDigits[0], QString::fromLatin1(KeyHintClosed));
 }
 
-void TKeysForm::NameControlsForScreenReaders()
+void TKeysForm::nameControlsForScreenReaders()
 {
     setAccessibleName(QStringLiteral("Keyspell/32"));
     for (int digit = 0; digit <= 9; ++digit) {
@@ -308,7 +308,7 @@ void TKeysForm::NameControlsForScreenReaders()
     lbSelected->setAccessibleName(QStringLiteral("Selected keyspells"));
 }
 
-void TKeysForm::SetShape(const QRegion &region)
+void TKeysForm::setShape(const QRegion &region)
 {
     // A fresh copy each time: the window keeps what it is given.
     setMask(QRegion(region));
@@ -321,67 +321,67 @@ void TKeysForm::SetShape(const QRegion &region)
         rightHalf_->clearMask();
 }
 
-void TKeysForm::SetKeyHints(const QString &hint)
+void TKeysForm::setKeyHints(const QString &hint)
 {
     for (int digit = 0; digit <= 9; ++digit)
-        SetHint(KeyButtons[digit], hint);
+        setHint(KeyButtons[digit], hint);
 }
 
-void TKeysForm::SetNumberColor(const QColor &color) { SetColors(edPhone, color, Grey); }
+void TKeysForm::setNumberColor(const QColor &color) { setColors(edPhone, color, Grey); }
 
-void TKeysForm::OpenLists()
+void TKeysForm::openLists()
 {
     SelectedModified = false;
     setUpdatesEnabled(false);
     for (int i = 0; i <= 11; ++i)
         KeyButtons[i]->setEnabled(false);
-    SetKeyHints(QString::fromLatin1(KeyHintOpen));
+    setKeyHints(QString::fromLatin1(KeyHintOpen));
     setUpdatesEnabled(true);
     sbPound->setEnabled(true);
     edPhone->setEnabled(false);
-    SetNumberColor(Green);
-    SetShape(OpenRegion);
+    setNumberColor(Green);
+    setShape(OpenRegion);
     update();
-    FollowMouseHint(); // the lists now lie under the mouse, or the keys' hints changed
+    followMouseHint(); // the lists now lie under the mouse, or the keys' hints changed
 }
 
-void TKeysForm::CloseLists()
+void TKeysForm::closeLists()
 {
-    PlayKeyTone(PoundTone);
-    if (!ConfirmSaveSelected())
+    playKeyTone(PoundTone);
+    if (!confirmSaveSelected())
         return;
     setUpdatesEnabled(false);
     for (int i = 0; i <= 11; ++i)
         KeyButtons[i]->setEnabled(true);
-    SetKeyHints(QString::fromLatin1(KeyHintClosed));
+    setKeyHints(QString::fromLatin1(KeyHintClosed));
     setUpdatesEnabled(true);
-    SetNumberColor(Lime);
+    setNumberColor(Lime);
     sbPound->setEnabled(false);
-    SetShape(ClosedRegion);
+    setShape(ClosedRegion);
     ListsOpen = false;
     update();
-    FollowMouseHint();
+    followMouseHint();
 }
 
-void TKeysForm::Exit()
+void TKeysForm::exit()
 {
-    PlayKeyTone(StarTone);
-    if (!ConfirmSaveSelected())
+    playKeyTone(StarTone);
+    if (!confirmSaveSelected())
         return;
     exitConfirmed_ = true;
     close();
     exitConfirmed_ = false;
 }
 
-void TKeysForm::EndSession() { sessionEnding_ = true; }
+void TKeysForm::endSession() { sessionEnding_ = true; }
 
 void TKeysForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     // Only the shape is painted: outside it the window stays transparent.
     painter.setClipRegion(mask().isEmpty() ? ClosedRegion : mask());
-    FillRegion(painter, OpenRegion, Qt::black);
-    FrameRegion(painter, OpenRegion, Silver, 2, 2);
+    fillRegion(painter, OpenRegion, Qt::black);
+    frameRegion(painter, OpenRegion, Silver, 2, 2);
 }
 
 void TKeysForm::closeEvent(QCloseEvent *event)
@@ -390,17 +390,17 @@ void TKeysForm::closeEvent(QCloseEvent *event)
     // "*" does; a session that is ending cannot wait for an answer.
     bool goOn = exitConfirmed_ || sessionEnding_;
     if (!goOn)
-        RunGuarded([&] { goOn = ConfirmSaveSelected(); });
+        runGuarded([&] { goOn = confirmSaveSelected(); });
     if (!goOn) {
         event->ignore();
         return;
     }
     // A settings file that cannot be written is reported; the phone closes anyway.
-    RunGuarded([this] { WriteSettings(); });
+    runGuarded([this] { writeSettings(); });
     event->accept();
 }
 
-void TKeysForm::SetTitleColors(bool active)
+void TKeysForm::setTitleColors(bool active)
 {
     const QPalette desktop = QApplication::palette();
     QColor background = desktop.color(QPalette::Active, QPalette::Highlight);
@@ -423,11 +423,11 @@ void TKeysForm::SetTitleColors(bool active)
 void TKeysForm::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange)
-        SetTitleColors(isActiveWindow());
+        setTitleColors(isActiveWindow());
     QWidget::changeEvent(event);
 }
 
-void TKeysForm::TitleMousePress(QMouseEvent *event)
+void TKeysForm::titleMousePress(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;

@@ -101,21 +101,21 @@ public:
     std::array<SpeedButton *, 18> KeyButtons{};
     StringList PossibleList;
     TListState ListState = lsReady;
-    TMakeMode Mode = mmAllReal;
+    MakeMode Mode = MakeMode::AllReal;
     bool ListsOpen = false;
     bool SelectedModified = false;
     bool BeepsOn = false;
     int WhatsThisContext = 0;
     QRegion ClosedRegion;
     QRegion OpenRegion;
-    TWordDictionary Dictionary;
+    Dictionary dictionary_;
 
     // Window states.
-    void OpenLists();
-    void CloseLists();
-    void Exit();
+    void openLists();
+    void closeLists();
+    void exit();
     // The desktop session is ending: closing asks nothing and saves no keyspells.
-    void EndSession();
+    void endSession();
 
     // Keypad and number entry.
     QString number() const;
@@ -124,39 +124,39 @@ public:
     void sbDeleteClick();
     void edPhoneChange();
     // Answers whether the character was swallowed.
-    bool FormKeyPress(QChar &ch);
-    void PlayKeyTone(int tone);
+    bool formKeyPress(QChar &ch);
+    void playKeyTone(int tone);
     void sbBeepsClick();
 
     // Result lists.
-    void WordBtnsClick(SpeedButton *sender);
-    bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void wordBtnsClick(SpeedButton *sender);
+    bool formKeyDown(int key, Qt::KeyboardModifiers shift);
     void dgOnlyDrawCell(QPainter &painter, int column, int row, const QRect &rect, GridCellState state);
-    void AddCurrentToSelected();
+    void addCurrentToSelected();
     void dgOnlyKeyPress(QChar ch);
     bool lbSelectedDragOver(QObject *source) const;
     void lbSelectedDragDrop();
-    void PopupMenu2Popup();
-    void PopupMenu3Popup();
-    void Savelist1Click();
-    void Savelist2Click();
-    void Clearlist1Click();
-    bool ConfirmSaveSelected();
+    void popupMenu2Popup();
+    void popupMenu3Popup();
+    void savelist1Click();
+    void savelist2Click();
+    void clearlist1Click();
+    bool confirmSaveSelected();
     QStringList selectedItems() const;
 
     // Settings and help.
-    void ReadSettings();
-    void WriteSettings();
+    void readSettings();
+    void writeSettings();
     QString settingsPath() const;
-    void HelpContents1Click();
-    void PopupMenu1Popup(QWidget *component);
-    void WhatsThis1Click();
+    void helpContents1Click();
+    void popupMenu1Popup(QWidget *component);
+    void whatsThis1Click();
     enum class HelpCommand { Contents, Context, ContextPopup };
-    bool AppHelp(HelpCommand command, int data);
-    void AppHint(const QString &hint);
+    bool appHelp(HelpCommand command, int data);
+    void appHint(const QString &hint);
     // The hint of whatever is at a point of the window.
-    QString HintAt(const QPoint &windowPoint) const;
-    void AboutKeySpell1Click();
+    QString hintAt(const QPoint &windowPoint) const;
+    void aboutKeySpell1Click();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -168,26 +168,26 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void FormCreate();
-    void CreateControls();
-    void CreateKeypad();
-    void CreateLists();
-    void CreateMenus();
-    void NameControlsForScreenReaders();
-    void SetShape(const QRegion &region);
-    void SetKeyHints(const QString &hint);
-    void SetNumberColor(const QColor &color);
-    void SetTitleColors(bool active);
-    void TitleMousePress(QMouseEvent *event);
-    void LoadBeepsPicture();
-    void WriteList(const QStringList &lines, const QString &path);
-    QString AskSaveName(const QString &title, const QString &suffix);
-    bool HandleKeyPreview(QObject *target, QKeyEvent *event);
-    void FollowMouseHint();
-    void ShowPopupMenu(QMenu *menu, const QPoint &globalPos);
-    void GridMousePress(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &at);
-    void GridMouseMove(QMouseEvent *event);
-    bool SelectedListEvent(QEvent *event);
+    void formCreate();
+    void createControls();
+    void createKeypad();
+    void createLists();
+    void createMenus();
+    void nameControlsForScreenReaders();
+    void setShape(const QRegion &region);
+    void setKeyHints(const QString &hint);
+    void setNumberColor(const QColor &color);
+    void setTitleColors(bool active);
+    void titleMousePress(QMouseEvent *event);
+    void loadBeepsPicture();
+    void writeList(const QStringList &lines, const QString &path);
+    QString askSaveName(const QString &title, const QString &suffix);
+    bool handleKeyPreview(QObject *target, QKeyEvent *event);
+    void followMouseHint();
+    void showPopupMenu(QMenu *menu, const QPoint &globalPos);
+    void gridMousePress(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &at);
+    void gridMouseMove(QMouseEvent *event);
+    bool selectedListEvent(QEvent *event);
 
     PhoneServices services_;
     QWidget *rightHalf_ = nullptr; // holds the two lists and their labels
@@ -205,7 +205,7 @@ private:
 };
 
 // Sets and reads the hint of a control (shown in the hints box, never as a tooltip).
-void SetHint(QWidget *widget, const QString &hint);
-QString HintOf(const QWidget *widget);
+void setHint(QWidget *widget, const QString &hint);
+QString hintOf(const QWidget *widget);
 
 } // namespace keyspell

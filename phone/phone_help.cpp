@@ -32,7 +32,7 @@ struct MenuItem {
 };
 
 // A popup menu of the window with its items in order; answers the items by name.
-QMenu *MakeMenu(QWidget *owner, const char *name, std::initializer_list<MenuItem> items,
+QMenu *makeMenu(QWidget *owner, const char *name, std::initializer_list<MenuItem> items,
                 std::initializer_list<QAction **> actions)
 {
     auto *menu = new QMenu(owner);
@@ -51,7 +51,7 @@ QMenu *MakeMenu(QWidget *owner, const char *name, std::initializer_list<MenuItem
     return menu;
 }
 
-void SetShortcut(QAction *action, Qt::Key key, Qt::ShortcutContext context, QWidget *owner)
+void setShortcut(QAction *action, Qt::Key key, Qt::ShortcutContext context, QWidget *owner)
 {
     action->setShortcut(key);
     action->setShortcutContext(context);
@@ -60,20 +60,20 @@ void SetShortcut(QAction *action, Qt::Key key, Qt::ShortcutContext context, QWid
 
 } // namespace
 
-void TKeysForm::CreateMenus()
+void TKeysForm::createMenus()
 {
     const char *whatsThisHint = "Help for the item you right-clicked";
     const char *contentsHint = "View the full help system";
     const char *aboutHint = "Copyright information";
     const MenuItem separator{nullptr, nullptr, nullptr};
 
-    PopupMenu1 = MakeMenu(this, "PopupMenu1",
+    PopupMenu1 = makeMenu(this, "PopupMenu1",
                           {{"WhatsThis1", "What's This?", whatsThisHint},
                            separator,
                            {"HelpContents1", "Help Contents", contentsHint},
                            {"AboutKeySpell1", "About KeySpell..", aboutHint}},
                           {&WhatsThis1, &HelpContents1, &AboutKeySpell1});
-    PopupMenu2 = MakeMenu(this, "PopupMenu2",
+    PopupMenu2 = makeMenu(this, "PopupMenu2",
                           {{"WhatsThis2", "What's This?", whatsThisHint},
                            separator,
                            {"HelpContents2", "Help Contents", contentsHint},
@@ -82,7 +82,7 @@ void TKeysForm::CreateMenus()
                            {"Savelist1", "Save list", "Save the list of keyspells to a text file"},
                            {"Chooseline1", "Select keyspell", "Copy the highlighted line to the list below"}},
                           {&WhatsThis2, &HelpContents2, &AboutKeyspell2, &Savelist1, &Chooseline1});
-    PopupMenu3 = MakeMenu(this, "PopupMenu3",
+    PopupMenu3 = makeMenu(this, "PopupMenu3",
                           {{"WhatsThis3", "What's This?", whatsThisHint},
                            separator,
                            {"HelpContents3", "Help Contents", "View the full help system."},
@@ -92,51 +92,51 @@ void TKeysForm::CreateMenus()
                            {"Clearlist1", "Clear list", "Clear the list of selected keyspells"}},
                           {&WhatsThis3, &HelpContents3, &AboutKeyspell3, &Savelist2, &Clearlist1});
     // F1 from wherever the focus is in the window; F2 on the list that owns the menu.
-    SetShortcut(HelpContents1, Qt::Key_F1, Qt::WindowShortcut, this);
-    SetShortcut(Savelist1, Qt::Key_F2, Qt::WidgetWithChildrenShortcut, dgOnly);
-    SetShortcut(Savelist2, Qt::Key_F2, Qt::WidgetWithChildrenShortcut, lbSelected);
+    setShortcut(HelpContents1, Qt::Key_F1, Qt::WindowShortcut, this);
+    setShortcut(Savelist1, Qt::Key_F2, Qt::WidgetWithChildrenShortcut, dgOnly);
+    setShortcut(Savelist2, Qt::Key_F2, Qt::WidgetWithChildrenShortcut, lbSelected);
 
     const auto handle = [this](QAction *action, void (TKeysForm::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this, [this, handler] { runGuarded([&] { (this->*handler)(); }); });
     };
     for (QAction *item : {WhatsThis1, WhatsThis2, WhatsThis3})
-        handle(item, &TKeysForm::WhatsThis1Click);
+        handle(item, &TKeysForm::whatsThis1Click);
     for (QAction *item : {HelpContents1, HelpContents2, HelpContents3})
-        handle(item, &TKeysForm::HelpContents1Click);
+        handle(item, &TKeysForm::helpContents1Click);
     for (QAction *item : {AboutKeySpell1, AboutKeyspell2, AboutKeyspell3})
-        handle(item, &TKeysForm::AboutKeySpell1Click);
-    handle(Savelist1, &TKeysForm::Savelist1Click);
-    handle(Chooseline1, &TKeysForm::AddCurrentToSelected);
-    handle(Savelist2, &TKeysForm::Savelist2Click);
-    handle(Clearlist1, &TKeysForm::Clearlist1Click);
+        handle(item, &TKeysForm::aboutKeySpell1Click);
+    handle(Savelist1, &TKeysForm::savelist1Click);
+    handle(Chooseline1, &TKeysForm::addCurrentToSelected);
+    handle(Savelist2, &TKeysForm::savelist2Click);
+    handle(Clearlist1, &TKeysForm::clearlist1Click);
 
     for (QMenu *menu : {PopupMenu1, PopupMenu2, PopupMenu3}) {
-        connect(menu, &QMenu::hovered, this, [this](QAction *action) { AppHint(action->statusTip()); });
-        connect(menu, &QMenu::aboutToShow, this, [this] { AppHint(QString()); });
+        connect(menu, &QMenu::hovered, this, [this](QAction *action) { appHint(action->statusTip()); });
+        connect(menu, &QMenu::aboutToShow, this, [this] { appHint(QString()); });
     }
 }
 
-void TKeysForm::ShowPopupMenu(QMenu *menu, const QPoint &globalPos)
+void TKeysForm::showPopupMenu(QMenu *menu, const QPoint &globalPos)
 {
     menuOpen_ = true;
-    AppHint(QString());
+    appHint(QString());
     menu->exec(globalPos);
     menuOpen_ = false;
-    FollowMouseHint();
+    followMouseHint();
 }
 
 void TKeysForm::contextMenuEvent(QContextMenuEvent *event)
 {
     // Right clicks on the window's background, its disabled controls and the
     // keys all come here: the window's own menu, for the window.
-    RunGuarded([&] {
-        PopupMenu1Popup(this);
-        ShowPopupMenu(PopupMenu1, event->globalPos());
+    runGuarded([&] {
+        popupMenu1Popup(this);
+        showPopupMenu(PopupMenu1, event->globalPos());
     });
     event->accept();
 }
 
-void TKeysForm::PopupMenu1Popup(QWidget *component)
+void TKeysForm::popupMenu1Popup(QWidget *component)
 {
     WhatsThisContext = 0;
     WhatsThis1->setEnabled(component != nullptr);
@@ -157,17 +157,17 @@ void TKeysForm::PopupMenu1Popup(QWidget *component)
     }
 }
 
-void TKeysForm::WhatsThis1Click()
+void TKeysForm::whatsThis1Click()
 {
     if (WhatsThisContext != 0)
-        AppHelp(HelpCommand::ContextPopup, WhatsThisContext);
+        appHelp(HelpCommand::ContextPopup, WhatsThisContext);
     else
-        HelpContents1Click();
+        helpContents1Click();
 }
 
-void TKeysForm::HelpContents1Click() { AppHelp(HelpCommand::Contents, 0); }
+void TKeysForm::helpContents1Click() { appHelp(HelpCommand::Contents, 0); }
 
-bool TKeysForm::AppHelp(HelpCommand command, int data)
+bool TKeysForm::appHelp(HelpCommand command, int data)
 {
     if (!services_.help)
         return false;
@@ -181,7 +181,7 @@ bool TKeysForm::AppHelp(HelpCommand command, int data)
     return false;
 }
 
-void TKeysForm::AppHint(const QString &hint)
+void TKeysForm::appHint(const QString &hint)
 {
     if (hint == currentHint_)
         return;
@@ -189,7 +189,7 @@ void TKeysForm::AppHint(const QString &hint)
     memHints->setPlainText(hint.isEmpty() ? QStringLiteral("Right-click for help") : hint);
 }
 
-QString TKeysForm::HintAt(const QPoint &windowPoint) const
+QString TKeysForm::hintAt(const QPoint &windowPoint) const
 {
     if (!mask().isEmpty() && !mask().contains(windowPoint))
         return QString(); // outside the shape: not over the window at all
@@ -200,17 +200,17 @@ QString TKeysForm::HintAt(const QPoint &windowPoint) const
         if (w == edPhone || w == memHints)
             return hint_;
     for (QWidget *w = widget; w && w != this; w = w->parentWidget())
-        if (!HintOf(w).isEmpty())
-            return HintOf(w);
+        if (!hintOf(w).isEmpty())
+            return hintOf(w);
     return hint_;
 }
 
-void TKeysForm::FollowMouseHint()
+void TKeysForm::followMouseHint()
 {
     if (menuOpen_)
         return;
     const QPoint at = mapFromGlobal(QCursor::pos());
-    AppHint(rect().contains(at) ? HintAt(at) : QString());
+    appHint(rect().contains(at) ? hintAt(at) : QString());
 }
 
 bool TKeysForm::eventFilter(QObject *watched, QEvent *event)
@@ -224,19 +224,19 @@ bool TKeysForm::eventFilter(QObject *watched, QEvent *event)
         // A dialog, message box or menu closing leaves the mouse over whatever
         // is under it now.
         if (type == QEvent::Hide && widget->isWindow())
-            FollowMouseHint();
+            followMouseHint();
         // F1 in an open menu or a dialog asks for a context topic: the contents instead.
         QWidget *keyReceiver = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                                   : QApplication::focusWidget();
         if (type == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 &&
             (qobject_cast<QMenu *>(widget->window()) || qobject_cast<QDialog *>(widget->window())) &&
             widget == keyReceiver) {
-            RunGuarded([this] { AppHelp(HelpCommand::Context, 0); });
+            runGuarded([this] { appHelp(HelpCommand::Context, 0); });
             return true;
         }
         if (type == QEvent::MouseMove && menuOpen_) {
             if (auto *menu = qobject_cast<QMenu *>(widget); menu && !menu->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
-                AppHint(QString());
+                appHint(QString());
         }
         return false;
     }
@@ -244,47 +244,47 @@ bool TKeysForm::eventFilter(QObject *watched, QEvent *event)
     switch (type) {
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (HandleKeyPreview(widget, key))
+        if (handleKeyPreview(widget, key))
             return true;
         // Keys of disabled menu items are consumed.
         if (key->key() == Qt::Key_F2 && (widget == dgOnly || widget == lbSelected))
             return true;
         if (widget == dgOnly && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            RunGuarded([this] { dgOnlyKeyPress(QChar(u'\r')); });
+            runGuarded([this] { dgOnlyKeyPress(QChar(u'\r')); });
             return true;
         }
         return false;
     }
     case QEvent::MouseButtonPress:
         if (widget == lblName) {
-            TitleMousePress(static_cast<QMouseEvent *>(event));
+            titleMousePress(static_cast<QMouseEvent *>(event));
             return true;
         }
         return false;
     case QEvent::MouseMove:
         if (widget == dgOnly->viewport())
-            GridMouseMove(static_cast<QMouseEvent *>(event));
-        FollowMouseHint();
+            gridMouseMove(static_cast<QMouseEvent *>(event));
+        followMouseHint();
         return false;
     case QEvent::Enter:
-        FollowMouseHint();
+        followMouseHint();
         return false;
     case QEvent::Leave:
         if (widget == this)
-            FollowMouseHint();
+            followMouseHint();
         return false;
     case QEvent::ToolTip:
         return true; // hints show in the hints box only
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-        return widget == lbSelected->viewport() && SelectedListEvent(event);
+        return widget == lbSelected->viewport() && selectedListEvent(event);
     default:
         return false;
     }
 }
 
-void TKeysForm::AboutKeySpell1Click()
+void TKeysForm::aboutKeySpell1Click()
 {
     TAboutForm about(this, services_.version);
     about.exec();

@@ -25,7 +25,7 @@ constexpr char16_t Enter = 13;
 constexpr char16_t Escape = 27;
 
 // The character a key press types, or a null character when it types none.
-QChar TypedCharacter(const QKeyEvent *event)
+QChar typedCharacter(const QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
@@ -52,7 +52,7 @@ QChar TypedCharacter(const QKeyEvent *event)
 
 QString TKeysForm::number() const { return edPhone->text(); }
 
-void TKeysForm::PlayKeyTone(int tone)
+void TKeysForm::playKeyTone(int tone)
 {
     if (BeepsOn && services_.tones)
         services_.tones->play(tone);
@@ -64,7 +64,7 @@ void TKeysForm::btnShareClick(SpeedButton *sender)
     if (number().size() >= edPhone->maxLength())
         return;
     edPhone->setText(number() + QChar(u'0' + digit));
-    PlayKeyTone(FirstTone + digit);
+    playKeyTone(FirstTone + digit);
 }
 
 void TKeysForm::sbClearClick() { edPhone->setText(QString()); }
@@ -90,22 +90,22 @@ void TKeysForm::edPhoneChange()
 void TKeysForm::sbBeepsClick()
 {
     BeepsOn = !BeepsOn;
-    LoadBeepsPicture();
+    loadBeepsPicture();
 }
 
-void TKeysForm::LoadBeepsPicture()
+void TKeysForm::loadBeepsPicture()
 {
     sbBeeps->setGlyph(QImage(BeepsOn ? QStringLiteral(":/pictures/beeps2") : QStringLiteral(":/pictures/beeps1")));
 }
 
-bool TKeysForm::FormKeyPress(QChar &ch)
+bool TKeysForm::formKeyPress(QChar &ch)
 {
     if (ch == QChar(CtrlB)) {
         sbBeepsClick();
     } else if (ch == u'#') {
-        CloseLists();
+        closeLists();
     } else if (ch == u'*') {
-        Exit();
+        exit();
     } else if (!ListsOpen) {
         // Only the keypad's own letters dial: other letters whose capitals are
         // I or S (dotless i, long s) are left alone.
@@ -116,13 +116,13 @@ bool TKeysForm::FormKeyPress(QChar &ch)
             sbClearClick();
         } else if (upper >= u'0' && upper <= u'9') {
             btnShareClick(KeyButtons[upper.unicode() - u'0']);
-        } else if (upper.unicode() < 128 && DigitOfLetter(static_cast<char>(upper.unicode())) >= 0) {
-            btnShareClick(KeyButtons[DigitOfLetter(static_cast<char>(upper.unicode()))]);
+        } else if (upper.unicode() < 128 && digitOfLetter(static_cast<char>(upper.unicode())) >= 0) {
+            btnShareClick(KeyButtons[digitOfLetter(static_cast<char>(upper.unicode()))]);
         } else {
             return false; // Q, Z, Enter, punctuation: on to the focused control
         }
     } else if (ch == QChar(Escape)) {
-        CloseLists();
+        closeLists();
     } else if (ch == QChar(Enter) && dgOnly->hasFocus()) {
         return false; // the grid adds its row
     }
@@ -130,7 +130,7 @@ bool TKeysForm::FormKeyPress(QChar &ch)
     return true;
 }
 
-bool TKeysForm::HandleKeyPreview(QObject *target, QKeyEvent *event)
+bool TKeysForm::handleKeyPreview(QObject *target, QKeyEvent *event)
 {
     // A key goes to the focused control (or the window when none has the focus)
     // and then, unhandled, to its parents: the window previews it once, first.
@@ -142,13 +142,13 @@ bool TKeysForm::HandleKeyPreview(QObject *target, QKeyEvent *event)
     // further, or its action would run a second time.
     bool swallowed = false;
     try {
-        if (FormKeyDown(event->key(), event->modifiers()))
+        if (formKeyDown(event->key(), event->modifiers()))
             return true;
-        QChar ch = TypedCharacter(event);
+        QChar ch = typedCharacter(event);
         if (!ch.isNull())
-            swallowed = FormKeyPress(ch);
+            swallowed = formKeyPress(ch);
     } catch (const std::exception &error) {
-        TApplication::instance()->showException(error);
+        Application::instance()->showException(error);
         return true;
     }
     return swallowed;

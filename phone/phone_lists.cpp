@@ -30,7 +30,7 @@ namespace {
 
 const char RowMimeType[] = "application/x-keyspell-row";
 
-QLabel *MakeListLabel(QWidget *parent, const char *name, int top, int tag, const QString &caption,
+QLabel *makeListLabel(QWidget *parent, const char *name, int top, int tag, const QString &caption,
                       const QString &hint)
 {
     auto *label = new QLabel(caption, parent);
@@ -42,11 +42,11 @@ QLabel *MakeListLabel(QWidget *parent, const char *name, int top, int tag, const
     p.setColor(QPalette::WindowText, TKeysForm::Lime);
     label->setPalette(p);
     label->setContextMenuPolicy(Qt::CustomContextMenu);
-    SetHint(label, hint);
+    setHint(label, hint);
     return label;
 }
 
-void SetSilverBackground(QWidget *widget)
+void setSilverBackground(QWidget *widget)
 {
     QPalette p = widget->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -58,21 +58,21 @@ void SetSilverBackground(QWidget *widget)
 
 } // namespace
 
-void TKeysForm::CreateLists()
+void TKeysForm::createLists()
 {
     // The lists sit in the right half, which only shows while the window is open.
     rightHalf_ = new QWidget(this);
     rightHalf_->setObjectName(QStringLiteral("rightHalf"));
     rightHalf_->setGeometry(RightHalfLeft, 0, FormWidth - RightHalfLeft, FormHeight);
-    lblPossible = MakeListLabel(rightHalf_, "lblPossible", 8, 12, QStringLiteral("Possible Keyspells"),
+    lblPossible = makeListLabel(rightHalf_, "lblPossible", 8, 12, QStringLiteral("Possible Keyspells"),
                                 QStringLiteral("Drag good keyspells into the list below."));
-    lblSelected = MakeListLabel(rightHalf_, "lblSelected", 284, 13, QStringLiteral("Selected Keyspells"),
+    lblSelected = makeListLabel(rightHalf_, "lblSelected", 284, 13, QStringLiteral("Selected Keyspells"),
                                 QStringLiteral("Drag good keyspells from the list above"));
     for (QLabel *label : {lblPossible, lblSelected})
         connect(label, &QWidget::customContextMenuRequested, this, [this, label](const QPoint &at) {
-            RunGuarded([&] {
-                PopupMenu1Popup(label);
-                ShowPopupMenu(PopupMenu1, label->mapToGlobal(at));
+            runGuarded([&] {
+                popupMenu1Popup(label);
+                showPopupMenu(PopupMenu1, label->mapToGlobal(at));
             });
         });
 
@@ -82,21 +82,21 @@ void TKeysForm::CreateLists()
     dgOnly->setColumnWidth(144);
     dgOnly->setRowHeight(20);
     dgOnly->setRowCount(1);
-    SetSilverBackground(dgOnly);
+    setSilverBackground(dgOnly);
     dgOnly->setContextMenuPolicy(Qt::CustomContextMenu);
-    SetHint(dgOnly, QStringLiteral("Drag good keyspells into the list below."));
+    setHint(dgOnly, QStringLiteral("Drag good keyspells into the list below."));
     dgOnly->setCellDrawer([this](QPainter &painter, int column, int row, const QRect &rect, GridCellState state) {
         dgOnlyDrawCell(painter, column, row, rect, state);
     });
-    connect(dgOnly, &DrawGrid::cellDoubleClicked, this, [this] { RunGuarded([this] { AddCurrentToSelected(); }); });
+    connect(dgOnly, &DrawGrid::cellDoubleClicked, this, [this] { runGuarded([this] { addCurrentToSelected(); }); });
     connect(dgOnly, &DrawGrid::cellPressed, this,
             [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &at) {
-                GridMousePress(buttons, modifiers, at);
+                gridMousePress(buttons, modifiers, at);
             });
     connect(dgOnly, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        RunGuarded([&] {
-            PopupMenu2Popup();
-            ShowPopupMenu(PopupMenu2, dgOnly->mapToGlobal(at));
+        runGuarded([&] {
+            popupMenu2Popup();
+            showPopupMenu(PopupMenu2, dgOnly->mapToGlobal(at));
         });
     });
 
@@ -112,13 +112,13 @@ void TKeysForm::CreateLists()
     lbSelected->setAcceptDrops(true);
     lbSelected->viewport()->setAcceptDrops(true);
     lbSelected->setDragDropMode(QAbstractItemView::DropOnly);
-    SetSilverBackground(lbSelected);
+    setSilverBackground(lbSelected);
     lbSelected->setContextMenuPolicy(Qt::CustomContextMenu);
-    SetHint(lbSelected, QStringLiteral("Drag good keyspells from the list above"));
+    setHint(lbSelected, QStringLiteral("Drag good keyspells from the list above"));
     connect(lbSelected, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        RunGuarded([&] {
-            PopupMenu3Popup();
-            ShowPopupMenu(PopupMenu3, lbSelected->mapToGlobal(at));
+        runGuarded([&] {
+            popupMenu3Popup();
+            showPopupMenu(PopupMenu3, lbSelected->mapToGlobal(at));
         });
     });
 
@@ -127,7 +127,7 @@ void TKeysForm::CreateLists()
 
 // ---- Making keyspells ----
 
-void TKeysForm::WordBtnsClick(SpeedButton *sender)
+void TKeysForm::wordBtnsClick(SpeedButton *sender)
 {
     // Input waiting while the window paints below is not handled then, so a
     // make action never starts inside another.
@@ -137,28 +137,28 @@ void TKeysForm::WordBtnsClick(SpeedButton *sender)
     // However the action ends, it is over and the dictionary is closed again.
     struct EndOfMaking {
         bool &making;
-        TWordDictionary &dictionary;
+        Dictionary &dictionary;
         ~EndOfMaking()
         {
             making = false;
-            dictionary.Close();
+            dictionary.close();
         }
-    } endOfMaking{making_, Dictionary};
+    } endOfMaking{making_, dictionary_};
 
     if (!ListsOpen)
-        OpenLists();
+        openLists();
     ListsOpen = true;
-    Mode = static_cast<TMakeMode>(sender->tag() - 7);
+    Mode = static_cast<MakeMode>(sender->tag() - 7);
     ListState = lsWorking;
     dgOnly->setRowCount(1);
     dgOnly->setRow(0);
     PossibleList.clear();
     dgOnly->refresh();
 
-    Dictionary.Open();
+    dictionary_.open();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    MakeKeyspells(Mode, Dictionary, number().toStdString(), PossibleList);
-    Dictionary.Close();
+    makeKeyspells(Mode, dictionary_, number().toStdString(), PossibleList);
+    dictionary_.close();
 
     ListState = PossibleList.empty() ? lsNone : lsResults;
     dgOnly->setRowCount(static_cast<int>(PossibleList.size()));
@@ -167,7 +167,7 @@ void TKeysForm::WordBtnsClick(SpeedButton *sender)
     dgOnly->setFocus();
 }
 
-bool TKeysForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
+bool TKeysForm::formKeyDown(int key, Qt::KeyboardModifiers shift)
 {
     if ((shift & ~Qt::KeypadModifier) != Qt::AltModifier)
         return false;
@@ -177,7 +177,7 @@ bool TKeysForm::FormKeyDown(int key, Qt::KeyboardModifiers shift)
                                              : nullptr;
     if (!button)
         return false;
-    WordBtnsClick(button);
+    wordBtnsClick(button);
     return true;
 }
 
@@ -202,7 +202,7 @@ void TKeysForm::dgOnlyDrawCell(QPainter &painter, int, int row, const QRect &rec
     if (row < 0 || row >= static_cast<int>(PossibleList.size()))
         return;
     const QString result = QString::fromStdString(PossibleList[static_cast<size_t>(row)]);
-    if (Mode != mmSomeReal) {
+    if (Mode != MakeMode::SomeReal) {
         drawClipped(result);
         return;
     }
@@ -212,7 +212,7 @@ void TKeysForm::dgOnlyDrawCell(QPainter &painter, int, int row, const QRect &rec
     QFont bold = plain;
     bold.setBold(true);
     int x = start.x();
-    for (const KeyspellPiece &piece : KeyspellPieces(result)) {
+    for (const KeyspellPiece &piece : keyspellPieces(result)) {
         painter.setFont(piece.word ? bold : plain);
         const QFontMetrics metrics(painter.font());
         const int width = metrics.horizontalAdvance(piece.text);
@@ -222,7 +222,7 @@ void TKeysForm::dgOnlyDrawCell(QPainter &painter, int, int row, const QRect &rec
     painter.setFont(plain);
 }
 
-void TKeysForm::AddCurrentToSelected()
+void TKeysForm::addCurrentToSelected()
 {
     if (ListState != lsResults)
         return;
@@ -241,7 +241,7 @@ void TKeysForm::AddCurrentToSelected()
 void TKeysForm::dgOnlyKeyPress(QChar ch)
 {
     if (ch == QChar(u'\r') && ListsOpen)
-        AddCurrentToSelected();
+        addCurrentToSelected();
 }
 
 QStringList TKeysForm::selectedItems() const
@@ -254,14 +254,14 @@ QStringList TKeysForm::selectedItems() const
 
 // ---- Dragging a row into the selected list ----
 
-void TKeysForm::GridMousePress(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &at)
+void TKeysForm::gridMousePress(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &at)
 {
     dragArmed_ = buttons == Qt::LeftButton && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier &&
                  dgOnly->rowAt(at) >= 0;
     dragStart_ = at;
 }
 
-void TKeysForm::GridMouseMove(QMouseEvent *event)
+void TKeysForm::gridMouseMove(QMouseEvent *event)
 {
     if (!dragArmed_ || !(event->buttons() & Qt::LeftButton))
         return;
@@ -278,9 +278,9 @@ void TKeysForm::GridMouseMove(QMouseEvent *event)
 
 bool TKeysForm::lbSelectedDragOver(QObject *source) const { return source == dgOnly && ListState == lsResults; }
 
-void TKeysForm::lbSelectedDragDrop() { AddCurrentToSelected(); }
+void TKeysForm::lbSelectedDragDrop() { addCurrentToSelected(); }
 
-bool TKeysForm::SelectedListEvent(QEvent *event)
+bool TKeysForm::selectedListEvent(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::DragEnter:
@@ -299,7 +299,7 @@ bool TKeysForm::SelectedListEvent(QEvent *event)
         if (lbSelectedDragOver(drop->source())) {
             drop->setDropAction(Qt::CopyAction);
             drop->accept();
-            RunGuarded([this] { lbSelectedDragDrop(); });
+            runGuarded([this] { lbSelectedDragDrop(); });
         }
         return true;
     }
@@ -310,14 +310,14 @@ bool TKeysForm::SelectedListEvent(QEvent *event)
 
 // ---- Menus of the lists ----
 
-void TKeysForm::PopupMenu2Popup()
+void TKeysForm::popupMenu2Popup()
 {
     WhatsThisContext = hcPossibleList;
     Savelist1->setEnabled(ListState == lsResults);
     Chooseline1->setEnabled(ListState == lsResults);
 }
 
-void TKeysForm::PopupMenu3Popup()
+void TKeysForm::popupMenu3Popup()
 {
     WhatsThisContext = hcSelectedList;
     Savelist2->setEnabled(lbSelected->count() > 0);
@@ -326,7 +326,7 @@ void TKeysForm::PopupMenu3Popup()
 
 // ---- Saving ----
 
-QString TKeysForm::AskSaveName(const QString &title, const QString &suffix)
+QString TKeysForm::askSaveName(const QString &title, const QString &suffix)
 {
     SaveFileRequest request;
     request.title = title;
@@ -334,66 +334,66 @@ QString TKeysForm::AskSaveName(const QString &title, const QString &suffix)
     request.initialDirectory = services_.files.saveDir;
     request.defaultSuffix = QStringLiteral("TXT");
     request.filter = QStringLiteral("Text files (*.TXT *.txt)");
-    return TApplication::instance()->dialogs().askSaveFileName(this, request);
+    return Application::instance()->dialogs().askSaveFileName(this, request);
 }
 
-void TKeysForm::WriteList(const QStringList &lines, const QString &path)
+void TKeysForm::writeList(const QStringList &lines, const QString &path)
 {
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toLocal8Bit() + "\r\n";
     // The chosen file is replaced only once the whole list is on the disk.
     try {
-        ReplaceFile(QFile::encodeName(path).toStdString(), bytes.constData(), static_cast<size_t>(bytes.size()));
-    } catch (const EInOutError &e) {
-        throw EInOutError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(e.what())).toStdString());
+        replaceFile(QFile::encodeName(path).toStdString(), bytes.constData(), static_cast<size_t>(bytes.size()));
+    } catch (const InOutError &e) {
+        throw InOutError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(e.what())).toStdString());
     }
 }
 
-void TKeysForm::Savelist1Click()
+void TKeysForm::savelist1Click()
 {
-    const QString path = AskSaveName(QStringLiteral("Save possible keyspells"), QStringLiteral(".possible.TXT"));
+    const QString path = askSaveName(QStringLiteral("Save possible keyspells"), QStringLiteral(".possible.TXT"));
     if (path.isEmpty())
         return;
     QStringList lines;
     lines.reserve(static_cast<int>(PossibleList.size()));
     for (const std::string &result : PossibleList)
         lines << QString::fromStdString(result);
-    WriteList(lines, path);
+    writeList(lines, path);
 }
 
-void TKeysForm::Savelist2Click()
+void TKeysForm::savelist2Click()
 {
     if (!ListsOpen || lbSelected->count() == 0)
         return;
-    const QString path = AskSaveName(QStringLiteral("Save selected keyspells"), QStringLiteral(".selected.TXT"));
+    const QString path = askSaveName(QStringLiteral("Save selected keyspells"), QStringLiteral(".selected.TXT"));
     if (path.isEmpty())
         return;
-    WriteList(selectedItems(), path);
+    writeList(selectedItems(), path);
     SelectedModified = false;
 }
 
-void TKeysForm::Clearlist1Click()
+void TKeysForm::clearlist1Click()
 {
     lbSelected->clear();
     SelectedModified = false;
 }
 
-bool TKeysForm::ConfirmSaveSelected()
+bool TKeysForm::confirmSaveSelected()
 {
     if (lbSelected->count() == 0 || !SelectedModified)
         return true;
-    const Answer answer = TApplication::instance()->dialogs().askYesNoCancel(
-        this, TApplication::instance()->title(), QStringLiteral("Save selected keyspells first?"));
+    const Answer answer = Application::instance()->dialogs().askYesNoCancel(
+        this, Application::instance()->title(), QStringLiteral("Save selected keyspells first?"));
     switch (answer) {
     case Answer::Cancel:
         return false;
     case Answer::Yes: {
         const QString path =
-            AskSaveName(QStringLiteral("Save selected keyspells"), QStringLiteral(".keyspells.TXT"));
+            askSaveName(QStringLiteral("Save selected keyspells"), QStringLiteral(".keyspells.TXT"));
         if (!path.isEmpty()) {
             // A failed write ends here with the error box; the close or exit is abandoned.
-            WriteList(selectedItems(), path);
+            writeList(selectedItems(), path);
             SelectedModified = false;
         }
         QThread::msleep(100);

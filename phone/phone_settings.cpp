@@ -17,12 +17,12 @@ namespace keyspell {
 
 namespace {
 
-std::optional<int> ReadInteger(const IniText &ini, const char *section, const char *key)
+std::optional<int> readInteger(const IniText &ini, const char *section, const char *key)
 {
     const std::optional<std::string> value = ini.value(section, key);
     if (!value)
         return std::nullopt;
-    return ParseSettingsInteger(QString::fromStdString(*value));
+    return parseSettingsInteger(QString::fromStdString(*value));
 }
 
 // A settings file is a few lines; anything larger is not ours.
@@ -32,37 +32,37 @@ constexpr size_t MaxSettingsBytes = 1 << 20;
 
 QString TKeysForm::settingsPath() const { return services_.files.settingsPath; }
 
-void TKeysForm::ReadSettings()
+void TKeysForm::readSettings()
 {
     // A missing or unreadable file simply gives the defaults.
     IniText ini;
     try {
-        ini = IniText(ReadSmallFile(settingsPath().toStdString(), MaxSettingsBytes).value_or(std::string()));
-    } catch (const EInOutError &) {
+        ini = IniText(readSmallFile(settingsPath().toStdString(), MaxSettingsBytes).value_or(std::string()));
+    } catch (const InOutError &) {
     }
-    move(PlaceWindow(ReadInteger(ini, "Position", "Left"), ReadInteger(ini, "Position", "Top"),
-                     QSize(FormWidth, FormHeight), DesktopScreens()));
-    BeepsOn = ReadInteger(ini, "Settings", "Beeps").value_or(0) == 1;
+    move(placeWindow(readInteger(ini, "Position", "Left"), readInteger(ini, "Position", "Top"),
+                     QSize(FormWidth, FormHeight), desktopScreens()));
+    BeepsOn = readInteger(ini, "Settings", "Beeps").value_or(0) == 1;
 }
 
-void TKeysForm::WriteSettings()
+void TKeysForm::writeSettings()
 {
     const std::string path = settingsPath().toStdString();
-    const auto unableToWrite = [&path](const EInOutError &e) {
-        return EInOutError("Unable to write to " + path + ": " + e.what());
+    const auto unableToWrite = [&path](const InOutError &e) {
+        return InOutError("Unable to write to " + path + ": " + e.what());
     };
     // Only a regular file (or a symlink to one) is replaced: a FIFO or a device is left alone.
     try {
-        ReplacementTarget(path);
-    } catch (const EInOutError &e) {
+        replacementTarget(path);
+    } catch (const InOutError &e) {
         throw unableToWrite(e);
     }
     // An existing file that cannot be read is not replaced by one that lost its other lines.
     IniText ini;
     try {
-        ini = IniText(ReadSmallFile(path, MaxSettingsBytes).value_or(std::string()));
-    } catch (const EInOutError &e) {
-        throw EInOutError("Unable to read " + path + ": " + e.what());
+        ini = IniText(readSmallFile(path, MaxSettingsBytes).value_or(std::string()));
+    } catch (const InOutError &e) {
+        throw InOutError("Unable to read " + path + ": " + e.what());
     }
     ini.setValue("Position", "Left", std::to_string(x()));
     ini.setValue("Position", "Top", std::to_string(y()));
@@ -71,8 +71,8 @@ void TKeysForm::WriteSettings()
     // Written whole and synced before it replaces the old file, or not at all.
     try {
         QDir().mkpath(QFileInfo(settingsPath()).path());
-        ReplaceFile(path, ini.bytes().data(), ini.bytes().size());
-    } catch (const EInOutError &e) {
+        replaceFile(path, ini.bytes().data(), ini.bytes().size());
+    } catch (const InOutError &e) {
         throw unableToWrite(e);
     }
 }

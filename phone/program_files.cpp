@@ -10,7 +10,7 @@ namespace keyspell {
 
 namespace {
 
-ProgramFiles FromLayout(const FileLayout &layout)
+ProgramFiles fromLayout(const FileLayout &layout)
 {
     ProgramFiles files;
     files.dictionaryPath = QDir::cleanPath(QString::fromStdString(layout.dictionaryPath));
@@ -28,8 +28,8 @@ ProgramFiles FromLayout(const FileLayout &layout)
 
 } // namespace
 
-ProgramFiles ProgramFiles::InFolder(const QString &dir) { return FromLayout(PortableFileLayout(dir.toStdString())); }
+ProgramFiles ProgramFiles::inFolder(const QString &dir) { return fromLayout(portableFileLayout(dir.toStdString())); }
 
-ProgramFiles ProgramFiles::ForThisProgram() { return FromLayout(CurrentFileLayout()); }
+ProgramFiles ProgramFiles::forThisProgram() { return fromLayout(currentFileLayout()); }
 
 } // namespace keyspell

@@ -12,9 +12,9 @@ struct ProgramFiles {
     QString saveDir;        // the save dialog's first folder
 
     // Everything in one folder, as a portable copy of the program has it.
-    static ProgramFiles InFolder(const QString &dir);
+    static ProgramFiles inFolder(const QString &dir);
     // This program's files, portable or installed.
-    static ProgramFiles ForThisProgram();
+    static ProgramFiles forThisProgram();
 };
 
 } // namespace keyspell

@@ -4,7 +4,7 @@
 
 namespace keyspell {
 
-std::optional<int> ParseSettingsInteger(const QString &text)
+std::optional<int> parseSettingsInteger(const QString &text)
 {
     int i = 0;
     const int n = text.size();

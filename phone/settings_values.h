@@ -8,6 +8,6 @@ namespace keyspell {
 
 // Decimal with leading blanks and a sign, or hexadecimal after "0x" or "$";
 // anything else is no integer.
-std::optional<int> ParseSettingsInteger(const QString &text);
+std::optional<int> parseSettingsInteger(const QString &text);
 
 } // namespace keyspell

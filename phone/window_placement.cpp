@@ -5,7 +5,7 @@
 
 namespace keyspell {
 
-QPoint PlaceWindow(std::optional<int> left, std::optional<int> top, const QSize &window,
+QPoint placeWindow(std::optional<int> left, std::optional<int> top, const QSize &window,
                    const QList<QRect> &screens)
 {
     const QRect primary = screens.isEmpty() ? QRect(QPoint(0, 0), window) : screens.first();
@@ -27,7 +27,7 @@ QPoint PlaceWindow(std::optional<int> left, std::optional<int> top, const QSize 
     return {x, y};
 }
 
-QList<QRect> DesktopScreens()
+QList<QRect> desktopScreens()
 {
     QList<QRect> screens;
     if (const QScreen *primary = QGuiApplication::primaryScreen())

@@ -2,14 +2,14 @@
 
 namespace keyspell {
 
-QString WithFullStop(const QString &message)
+QString withFullStop(const QString &message)
 {
     if (message.isEmpty() || message.endsWith(QLatin1Char('.')))
         return message;
     return message + QLatin1Char('.');
 }
 
-TApplication::TApplication(int &argc, char **argv)
+Application::Application(int &argc, char **argv)
     : QApplication(argc, argv), dialogs_(std::make_unique<QtDialogs>())
 {
     setApplicationName(QStringLiteral("keyspell"));
@@ -17,21 +17,21 @@ TApplication::TApplication(int &argc, char **argv)
     setDesktopFileName(QStringLiteral(KEYSPELL_APP_ID));
 }
 
-TApplication::~TApplication() = default;
+Application::~Application() = default;
 
-TApplication *TApplication::instance() { return static_cast<TApplication *>(QCoreApplication::instance()); }
+Application *Application::instance() { return static_cast<Application *>(QCoreApplication::instance()); }
 
-void TApplication::showException(const std::exception &error)
+void Application::showException(const std::exception &error)
 {
     showErrorMessage(QString::fromLocal8Bit(error.what()));
 }
 
-void TApplication::showErrorMessage(const QString &message)
+void Application::showErrorMessage(const QString &message)
 {
-    dialogs_->showError(activeWindow(), title_, WithFullStop(message));
+    dialogs_->showError(activeWindow(), title_, withFullStop(message));
 }
 
-bool TApplication::notify(QObject *receiver, QEvent *event)
+bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);

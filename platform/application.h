@@ -10,13 +10,13 @@
 
 namespace keyspell {
 
-class TApplication : public QApplication {
+class Application : public QApplication {
     Q_OBJECT
 public:
-    TApplication(int &argc, char **argv);
-    ~TApplication() override;
+    Application(int &argc, char **argv);
+    ~Application() override;
 
-    static TApplication *instance();
+    static Application *instance();
 
     QString title() const { return title_; }
     void setTitle(const QString &title) { title_ = title; }
@@ -37,16 +37,16 @@ private:
 };
 
 // The message as the error box shows it: with a full stop unless it ends in one.
-QString WithFullStop(const QString &message);
+QString withFullStop(const QString &message);
 
 // Runs an event handler; an exception it throws goes to the standard error box.
 template <typename Handler>
-void RunGuarded(Handler &&handler)
+void runGuarded(Handler &&handler)
 {
     try {
         handler();
     } catch (const std::exception &error) {
-        TApplication::instance()->showException(error);
+        Application::instance()->showException(error);
     }
 }
 

@@ -10,15 +10,15 @@ namespace keyspell {
 
 namespace {
 
-bool Named(const char *variable)
+bool named(const char *variable)
 {
     const char *value = std::getenv(variable);
     return value && *value;
 }
 
-bool PlatformChosen(int argc, char **argv)
+bool platformChosen(int argc, char **argv)
 {
-    if (Named("QT_QPA_PLATFORM"))
+    if (named("QT_QPA_PLATFORM"))
         return true;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
@@ -27,7 +27,7 @@ bool PlatformChosen(int argc, char **argv)
 }
 
 // One line naming how to run the program on a virtual display, then status 1.
-[[noreturn]] void SayNoDisplayAndExit()
+[[noreturn]] void sayNoDisplayAndExit()
 {
     std::fputs("keyspell: no display to show the phone on; to run it on a virtual display: "
                "xvfb-run -s '-screen 0 1024x768x24' keyspell\n",
@@ -39,13 +39,13 @@ bool PlatformChosen(int argc, char **argv)
 QtMessageHandler previousHandler = nullptr;
 
 // Qt ends the program when it cannot reach the display; this ends it first, politely.
-void WatchForNoDisplay(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void watchForNoDisplay(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const bool noDisplay = message.contains(QLatin1String("could not connect to display")) ||
                            message.contains(QLatin1String("Could not load the Qt platform plugin")) ||
                            message.contains(QLatin1String("no Qt platform plugin could be initialized"));
     if (noDisplay && type == QtFatalMsg)
-        SayNoDisplayAndExit();
+        sayNoDisplayAndExit();
     if (noDisplay)
         return; // the one line above says it all when Qt gives up
 
@@ -55,11 +55,11 @@ void WatchForNoDisplay(QtMsgType type, const QMessageLogContext &context, const 
 
 } // namespace
 
-void ExitCleanlyWithoutDisplay(int argc, char **argv)
+void exitCleanlyWithoutDisplay(int argc, char **argv)
 {
-    if (!PlatformChosen(argc, argv) && !Named("DISPLAY") && !Named("WAYLAND_DISPLAY"))
-        SayNoDisplayAndExit();
-    previousHandler = qInstallMessageHandler(WatchForNoDisplay);
+    if (!platformChosen(argc, argv) && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
+        sayNoDisplayAndExit();
+    previousHandler = qInstallMessageHandler(watchForNoDisplay);
 }
 
 } // namespace keyspell

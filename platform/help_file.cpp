@@ -20,8 +20,8 @@ bool HelpFile::load(const QString &path, QString *error)
     };
     std::optional<std::string> bytes;
     try {
-        bytes = ReadSmallFile(QFile::encodeName(path).toStdString(), MaxBytes);
-    } catch (const EInOutError &e) {
+        bytes = readSmallFile(QFile::encodeName(path).toStdString(), MaxBytes);
+    } catch (const InOutError &e) {
         return fail(QStringLiteral("Cannot open the help file %1: %2").arg(path, QString::fromLocal8Bit(e.what())));
     }
     if (!bytes)

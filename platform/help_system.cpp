@@ -23,12 +23,12 @@ bool QtHelpSystem::load()
     // Read afresh each time, so that a help file put in place later is found.
     QString error;
     if (!file_.load(path_, &error)) {
-        TApplication::instance()->showErrorMessage(error);
+        Application::instance()->showErrorMessage(error);
         return false;
     }
     // The first malformed line is named; the rest of the help still shows.
     if (!file_.problems().isEmpty())
-        TApplication::instance()->showErrorMessage(file_.problems().first());
+        Application::instance()->showErrorMessage(file_.problems().first());
     return true;
 }
 
@@ -70,7 +70,7 @@ bool QtHelpSystem::showPopup(int context, QWidget *owner)
     if (!load())
         return false;
     if (!file_.hasTopic(context)) {
-        TApplication::instance()->showErrorMessage(
+        Application::instance()->showErrorMessage(
             QStringLiteral("The help file %1 has no topic for context %2").arg(path_).arg(context));
         return false;
     }

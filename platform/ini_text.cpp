@@ -6,9 +6,9 @@ namespace keyspell {
 
 namespace {
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
-bool SameName(const std::string &a, const std::string &b)
+bool sameName(const std::string &a, const std::string &b)
 {
     if (a.size() != b.size())
         return false;
@@ -21,22 +21,22 @@ bool SameName(const std::string &a, const std::string &b)
 }
 
 // The bounds [from, to) of `text` without the blanks at either end.
-void Trim(const std::string &text, size_t &from, size_t &to)
+void trim(const std::string &text, size_t &from, size_t &to)
 {
-    while (from < to && IsBlank(text[from]))
+    while (from < to && isBlank(text[from]))
         ++from;
-    while (to > from && IsBlank(text[to - 1]))
+    while (to > from && isBlank(text[to - 1]))
         --to;
 }
 
 const char ByteOrderMark[] = "\xEF\xBB\xBF";
 
-bool EndsLine(char ch) { return ch == '\n' || ch == '\r'; }
+bool endsLine(char ch) { return ch == '\n' || ch == '\r'; }
 
 } // namespace
 
 // The line from `start`: a CR, an LF or a CR LF ends it (old Mac files hold only CRs).
-IniText::Line IniText::LineAt(const std::string &text, size_t start)
+IniText::Line IniText::lineAt(const std::string &text, size_t start)
 {
     Line line{start, text.find_first_of("\r\n", start), 0};
     if (line.contentEnd == std::string::npos) {
@@ -55,11 +55,11 @@ IniText::Found IniText::find(const std::string &section, const std::string &key)
     bool inWanted = false; // inside the first section of that name
     size_t pos = bytes_.compare(0, 3, ByteOrderMark) == 0 ? 3 : 0;
     while (pos < bytes_.size()) {
-        const Line line = LineAt(bytes_, pos);
+        const Line line = lineAt(bytes_, pos);
         pos = line.end;
 
         size_t from = line.start, to = line.contentEnd;
-        Trim(bytes_, from, to);
+        trim(bytes_, from, to);
         if (from == to)
             continue; // blank
         const char first = bytes_[from];
@@ -70,8 +70,8 @@ IniText::Found IniText::find(const std::string &section, const std::string &key)
             if (close == std::string::npos || close >= to)
                 continue;
             size_t nameFrom = from + 1, nameTo = close;
-            Trim(bytes_, nameFrom, nameTo);
-            if (SameName(bytes_.substr(nameFrom, nameTo - nameFrom), section)) {
+            trim(bytes_, nameFrom, nameTo);
+            if (sameName(bytes_.substr(nameFrom, nameTo - nameFrom), section)) {
                 inWanted = true;
                 found.section = true;
                 found.sectionEnd = line.end;
@@ -85,13 +85,13 @@ IniText::Found IniText::find(const std::string &section, const std::string &key)
         if (equals == std::string::npos || equals >= to)
             continue;
         size_t keyFrom = from, keyTo = equals;
-        Trim(bytes_, keyFrom, keyTo);
-        if (!SameName(bytes_.substr(keyFrom, keyTo - keyFrom), key))
+        trim(bytes_, keyFrom, keyTo);
+        if (!sameName(bytes_.substr(keyFrom, keyTo - keyFrom), key))
             continue;
         found.key = true;
         found.valueStart = equals + 1;
         found.valueEnd = to;
-        Trim(bytes_, found.valueStart, found.valueEnd);
+        trim(bytes_, found.valueStart, found.valueEnd);
         return found; // the first one counts
     }
     return found;
@@ -121,7 +121,7 @@ std::string IniText::endingBefore(size_t at) const
 std::string IniText::lineEnding() const
 {
     // New lines follow the file's own line endings: those of its first line.
-    const Line first = LineAt(bytes_, 0);
+    const Line first = lineAt(bytes_, 0);
     return first.end > first.contentEnd ? bytes_.substr(first.contentEnd, first.end - first.contentEnd) : "\n";
 }
 
@@ -138,14 +138,14 @@ void IniText::setValue(const std::string &section, const std::string &key, const
         // never join with what follows (a lone CR before an LF would read as one CR LF).
         const std::string eol = endingBefore(at);
         std::string insert = key + "=" + value + eol;
-        const bool lastLineUnended = at == bytes_.size() && at > 0 && !EndsLine(bytes_.back());
+        const bool lastLineUnended = at == bytes_.size() && at > 0 && !endsLine(bytes_.back());
         if (lastLineUnended)
             insert = eol + insert;
         bytes_.insert(at, insert);
         return;
     }
     const std::string eol = lineEnding();
-    if (!bytes_.empty() && !EndsLine(bytes_.back()))
+    if (!bytes_.empty() && !endsLine(bytes_.back()))
         bytes_ += eol;
     bytes_ += "[" + section + "]" + eol + key + "=" + value + eol;
 }

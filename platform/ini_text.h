@@ -35,7 +35,7 @@ private:
         size_t valueStart = 0;     // its value's bytes
         size_t valueEnd = 0;
     };
-    static Line LineAt(const std::string &text, size_t start);
+    static Line lineAt(const std::string &text, size_t start);
     Found find(const std::string &section, const std::string &key) const;
     std::string lineEnding() const;
     std::string endingBefore(size_t at) const;

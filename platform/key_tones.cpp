@@ -7,17 +7,17 @@ namespace keyspell {
 
 namespace {
 
-void PutLittleEndian(std::vector<uint8_t> &out, uint32_t value, int bytes)
+void putLittleEndian(std::vector<uint8_t> &out, uint32_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-void PutTag(std::vector<uint8_t> &out, const char *tag) { out.insert(out.end(), tag, tag + 4); }
+void putTag(std::vector<uint8_t> &out, const char *tag) { out.insert(out.end(), tag, tag + 4); }
 
 } // namespace
 
-TonePair ToneFrequencies(int tone)
+TonePair toneFrequencies(int tone)
 {
     // Rows 697 770 852 941 Hz, columns 1209 1336 1477 Hz, as on the keypad.
     static const TonePair pairs[] = {
@@ -33,9 +33,9 @@ TonePair ToneFrequencies(int tone)
     return pairs[tone - FirstTone];
 }
 
-std::vector<int16_t> ToneSamplesOf(int tone)
+std::vector<int16_t> toneSamplesOf(int tone)
 {
-    const TonePair pair = ToneFrequencies(tone);
+    const TonePair pair = toneFrequencies(tone);
     const double twoPi = 2.0 * 3.14159265358979323846;
     std::vector<int16_t> samples(ToneSamples);
     for (int k = 0; k < ToneSamples; ++k) {
@@ -50,27 +50,27 @@ std::vector<int16_t> ToneSamplesOf(int tone)
     return samples;
 }
 
-std::vector<uint8_t> ToneWave(int tone)
+std::vector<uint8_t> toneWave(int tone)
 {
-    const std::vector<int16_t> samples = ToneSamplesOf(tone);
+    const std::vector<int16_t> samples = toneSamplesOf(tone);
     const uint32_t dataBytes = 2 * ToneSamples;
     std::vector<uint8_t> wave;
     wave.reserve(ToneWaveBytes);
-    PutTag(wave, "RIFF");
-    PutLittleEndian(wave, ToneWaveBytes - 8, 4);
-    PutTag(wave, "WAVE");
-    PutTag(wave, "fmt ");
-    PutLittleEndian(wave, 16, 4);                  // format chunk size
-    PutLittleEndian(wave, 1, 2);                   // linear PCM
-    PutLittleEndian(wave, 1, 2);                   // one channel
-    PutLittleEndian(wave, ToneSampleRate, 4);      // samples per second
-    PutLittleEndian(wave, ToneSampleRate * 2, 4);  // bytes per second
-    PutLittleEndian(wave, 2, 2);                   // bytes per sample frame
-    PutLittleEndian(wave, 16, 2);                  // bits per sample
-    PutTag(wave, "data");
-    PutLittleEndian(wave, dataBytes, 4);
+    putTag(wave, "RIFF");
+    putLittleEndian(wave, ToneWaveBytes - 8, 4);
+    putTag(wave, "WAVE");
+    putTag(wave, "fmt ");
+    putLittleEndian(wave, 16, 4);                  // format chunk size
+    putLittleEndian(wave, 1, 2);                   // linear PCM
+    putLittleEndian(wave, 1, 2);                   // one channel
+    putLittleEndian(wave, ToneSampleRate, 4);      // samples per second
+    putLittleEndian(wave, ToneSampleRate * 2, 4);  // bytes per second
+    putLittleEndian(wave, 2, 2);                   // bytes per sample frame
+    putLittleEndian(wave, 16, 2);                  // bits per sample
+    putTag(wave, "data");
+    putLittleEndian(wave, dataBytes, 4);
     for (int16_t sample : samples)
-        PutLittleEndian(wave, static_cast<uint16_t>(sample), 2);
+        putLittleEndian(wave, static_cast<uint16_t>(sample), 2);
     return wave;
 }
 

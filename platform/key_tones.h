@@ -21,12 +21,12 @@ struct TonePair {
 };
 
 // The frequencies of tone n (10..21).
-TonePair ToneFrequencies(int tone);
+TonePair toneFrequencies(int tone);
 
 // Sample k of a tone, by the rule: 8192 (sin lo + sin hi), faded over the last 20.
-std::vector<int16_t> ToneSamplesOf(int tone);
+std::vector<int16_t> toneSamplesOf(int tone);
 
 // The complete RIFF WAVE file of tone n.
-std::vector<uint8_t> ToneWave(int tone);
+std::vector<uint8_t> toneWave(int tone);
 
 } // namespace keyspell

@@ -6,7 +6,7 @@
 
 namespace keyspell {
 
-QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
+QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
 {
     if (left > right)
         std::swap(left, right);
@@ -41,13 +41,13 @@ QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWid
     return region;
 }
 
-void FillRegion(QPainter &painter, const QRegion &region, const QColor &color)
+void fillRegion(QPainter &painter, const QRegion &region, const QColor &color)
 {
     for (const QRect &rect : region)
         painter.fillRect(rect, color);
 }
 
-QRegion FrameOf(const QRegion &region, int width, int height)
+QRegion frameOf(const QRegion &region, int width, int height)
 {
     QRegion inner = region;
     for (int dx = 1; dx <= width; ++dx)
@@ -57,9 +57,9 @@ QRegion FrameOf(const QRegion &region, int width, int height)
     return region - inner;
 }
 
-void FrameRegion(QPainter &painter, const QRegion &region, const QColor &color, int width, int height)
+void frameRegion(QPainter &painter, const QRegion &region, const QColor &color, int width, int height)
 {
-    FillRegion(painter, FrameOf(region, width, height), color);
+    fillRegion(painter, frameOf(region, width, height), color);
 }
 
 } // namespace keyspell

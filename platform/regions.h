@@ -11,16 +11,16 @@ namespace keyspell {
 // The rectangle from (left, top) to (right, bottom), right and bottom edges
 // excluded, with its corners cut along the quarters of an ellipseWidth x
 // ellipseHeight ellipse. Built row by row, so every pixel is decided exactly.
-QRegion RoundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
+QRegion roundRectRegion(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight);
 
 // Paints every pixel of the region.
-void FillRegion(QPainter &painter, const QRegion &region, const QColor &color);
+void fillRegion(QPainter &painter, const QRegion &region, const QColor &color);
 
 // Paints the region's border: the pixels of the region that lie within width
 // pixels across, or height pixels up or down, of a pixel outside it.
-void FrameRegion(QPainter &painter, const QRegion &region, const QColor &color, int width, int height);
+void frameRegion(QPainter &painter, const QRegion &region, const QColor &color, int width, int height);
 
 // The border that FrameRegion paints.
-QRegion FrameOf(const QRegion &region, int width, int height);
+QRegion frameOf(const QRegion &region, int width, int height);
 
 } // namespace keyspell

@@ -15,7 +15,7 @@ SaveFileDialog::SaveFileDialog(QWidget *parent, const QString &title, const QStr
     setOption(QFileDialog::DontConfirmOverwrite, false);
 }
 
-QString SaveFileDialog::MissingFolderMessage(const QString &folder)
+QString SaveFileDialog::missingFolderMessage(const QString &folder)
 {
     return tr("The folder %1 does not exist.\nChoose a folder that exists.").arg(folder);
 }
@@ -27,7 +27,7 @@ void SaveFileDialog::accept()
         const QFileInfo chosen(files.constFirst());
         const QFileInfo folder(chosen.path());
         if (!chosen.isDir() && !folder.isDir()) {
-            QMessageBox::warning(this, windowTitle(), MissingFolderMessage(QDir::toNativeSeparators(folder.filePath())));
+            QMessageBox::warning(this, windowTitle(), missingFolderMessage(QDir::toNativeSeparators(folder.filePath())));
             return; // stays open for another choice
         }
     }

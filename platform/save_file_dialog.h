@@ -12,7 +12,7 @@ public:
     SaveFileDialog(QWidget *parent, const QString &title, const QString &directory, const QString &filter);
 
     // The message shown for a file in a folder that does not exist.
-    static QString MissingFolderMessage(const QString &folder);
+    static QString missingFolderMessage(const QString &folder);
 
 public slots:
     void accept() override;

@@ -6,7 +6,7 @@
 
 namespace keyspell {
 
-QImage WithTransparentLowerLeft(const QImage &picture)
+QImage withTransparentLowerLeft(const QImage &picture)
 {
     if (picture.isNull())
         return picture;
@@ -42,7 +42,7 @@ bool SpeedButton::event(QEvent *event)
 void SpeedButton::setGlyph(const QImage &glyph)
 {
     glyph_ = glyph;
-    transparentGlyph_ = WithTransparentLowerLeft(glyph);
+    transparentGlyph_ = withTransparentLowerLeft(glyph);
     if (!glyph.isNull() && glyph.height() > 0 && glyph.width() % glyph.height() == 0) {
         const int count = glyph.width() / glyph.height();
         if (count >= 1 && count <= 4)

@@ -57,6 +57,6 @@ private:
 };
 
 // The picture with its lower-left pixel's colour made transparent.
-QImage WithTransparentLowerLeft(const QImage &picture);
+QImage withTransparentLowerLeft(const QImage &picture);
 
 } // namespace keyspell

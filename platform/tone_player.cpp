@@ -26,7 +26,7 @@ private:
     pa_threaded_mainloop *loop_;
 };
 
-void Forget(pa_operation *operation)
+void forget(pa_operation *operation)
 {
     if (operation)
         pa_operation_unref(operation);
@@ -37,7 +37,7 @@ void Forget(pa_operation *operation)
 PulseTonePlayer::PulseTonePlayer()
 {
     for (int tone = FirstTone; tone <= PoundTone; ++tone)
-        samples_[tone - FirstTone] = EmbeddedToneWave(tone).mid(44); // the data chunk's samples
+        samples_[tone - FirstTone] = embeddedToneWave(tone).mid(44); // the data chunk's samples
     loop_ = pa_threaded_mainloop_new();
     if (!loop_)
         return;
@@ -73,7 +73,7 @@ void PulseTonePlayer::connect()
     pa_proplist_free(properties);
     if (!context_)
         return;
-    pa_context_set_state_callback(context_, &PulseTonePlayer::ContextChanged, this);
+    pa_context_set_state_callback(context_, &PulseTonePlayer::contextChanged, this);
     // No server is started for us: with none running the keys are silent.
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         disconnect();
@@ -96,7 +96,7 @@ void PulseTonePlayer::disconnect()
     }
 }
 
-void PulseTonePlayer::ContextChanged(pa_context *context, void *player)
+void PulseTonePlayer::contextChanged(pa_context *context, void *player)
 {
     auto *self = static_cast<PulseTonePlayer *>(player);
     switch (pa_context_get_state(context)) {
@@ -121,13 +121,13 @@ void PulseTonePlayer::openStream()
     pa_proplist_free(properties);
     if (!stream_)
         return;
-    pa_stream_set_state_callback(stream_, &PulseTonePlayer::StreamChanged, this);
+    pa_stream_set_state_callback(stream_, &PulseTonePlayer::streamChanged, this);
     // The server's own buffering: a tone is started by hand (trigger) and cut
     // short by a flush, which the server carries out on what it has not played.
     pa_stream_connect_playback(stream_, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr);
 }
 
-void PulseTonePlayer::StreamChanged(pa_stream *stream, void *player)
+void PulseTonePlayer::streamChanged(pa_stream *stream, void *player)
 {
     auto *self = static_cast<PulseTonePlayer *>(player);
     self->streamReady_ = pa_stream_get_state(stream) == PA_STREAM_READY;
@@ -142,9 +142,9 @@ void PulseTonePlayer::start(int tone)
     const QByteArray &data = samples_[tone - FirstTone];
     // Drop what is still queued (the tone playing now), queue the new tone
     // whole, and start it even though it is shorter than the prebuffer.
-    Forget(pa_stream_flush(stream_, nullptr, nullptr));
+    forget(pa_stream_flush(stream_, nullptr, nullptr));
     pa_stream_write(stream_, data.constData(), static_cast<size_t>(data.size()), nullptr, 0, PA_SEEK_RELATIVE);
-    Forget(pa_stream_trigger(stream_, nullptr, nullptr));
+    forget(pa_stream_trigger(stream_, nullptr, nullptr));
 }
 
 void PulseTonePlayer::play(int tone)

@@ -36,8 +36,8 @@ private:
     void disconnect();
     void openStream();
     void start(int tone);
-    static void ContextChanged(pa_context *context, void *player);
-    static void StreamChanged(pa_stream *stream, void *player);
+    static void contextChanged(pa_context *context, void *player);
+    static void streamChanged(pa_stream *stream, void *player);
 
     std::array<QByteArray, 12> samples_; // PCM data of tones 10..21
     pa_threaded_mainloop *loop_ = nullptr;
@@ -48,6 +48,6 @@ private:
 };
 
 // The WAV file of a tone as built into the program (tone 10..21).
-QByteArray EmbeddedToneWave(int tone);
+QByteArray embeddedToneWave(int tone);
 
 } // namespace keyspell

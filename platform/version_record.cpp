@@ -2,7 +2,7 @@
 
 namespace keyspell {
 
-VersionRecord ProgramVersionRecord()
+VersionRecord programVersionRecord()
 {
     VersionRecord record;
 #ifdef KEYSPELL_FILE_VERSION

@@ -13,6 +13,6 @@ struct VersionRecord {
 };
 
 // The record the build gave this program.
-VersionRecord ProgramVersionRecord();
+VersionRecord programVersionRecord();
 
 } // namespace keyspell

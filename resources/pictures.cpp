@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-void InitKeyspellPictures()
+void initKeyspellPictures()
 {
     // The pictures live in a static library: this reference keeps them linked in.
     Q_INIT_RESOURCE(pictures);

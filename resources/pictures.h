@@ -1,4 +1,4 @@
 #pragma once
 
 // Makes the pictures built into the program available under ":/pictures/".
-void InitKeyspellPictures();
+void initKeyspellPictures();

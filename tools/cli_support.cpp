@@ -16,7 +16,7 @@ constexpr size_t HelpWidth = 79;
 
 // `text` broken into lines of at most HelpWidth characters, each after `indent`
 // spaces; the first line's indent is already written when `first` is false.
-std::string Wrapped(const std::string &text, size_t indent, bool first = true)
+std::string wrapped(const std::string &text, size_t indent, bool first = true)
 {
     std::string out, line;
     std::istringstream words(text);
@@ -35,13 +35,13 @@ std::string Wrapped(const std::string &text, size_t indent, bool first = true)
 }
 
 // `left` in a column as wide as `width`, then `text` wrapped beside it.
-std::string TwoColumns(const std::string &left, const std::string &text, size_t width)
+std::string twoColumns(const std::string &left, const std::string &text, size_t width)
 {
     if (text.empty())
         return left + "\n";
     if (left.size() + 1 > width)
-        return left + "\n" + Wrapped(text, width);
-    return left + std::string(width - left.size(), ' ') + Wrapped(text, width, false);
+        return left + "\n" + wrapped(text, width);
+    return left + std::string(width - left.size(), ' ') + wrapped(text, width, false);
 }
 
 // Usage first, then the description, every text wrapped to 79 columns;
@@ -58,32 +58,32 @@ public:
     std::string make_help(const CLI::App *app, std::string name, CLI::AppFormatMode mode) const override
     {
         if (mode == CLI::AppFormatMode::Sub)
-            return CommandHelp(app);
-        return make_usage(app, name) + "\n" + Wrapped(app->get_description(), 0) + make_positionals(app) +
+            return commandHelp(app);
+        return make_usage(app, name) + "\n" + wrapped(app->get_description(), 0) + make_positionals(app) +
                make_groups(app, mode) + make_subcommands(app, mode) + "\n" + make_footer(app);
     }
 
     std::string make_option(const CLI::Option *option, bool positional) const override
     {
-        return TwoColumns("  " + make_option_name(option, positional) + make_option_opts(option),
+        return twoColumns("  " + make_option_name(option, positional) + make_option_opts(option),
                           make_option_desc(option), column_width_);
     }
 
     std::string make_subcommand(const CLI::App *command) const override
     {
-        return TwoColumns("  " + command->get_display_name(true), command->get_description(), column_width_);
+        return twoColumns("  " + command->get_display_name(true), command->get_description(), column_width_);
     }
 
     // A command within its program's help: its usage, what it does, its options.
-    std::string CommandHelp(const CLI::App *command) const
+    std::string commandHelp(const CLI::App *command) const
     {
         std::string usage = make_usage(command, command->get_parent()->get_name() + " " + command->get_name());
         usage.erase(0, usage.find(':') + 2);
-        std::string out = "  " + usage + Wrapped(command->get_description(), 6);
+        std::string out = "  " + usage + wrapped(command->get_description(), 6);
         std::string options;
         for (const CLI::Option *option : command->get_options()) {
             if (option != command->get_help_ptr() && option->nonpositional())
-                options += TwoColumns("      " + make_option_name(option, false) + make_option_opts(option),
+                options += twoColumns("      " + make_option_name(option, false) + make_option_opts(option),
                                       make_option_desc(option), column_width_);
         }
         return options.empty() ? out : out + "\n" + options;
@@ -99,7 +99,7 @@ public:
 };
 
 // The first `limit` characters of `text`, not cutting a UTF-8 sequence.
-std::string_view Cut(std::string_view text, size_t limit)
+std::string_view cut(std::string_view text, size_t limit)
 {
     size_t end = 0;
     for (size_t characters = 0; end < text.size() && characters < limit; ++characters) {
@@ -111,17 +111,17 @@ std::string_view Cut(std::string_view text, size_t limit)
 }
 
 // CLI11's messages repeat the arguments they refuse; long ones are cut.
-std::string ShortenArguments(std::string message, int argc, char **argv)
+std::string shortenArguments(std::string message, int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         const size_t equals = argument.find('=');
         if (argument.rfind("--", 0) == 0 && equals != std::string_view::npos)
             argument.remove_prefix(equals + 1);
-        const std::string_view cut = Cut(argument, QuoteLimit);
-        if (cut.size() == argument.size())
+        const std::string_view kept = cut(argument, QuoteLimit);
+        if (kept.size() == argument.size())
             continue;
-        const std::string shortened = std::string(cut) + "...";
+        const std::string shortened = std::string(kept) + "...";
         for (size_t at = message.find(argument); at != std::string::npos;
              at = message.find(argument, at + shortened.size()))
             message.replace(at, argument.size(), shortened);
@@ -129,30 +129,30 @@ std::string ShortenArguments(std::string message, int argc, char **argv)
     return message;
 }
 
-bool PrintToStandardOutput(const std::string &program, const std::string &text)
+bool printToStandardOutput(const std::string &program, const std::string &text)
 {
     std::fwrite(text.data(), 1, text.size(), stdout);
-    return FlushStandardOutput(program);
+    return flushStandardOutput(program);
 }
 
 } // namespace
 
-const char *ProgramVersion() { return KEYSPELL_VERSION; }
+const char *programVersion() { return KEYSPELL_VERSION; }
 
-std::string Quoted(std::string_view text)
+std::string inQuotes(std::string_view text)
 {
-    const std::string_view cut = Cut(text, QuoteLimit);
-    return "\"" + std::string(cut) + (cut.size() < text.size() ? "...\"" : "\"");
+    const std::string_view kept = cut(text, QuoteLimit);
+    return "\"" + std::string(kept) + (kept.size() < text.size() ? "...\"" : "\"");
 }
 
-void SetUpCommandLine(CLI::App &app)
+void setUpCommandLine(CLI::App &app)
 {
     app.formatter(std::make_shared<HelpLayout>());
     app.set_help_flag("-h,--help", "Print this help and exit");
     app.set_version_flag("--version", std::string(), "Print the version and exit");
 }
 
-int ParseCommandLine(CLI::App &app, int argc, char **argv)
+int parseCommandLine(CLI::App &app, int argc, char **argv)
 {
     const std::string program = app.get_name();
     try {
@@ -161,38 +161,38 @@ int ParseCommandLine(CLI::App &app, int argc, char **argv)
     } catch (const CLI::CallForHelp &) {
         // A program with commands describes them all in its own help.
         const auto mode = app.get_subcommands({}).empty() ? CLI::AppFormatMode::Normal : CLI::AppFormatMode::All;
-        return PrintToStandardOutput(program, app.help("", mode)) ? ExitSuccess : ExitError;
+        return printToStandardOutput(program, app.help("", mode)) ? ExitSuccess : ExitError;
     } catch (const CLI::CallForAllHelp &) {
-        return PrintToStandardOutput(program, app.help("", CLI::AppFormatMode::All)) ? ExitSuccess : ExitError;
+        return printToStandardOutput(program, app.help("", CLI::AppFormatMode::All)) ? ExitSuccess : ExitError;
     } catch (const CLI::CallForVersion &) {
         const std::string version = program + " (Keyspell/32) " + KEYSPELL_VERSION + "\n" + KEYSPELL_COPYRIGHT + "\n";
-        return PrintToStandardOutput(program, version) ? ExitSuccess : ExitError;
+        return printToStandardOutput(program, version) ? ExitSuccess : ExitError;
     } catch (const CLI::ParseError &error) {
-        return Fail(program, ShortenArguments(error.what(), argc, argv) + "\nTry '" + program +
+        return fail(program, shortenArguments(error.what(), argc, argv) + "\nTry '" + program +
                                  " --help' for more information.");
     }
 }
 
-int RunCatchingOutOfMemory(const std::string &program, const std::function<int()> &work)
+int runCatchingOutOfMemory(const std::string &program, const std::function<int()> &work)
 {
     try {
         return work();
     } catch (const std::bad_alloc &) {
-        return Fail(program, "out of memory");
+        return fail(program, "out of memory");
     }
 }
 
-int Fail(const std::string &program, const std::string &message)
+int fail(const std::string &program, const std::string &message)
 {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
     return ExitError;
 }
 
-bool FlushStandardOutput(const std::string &program)
+bool flushStandardOutput(const std::string &program)
 {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return true;
-    Fail(program, std::string("cannot write to standard output: ") + std::strerror(errno));
+    fail(program, std::string("cannot write to standard output: ") + std::strerror(errno));
     return false;
 }
 

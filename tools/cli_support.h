@@ -16,30 +16,30 @@ constexpr int ExitNothing = 1;
 constexpr int ExitError = 2;
 
 // The program's version, from the build.
-const char *ProgramVersion();
+const char *programVersion();
 
 // `text` in double quotes, cut after its first 40 characters ("...").
-std::string Quoted(std::string_view text);
+std::string inQuotes(std::string_view text);
 
 // Gives `app` the --help and --version flags and the help layout all the
 // programs use.
-void SetUpCommandLine(CLI::App &app);
+void setUpCommandLine(CLI::App &app);
 
 // Parses the arguments. Answers -1 when the program should go on; otherwise
 // the help, the version or the error has been printed and the answer is the
 // exit status.
-int ParseCommandLine(CLI::App &app, int argc, char **argv);
+int parseCommandLine(CLI::App &app, int argc, char **argv);
 
 // Runs a program's work and answers its exit status. Running out of memory
 // (a crafted dictionary can ask for astronomically many keyspells) is reported
 // like any other error instead of aborting.
-int RunCatchingOutOfMemory(const std::string &program, const std::function<int()> &work);
+int runCatchingOutOfMemory(const std::string &program, const std::function<int()> &work);
 
 // Prints "program: message" on standard error and answers ExitError.
-int Fail(const std::string &program, const std::string &message);
+int fail(const std::string &program, const std::string &message);
 
 // Flushes standard output; answers false, with the error printed, when
 // anything written to it failed.
-bool FlushStandardOutput(const std::string &program);
+bool flushStandardOutput(const std::string &program);
 
 } // namespace keyspell

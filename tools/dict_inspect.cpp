@@ -13,23 +13,23 @@ namespace keyspell {
 
 namespace {
 
-int32_t HeaderOffset(const std::vector<unsigned char> &image, int i)
+int32_t headerOffset(const std::vector<unsigned char> &image, int i)
 {
-    return static_cast<int32_t>(LittleEndian(image.data() + 4 * static_cast<size_t>(i), 4));
+    return static_cast<int32_t>(littleEndian(image.data() + 4 * static_cast<size_t>(i), 4));
 }
 
-StoredWord RecordAt(const std::vector<unsigned char> &image, size_t at, int k)
+StoredWord recordAt(const std::vector<unsigned char> &image, size_t at, int k)
 {
-    const RecordLayout layout = LayoutForLength(k);
+    const RecordLayout layout = layoutForLength(k);
     StoredWord word;
     word.length = k;
-    word.key = LittleEndian(image.data() + at, layout.keyBytes);
+    word.key = littleEndian(image.data() + at, layout.keyBytes);
     word.tenth = layout.tenthBytes ? image[at + layout.keyBytes] : 0;
-    word.index = LittleEndian(image.data() + at + layout.keyBytes + layout.tenthBytes, layout.indexBytes);
+    word.index = littleEndian(image.data() + at + layout.keyBytes + layout.tenthBytes, layout.indexBytes);
     return word;
 }
 
-uint32_t PowerOfThree(int k)
+uint32_t powerOfThree(int k)
 {
     uint32_t value = 1;
     while (k-- > 0)
@@ -39,7 +39,7 @@ uint32_t PowerOfThree(int k)
 
 } // namespace
 
-std::string StoredWord::Number() const
+std::string StoredWord::number() const
 {
     std::string digits = std::to_string(key);
     const size_t keyDigits = length == 10 ? 9 : static_cast<size_t>(length);
@@ -60,16 +60,16 @@ public:
         // O_NONBLOCK: a FIFO is refused below instead of waited on.
         fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd_ < 0)
-            throw EInOutError::FromErrno(errno);
+            throw InOutError::fromErrno(errno);
     }
     ~ReadOnlyFile() { ::close(fd_); }
     ReadOnlyFile(const ReadOnlyFile &) = delete;
     ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
 
-    int64_t RegularFileSize() const { return keyspell::RegularFileSize(fd_, "not a regular file"); }
+    int64_t regularFileSize() const { return keyspell::regularFileSize(fd_, "not a regular file"); }
 
     // Reads up to `size` bytes from `offset`; fewer only at the file's end.
-    size_t Read(unsigned char *buffer, size_t size, int64_t offset) const
+    size_t read(unsigned char *buffer, size_t size, int64_t offset) const
     {
         size_t done = 0;
         while (done < size) {
@@ -77,7 +77,7 @@ public:
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
-                throw EInOutError::FromErrno(errno);
+                throw InOutError::fromErrno(errno);
             if (got == 0)
                 break;
             done += static_cast<size_t>(got);
@@ -91,48 +91,48 @@ private:
 
 } // namespace
 
-DictionaryFile ReadDictionaryFile(const std::string &path)
+DictionaryFile readDictionaryFile(const std::string &path)
 {
     const ReadOnlyFile file(path);
-    const int64_t size = file.RegularFileSize();
+    const int64_t size = file.regularFileSize();
     DictionaryFile dictionary;
     dictionary.image.resize(HeaderBytes);
-    if (file.Read(dictionary.image.data(), HeaderBytes, 0) < static_cast<size_t>(HeaderBytes)) {
+    if (file.read(dictionary.image.data(), HeaderBytes, 0) < static_cast<size_t>(HeaderBytes)) {
         dictionary.fault = "the file is shorter than its 44-byte header";
         return dictionary;
     }
-    dictionary.fault = HeaderFault(ParseHeader(dictionary.image.data()), size);
+    dictionary.fault = headerFault(parseHeader(dictionary.image.data()), size);
     if (!dictionary.fault.empty())
         return dictionary;
-    const size_t end = static_cast<size_t>(HeaderOffset(dictionary.image, MaxDigits));
+    const size_t end = static_cast<size_t>(headerOffset(dictionary.image, MaxDigits));
     dictionary.image.resize(end);
-    if (file.Read(dictionary.image.data() + HeaderBytes, end - HeaderBytes, HeaderBytes) < end - HeaderBytes)
-        throw EInOutError("Read beyond end of file"); // cut short while being read
-    dictionary.fault = FindDictionaryFault(dictionary.image);
+    if (file.read(dictionary.image.data() + HeaderBytes, end - HeaderBytes, HeaderBytes) < end - HeaderBytes)
+        throw InOutError("Read beyond end of file"); // cut short while being read
+    dictionary.fault = findDictionaryFault(dictionary.image);
     return dictionary;
 }
 
-std::string FindDictionaryFault(const std::vector<unsigned char> &image)
+std::string findDictionaryFault(const std::vector<unsigned char> &image)
 {
     if (image.size() < static_cast<size_t>(HeaderBytes))
         return "the file is shorter than its 44-byte header";
-    const std::string headerFault = HeaderFault(ParseHeader(image.data()), static_cast<int64_t>(image.size()));
-    if (!headerFault.empty())
-        return headerFault;
+    const std::string fault = headerFault(parseHeader(image.data()), static_cast<int64_t>(image.size()));
+    if (!fault.empty())
+        return fault;
     for (int k = 1; k <= MaxDigits; ++k) {
-        const RecordLayout layout = LayoutForLength(k);
-        const size_t start = static_cast<size_t>(HeaderOffset(image, k - 1));
-        const size_t end = static_cast<size_t>(HeaderOffset(image, k));
-        const uint32_t choices = PowerOfThree(k);
+        const RecordLayout layout = layoutForLength(k);
+        const size_t start = static_cast<size_t>(headerOffset(image, k - 1));
+        const size_t end = static_cast<size_t>(headerOffset(image, k));
+        const uint32_t choices = powerOfThree(k);
         StoredWord previous{};
         std::unordered_set<uint32_t> runChoices; // the choice indexes of the current number
         for (size_t at = start; at < end; at += static_cast<size_t>(layout.size)) {
-            const StoredWord word = RecordAt(image, at, k);
+            const StoredWord word = recordAt(image, at, k);
             const std::string where = "record " + std::to_string((at - start) / layout.size) + " of section " +
                                       std::to_string(k);
             if (word.tenth > 9)
                 return where + ": tenth digit " + std::to_string(word.tenth) + " is not a digit 0 to 9";
-            const std::string number = word.Number();
+            const std::string number = word.number();
             if (number.size() != static_cast<size_t>(k))
                 return where + ": key " + std::to_string(word.key) + " has more than " + std::to_string(k) + " digits";
             if (number.find_first_of("01") != std::string::npos)
@@ -141,28 +141,28 @@ std::string FindDictionaryFault(const std::vector<unsigned char> &image)
                 return where + ": choice index " + std::to_string(word.index) + " is not below 3^" +
                        std::to_string(k) + " = " + std::to_string(choices);
             const int order =
-                at == start ? 1 : TWordDictionary::CompareKeys(word.key, word.tenth, previous.key, previous.tenth);
+                at == start ? 1 : Dictionary::compareKeys(word.key, word.tenth, previous.key, previous.tenth);
             if (order < 0)
-                return where + ": number " + number + " is out of order after " + previous.Number();
+                return where + ": number " + number + " is out of order after " + previous.number();
             if (order > 0)
                 runChoices.clear();
             if (!runChoices.insert(word.index).second)
                 return where + ": number " + number + " stores the word " +
-                       TWordDictionary::DecodeCombination(word.index, number) + " again";
+                       Dictionary::decodeCombination(word.index, number) + " again";
             previous = word;
         }
     }
     return {};
 }
 
-void ForEachStoredWord(const std::vector<unsigned char> &image, const std::function<void(const StoredWord &)> &visit)
+void forEachStoredWord(const std::vector<unsigned char> &image, const std::function<void(const StoredWord &)> &visit)
 {
     for (int k = 1; k <= MaxDigits; ++k) {
-        const size_t size = static_cast<size_t>(LayoutForLength(k).size);
-        const size_t start = static_cast<size_t>(HeaderOffset(image, k - 1));
-        const size_t end = static_cast<size_t>(HeaderOffset(image, k));
+        const size_t size = static_cast<size_t>(layoutForLength(k).size);
+        const size_t start = static_cast<size_t>(headerOffset(image, k - 1));
+        const size_t end = static_cast<size_t>(headerOffset(image, k));
         for (size_t at = start; at + size <= end; at += size)
-            visit(RecordAt(image, at, k));
+            visit(recordAt(image, at, k));
     }
 }
 

@@ -16,7 +16,7 @@ struct StoredWord {
     uint32_t key;    // first nine digits as a number
     uint32_t tenth;  // tenth digit, ten-digit numbers only
     uint32_t index;  // choice index
-    std::string Number() const;
+    std::string number() const;
 };
 
 struct DictionaryFile {
@@ -26,13 +26,13 @@ struct DictionaryFile {
 
 // Reads a regular file as a dictionary: its header, and the sections only when
 // the header keeps the rules, so nothing past what the header claims is read.
-// Throws EInOutError when the file cannot be read or is not a regular file.
-DictionaryFile ReadDictionaryFile(const std::string &path);
+// Throws InOutError when the file cannot be read or is not a regular file.
+DictionaryFile readDictionaryFile(const std::string &path);
 
 // The first fault of a dictionary image (the whole file), or "" when it is sound.
-std::string FindDictionaryFault(const std::vector<unsigned char> &image);
+std::string findDictionaryFault(const std::vector<unsigned char> &image);
 
 // Calls `visit` for every record in file order; the image must be sound.
-void ForEachStoredWord(const std::vector<unsigned char> &image, const std::function<void(const StoredWord &)> &visit);
+void forEachStoredWord(const std::vector<unsigned char> &image, const std::function<void(const StoredWord &)> &visit);
 
 } // namespace keyspell

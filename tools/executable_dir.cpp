@@ -5,7 +5,7 @@
 
 namespace keyspell {
 
-std::string ExecutableDir()
+std::string executableDir()
 {
     char path[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);

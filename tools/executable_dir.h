@@ -4,6 +4,6 @@
 namespace keyspell {
 
 // The folder of the running executable, without a trailing slash ("." if unknown).
-std::string ExecutableDir();
+std::string executableDir();
 
 } // namespace keyspell

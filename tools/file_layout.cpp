@@ -14,16 +14,16 @@ const char HelpName[] = "KEYSPELL.HLP";
 const char SettingsName[] = "KEYSPELL.INI";
 const char DataSubdir[] = "/keyspell";
 
-std::string Variable(const char *name)
+std::string variable(const char *name)
 {
     const char *value = std::getenv(name);
     return value ? value : "";
 }
 
 // XDG paths must be absolute; anything else is ignored, as the base directory rules say.
-bool IsAbsolute(const std::string &path) { return !path.empty() && path[0] == '/'; }
+bool isAbsolute(const std::string &path) { return !path.empty() && path[0] == '/'; }
 
-std::string Joined(const std::string &dir, const std::string &name)
+std::string joined(const std::string &dir, const std::string &name)
 {
     if (!dir.empty() && dir.back() == '/')
         return dir + name;
@@ -32,23 +32,23 @@ std::string Joined(const std::string &dir, const std::string &name)
 
 // The first folder holding `name`, else the first folder: a missing file is then
 // reported where it was expected.
-std::string FindIn(const std::vector<std::string> &dirs, const char *name, const LayoutEnvironment &env)
+std::string findIn(const std::vector<std::string> &dirs, const char *name, const LayoutEnvironment &env)
 {
     for (const std::string &dir : dirs)
-        if (env.isFile(Joined(dir, name)))
-            return Joined(dir, name);
-    return Joined(dirs.front(), name);
+        if (env.isFile(joined(dir, name)))
+            return joined(dir, name);
+    return joined(dirs.front(), name);
 }
 
 } // namespace
 
-LayoutEnvironment LayoutEnvironment::Current()
+LayoutEnvironment LayoutEnvironment::current()
 {
     LayoutEnvironment env;
-    env.home = Variable("HOME");
-    env.xdgConfigHome = Variable("XDG_CONFIG_HOME");
-    env.xdgDataHome = Variable("XDG_DATA_HOME");
-    env.xdgDataDirs = Variable("XDG_DATA_DIRS");
+    env.home = variable("HOME");
+    env.xdgConfigHome = variable("XDG_CONFIG_HOME");
+    env.xdgDataHome = variable("XDG_DATA_HOME");
+    env.xdgDataDirs = variable("XDG_DATA_DIRS");
     env.isFile = [](const std::string &path) {
         struct stat info;
         return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -56,21 +56,21 @@ LayoutEnvironment LayoutEnvironment::Current()
     return env;
 }
 
-std::vector<std::string> InstalledDataDirs(const std::string &executableDir, const LayoutEnvironment &env)
+std::vector<std::string> installedDataDirs(const std::string &executableDir, const LayoutEnvironment &env)
 {
     // Beside the executable's prefix first, so a moved prefix or an unpacked
     // package finds its own files.
-    std::vector<std::string> dirs{Joined(executableDir, "../share") + DataSubdir};
-    if (IsAbsolute(env.xdgDataHome))
+    std::vector<std::string> dirs{joined(executableDir, "../share") + DataSubdir};
+    if (isAbsolute(env.xdgDataHome))
         dirs.push_back(env.xdgDataHome + DataSubdir);
-    else if (IsAbsolute(env.home))
-        dirs.push_back(Joined(env.home, ".local/share") + DataSubdir);
+    else if (isAbsolute(env.home))
+        dirs.push_back(joined(env.home, ".local/share") + DataSubdir);
     const std::string dataDirs = env.xdgDataDirs.empty() ? "/usr/local/share:/usr/share" : env.xdgDataDirs;
     size_t start = 0;
     while (start <= dataDirs.size()) {
         const size_t colon = dataDirs.find(':', start);
         const std::string dir = dataDirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-        if (IsAbsolute(dir))
+        if (isAbsolute(dir))
             dirs.push_back(dir + DataSubdir);
         if (colon == std::string::npos)
             break;
@@ -79,35 +79,35 @@ std::vector<std::string> InstalledDataDirs(const std::string &executableDir, con
     return dirs;
 }
 
-FileLayout PortableFileLayout(const std::string &dir)
+FileLayout portableFileLayout(const std::string &dir)
 {
     FileLayout layout;
     layout.portable = true;
-    layout.dictionaryPath = Joined(dir, DictionaryName);
-    layout.helpPath = Joined(dir, HelpName);
+    layout.dictionaryPath = joined(dir, DictionaryName);
+    layout.helpPath = joined(dir, HelpName);
     layout.settingsDir = dir;
-    layout.settingsPath = Joined(dir, SettingsName);
+    layout.settingsPath = joined(dir, SettingsName);
     return layout;
 }
 
-FileLayout ChooseFileLayout(const std::string &executableDir, const LayoutEnvironment &env)
+FileLayout chooseFileLayout(const std::string &executableDir, const LayoutEnvironment &env)
 {
-    if (env.isFile(Joined(executableDir, DictionaryName)))
-        return PortableFileLayout(executableDir);
+    if (env.isFile(joined(executableDir, DictionaryName)))
+        return portableFileLayout(executableDir);
     FileLayout layout;
-    const std::vector<std::string> dataDirs = InstalledDataDirs(executableDir, env);
-    layout.dictionaryPath = FindIn(dataDirs, DictionaryName, env);
-    layout.helpPath = FindIn(dataDirs, HelpName, env);
-    if (IsAbsolute(env.xdgConfigHome))
+    const std::vector<std::string> dataDirs = installedDataDirs(executableDir, env);
+    layout.dictionaryPath = findIn(dataDirs, DictionaryName, env);
+    layout.helpPath = findIn(dataDirs, HelpName, env);
+    if (isAbsolute(env.xdgConfigHome))
         layout.settingsDir = env.xdgConfigHome + DataSubdir;
     else
-        layout.settingsDir = Joined(IsAbsolute(env.home) ? env.home : executableDir, ".config") + DataSubdir;
-    layout.settingsPath = Joined(layout.settingsDir, SettingsName);
+        layout.settingsDir = joined(isAbsolute(env.home) ? env.home : executableDir, ".config") + DataSubdir;
+    layout.settingsPath = joined(layout.settingsDir, SettingsName);
     return layout;
 }
 
-FileLayout CurrentFileLayout() { return ChooseFileLayout(ExecutableDir(), LayoutEnvironment::Current()); }
+FileLayout currentFileLayout() { return chooseFileLayout(executableDir(), LayoutEnvironment::current()); }
 
-std::string DefaultDictionaryPath() { return CurrentFileLayout().dictionaryPath; }
+std::string defaultDictionaryPath() { return currentFileLayout().dictionaryPath; }
 
 } // namespace keyspell

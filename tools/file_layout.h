@@ -21,7 +21,7 @@ struct LayoutEnvironment {
     std::function<bool(const std::string &path)> isFile;
 
     // The environment of this process.
-    static LayoutEnvironment Current();
+    static LayoutEnvironment current();
 };
 
 struct FileLayout {
@@ -33,17 +33,17 @@ struct FileLayout {
 };
 
 // The folders that may hold the installed data files, in the order they are searched.
-std::vector<std::string> InstalledDataDirs(const std::string &executableDir, const LayoutEnvironment &env);
+std::vector<std::string> installedDataDirs(const std::string &executableDir, const LayoutEnvironment &env);
 
-FileLayout ChooseFileLayout(const std::string &executableDir, const LayoutEnvironment &env);
+FileLayout chooseFileLayout(const std::string &executableDir, const LayoutEnvironment &env);
 
 // Everything in one folder, as a portable copy of the program has it.
-FileLayout PortableFileLayout(const std::string &dir);
+FileLayout portableFileLayout(const std::string &dir);
 
 // The layout of this program as it runs now.
-FileLayout CurrentFileLayout();
+FileLayout currentFileLayout();
 
 // The dictionary the tools use when none is named.
-std::string DefaultDictionaryPath();
+std::string defaultDictionaryPath();
 
 } // namespace keyspell

@@ -41,32 +41,32 @@ struct BuildOptions {
     bool quiet = false;
 };
 
-bool SameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Refuses, before any work, an output that is not a regular file (or a
 // symlink to one) or that is one of the word lists.
-int CheckOutput(const BuildOptions &options)
+int checkOutput(const BuildOptions &options)
 {
     std::string target;
     try {
-        target = ReplacementTarget(options.output);
-    } catch (const EInOutError &e) {
-        return Fail(Program, "will not write " + options.output + ": " + e.what());
+        target = replacementTarget(options.output);
+    } catch (const InOutError &e) {
+        return fail(Program, "will not write " + options.output + ": " + e.what());
     }
     struct stat output;
     if (::stat(target.c_str(), &output) != 0)
         return -1; // a new file
     for (const std::string &list : options.lists) {
         struct stat input;
-        if (::stat(list.c_str(), &input) == 0 && SameFile(input, output))
-            return Fail(Program, "will not write " + options.output + ": it is the word list " + list);
+        if (::stat(list.c_str(), &input) == 0 && sameFile(input, output))
+            return fail(Program, "will not write " + options.output + ": it is the word list " + list);
     }
     return -1;
 }
 
-int Build(const BuildOptions &options)
+int buildDictionary(const BuildOptions &options)
 {
-    const int refused = CheckOutput(options);
+    const int refused = checkOutput(options);
     if (refused >= 0)
         return refused;
 
@@ -74,68 +74,68 @@ int Build(const BuildOptions &options)
     size_t overlong = 0;
     for (const std::string &list : options.lists) {
         try {
-            overlong += ReadWordList(list, filter);
-        } catch (const EInOutError &e) {
-            return Fail(Program, "cannot read " + list + ": " + e.what());
+            overlong += readWordList(list, filter);
+        } catch (const InOutError &e) {
+            return fail(Program, "cannot read " + list + ": " + e.what());
         }
     }
-    if (filter.Words().empty()) {
+    if (filter.words().empty()) {
         std::fprintf(stderr, "%s: no words kept; %s not written\n", Program.c_str(), options.output.c_str());
         return ExitNothing;
     }
     try {
-        WriteDictionaryFile(options.output, filter.Words());
-    } catch (const EInOutError &e) {
-        return Fail(Program, "cannot write " + options.output + ": " + e.what());
+        writeDictionaryFile(options.output, filter.words());
+    } catch (const InOutError &e) {
+        return fail(Program, "cannot write " + options.output + ": " + e.what());
     }
     if (!options.quiet) {
-        std::printf("%s: kept %zu words, dropped %zu\n", options.output.c_str(), filter.Words().size(),
-                    filter.DroppedTotal());
+        std::printf("%s: kept %zu words, dropped %zu\n", options.output.c_str(), filter.words().size(),
+                    filter.droppedTotal());
         for (int r = 1; r < static_cast<int>(DropReason::Count); ++r) {
             const auto reason = static_cast<DropReason>(r);
-            std::printf("  %8zu %s\n", filter.Dropped(reason), DropReasonText(reason));
+            std::printf("  %8zu %s\n", filter.dropped(reason), dropReasonText(reason));
         }
         std::printf("  %8zu lines longer than %zu bytes\n", overlong, MaxWordListLine);
     }
-    return FlushStandardOutput(Program) ? ExitSuccess : ExitError;
+    return flushStandardOutput(Program) ? ExitSuccess : ExitError;
 }
 
-int Dump(const std::string &path)
+int dumpDictionary(const std::string &path)
 {
     DictionaryFile file;
     try {
-        file = ReadDictionaryFile(path);
-    } catch (const EInOutError &e) {
-        return Fail(Program, path + ": " + e.what());
+        file = readDictionaryFile(path);
+    } catch (const InOutError &e) {
+        return fail(Program, path + ": " + e.what());
     }
     if (!file.fault.empty())
-        return Fail(Program, path + ": not a sound dictionary: " + file.fault);
+        return fail(Program, path + ": not a sound dictionary: " + file.fault);
     OutputBuffer out(STDOUT_FILENO);
-    ForEachStoredWord(file.image, [&out](const StoredWord &word) {
-        const std::string number = word.Number();
-        out.Append(number);
-        out.Append(' ');
-        out.Append(TWordDictionary::DecodeCombination(word.index, number));
-        out.Append('\n');
+    forEachStoredWord(file.image, [&out](const StoredWord &word) {
+        const std::string number = word.number();
+        out.append(number);
+        out.append(' ');
+        out.append(Dictionary::decodeCombination(word.index, number));
+        out.append('\n');
     });
-    if (!out.Flush())
-        return Fail(Program, "cannot write to standard output: " + out.ErrorText());
+    if (!out.flush())
+        return fail(Program, "cannot write to standard output: " + out.errorText());
     return ExitSuccess;
 }
 
-int Check(const std::string &path)
+int checkDictionary(const std::string &path)
 {
     DictionaryFile file;
     try {
-        file = ReadDictionaryFile(path);
-    } catch (const EInOutError &e) {
-        return Fail(Program, path + ": " + e.what());
+        file = readDictionaryFile(path);
+    } catch (const InOutError &e) {
+        return fail(Program, path + ": " + e.what());
     }
     if (file.fault.empty())
         std::printf("%s: sound\n", path.c_str());
     else
         std::printf("%s: %s\n", path.c_str(), file.fault.c_str());
-    if (!FlushStandardOutput(Program))
+    if (!flushStandardOutput(Program))
         return ExitError;
     return file.fault.empty() ? ExitSuccess : ExitNothing;
 }
@@ -145,7 +145,7 @@ int Check(const std::string &path)
 int main(int argc, char **argv)
 {
     CLI::App app("Makes, lists and checks the dictionary files that keyspell-words and the phone read.", Program);
-    SetUpCommandLine(app);
+    setUpCommandLine(app);
     app.footer(Footer);
 
     BuildOptions build;
@@ -174,14 +174,14 @@ int main(int argc, char **argv)
     for (CLI::App *command : app.get_subcommands({}))
         command->group("Commands");
 
-    const int status = ParseCommandLine(app, argc, argv);
+    const int status = parseCommandLine(app, argc, argv);
     if (status >= 0)
         return status;
     if (buildCommand->parsed())
-        return RunCatchingOutOfMemory(Program, [&] { return Build(build); });
+        return runCatchingOutOfMemory(Program, [&] { return buildDictionary(build); });
     if (dumpCommand->parsed())
-        return RunCatchingOutOfMemory(Program, [&] { return Dump(dumpPath); });
+        return runCatchingOutOfMemory(Program, [&] { return dumpDictionary(dumpPath); });
     if (checkCommand->parsed())
-        return RunCatchingOutOfMemory(Program, [&] { return Check(checkPath); });
-    return Fail(Program, "no command given: build, dump or check\nTry '" + Program + " --help' for more information.");
+        return runCatchingOutOfMemory(Program, [&] { return checkDictionary(checkPath); });
+    return fail(Program, "no command given: build, dump or check\nTry '" + Program + " --help' for more information.");
 }

@@ -13,16 +13,16 @@ namespace keyspell {
 class KeyspellPrinter {
 public:
     // best: print only the first `best` keyspells of each number (0: all).
-    KeyspellPrinter(TMakeMode mode, TWordDictionary &dict, size_t best, bool withNumber, OutputBuffer &out);
+    KeyspellPrinter(MakeMode mode, Dictionary &dict, size_t best, bool withNumber, OutputBuffer &out);
 
     // Prints the keyspells of `digits` (1 to 10 digits); answers how many.
-    size_t Print(const std::string &digits);
+    size_t print(const std::string &digits);
 
 private:
     class Lines;
 
-    TMakeMode mode_;
-    TWordDictionary &dict_;
+    MakeMode mode_;
+    Dictionary &dict_;
     size_t best_;
     bool withNumber_;
     OutputBuffer &out_;

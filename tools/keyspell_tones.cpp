@@ -29,23 +29,23 @@ const char Footer[] =
     "  $ mkdir tones && keyspell-tones tones\n"
     "  $ keyspell-tones --cpp-source tone_waves.cpp tones\n";
 
-bool WriteWaves(const std::string &dir)
+bool writeWaves(const std::string &dir)
 {
     for (int tone = FirstTone; tone <= PoundTone; ++tone) {
-        const auto wave = ToneWave(tone);
+        const auto wave = toneWave(tone);
         const std::string path = dir + "/tone" + std::to_string(tone) + ".wav";
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char *>(wave.data()), static_cast<std::streamsize>(wave.size()));
         out.close();
         if (!out) {
-            Fail(Program, "cannot write " + path + ": " + std::strerror(errno));
+            fail(Program, "cannot write " + path + ": " + std::strerror(errno));
             return false;
         }
     }
     return true;
 }
 
-bool WriteSource(const std::string &path)
+bool writeSource(const std::string &path)
 {
     std::ofstream out(path);
     out << "// Made by keyspell-tones: the key tones' WAV files.\n"
@@ -56,20 +56,20 @@ bool WriteSource(const std::string &path)
     for (int tone = FirstTone; tone <= PoundTone; ++tone) {
         out << "    {";
         int column = 0;
-        for (const uint8_t byte : ToneWave(tone)) {
+        for (const uint8_t byte : toneWave(tone)) {
             out << (column % 20 == 0 ? "\n     " : " ") << static_cast<int>(byte) << ",";
             ++column;
         }
         out << "},\n";
     }
     out << "};\n\n} // namespace\n\n"
-           "QByteArray EmbeddedToneWave(int tone)\n{\n"
+           "QByteArray embeddedToneWave(int tone)\n{\n"
            "    if (tone < 10 || tone > 21)\n        return {};\n"
            "    return QByteArray::fromRawData(reinterpret_cast<const char *>(ToneWaves[tone - 10]), "
         << ToneWaveBytes << ");\n}\n\n} // namespace keyspell\n";
     out.close();
     if (!out) {
-        Fail(Program, "cannot write " + path + ": " + std::strerror(errno));
+        fail(Program, "cannot write " + path + ": " + std::strerror(errno));
         return false;
     }
     return true;
@@ -80,7 +80,7 @@ bool WriteSource(const std::string &path)
 int main(int argc, char **argv)
 {
     CLI::App app(Description, Program);
-    SetUpCommandLine(app);
+    setUpCommandLine(app);
     app.footer(Footer);
 
     std::string dir, source;
@@ -89,10 +89,10 @@ int main(int argc, char **argv)
         ->type_name("FILE");
     app.add_option("DIR", dir, "The folder to write the WAV files into; it must exist")->required()->type_name("");
 
-    const int status = ParseCommandLine(app, argc, argv);
+    const int status = parseCommandLine(app, argc, argv);
     if (status >= 0)
         return status;
-    if (!WriteWaves(dir) || (!source.empty() && !WriteSource(source)))
+    if (!writeWaves(dir) || (!source.empty() && !writeSource(source)))
         return ExitError;
     return ExitSuccess;
 }

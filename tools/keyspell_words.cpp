@@ -54,30 +54,30 @@ const char Footer[] =
     "  $ seq 4355696700 4355696799 | keyspell-words -m some --best 1 -\n";
 
 struct Options {
-    std::string dictPath = DefaultDictionaryPath();
+    std::string dictPath = defaultDictionaryPath();
     std::string mode = "all";
     std::string best;
     std::vector<std::string> numbers;
 };
 
-TMakeMode ModeNamed(const std::string &name)
+MakeMode modeNamed(const std::string &name)
 {
-    return name == "some" ? mmSomeReal : name == "letters" ? mmJustLetters : mmAllReal;
+    return name == "some" ? MakeMode::SomeReal : name == "letters" ? MakeMode::JustLetters : MakeMode::AllReal;
 }
 
-std::string CheckMode(const std::string &name)
+std::string checkMode(const std::string &name)
 {
     if (name == "all" || name == "some" || name == "letters")
         return {};
-    return "unknown mode " + Quoted(name) + " (use all, some or letters)";
+    return "unknown mode " + inQuotes(name) + " (use all, some or letters)";
 }
 
-std::string CheckCount(const std::string &text)
+std::string checkCount(const std::string &text)
 {
     const bool digits = !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
     if (digits && std::stoul(text) > 0)
         return {};
-    return Quoted(text) + " is not a whole number from 1 to 999999999";
+    return inQuotes(text) + " is not a whole number from 1 to 999999999";
 }
 
 // Runs the numbers through the printer, reporting bad ones and going on.
@@ -85,56 +85,56 @@ class NumberRun {
 public:
     NumberRun(KeyspellPrinter &printer, OutputBuffer &out) : printer_(printer), out_(out) {}
 
-    void Take(const std::string &text, const std::string &where)
+    void take(const std::string &text, const std::string &where)
     {
         std::string digits, error;
-        if (ParsePhoneNumber(text, digits, error))
-            printed_ += printer_.Print(digits);
+        if (parsePhoneNumber(text, digits, error))
+            printed_ += printer_.print(digits);
         else
-            Bad(where, "cannot use " + Quoted(text) + ": " + error);
+            bad(where, "cannot use " + inQuotes(text) + ": " + error);
     }
 
-    void Bad(const std::string &where, const std::string &message)
+    void bad(const std::string &where, const std::string &message)
     {
-        out_.Flush(); // the keyspells of earlier numbers come first on a terminal
+        out_.flush(); // the keyspells of earlier numbers come first on a terminal
         std::fprintf(stderr, "%s: %s: %s\n", Program.c_str(), where.c_str(), message.c_str());
         anyBad_ = true;
     }
 
     // Reads numbers from standard input; answers false after a fatal error.
-    bool TakeStandardInput()
+    bool takeStandardInput()
     {
         LineReader reader(STDIN_FILENO, MaxNumberLine);
         std::string line;
         for (;;) {
             LineReader::Status status;
             try {
-                status = reader.Next(line);
-            } catch (const EInOutError &e) {
-                Fail(Program, std::string("cannot read standard input: ") + e.what());
+                status = reader.next(line);
+            } catch (const InOutError &e) {
+                fail(Program, std::string("cannot read standard input: ") + e.what());
                 return false;
             }
-            const std::string where = "standard input line " + std::to_string(reader.LineNumber());
+            const std::string where = "standard input line " + std::to_string(reader.lineNumber());
             if (status == LineReader::End)
                 return true;
             if (status == LineReader::Binary) {
-                Fail(Program, where + " holds a NUL byte: standard input is not text");
+                fail(Program, where + " holds a NUL byte: standard input is not text");
                 return false;
             }
             if (status == LineReader::TooLong) {
-                Bad(where, "longer than " + std::to_string(MaxNumberLine) + " bytes");
+                bad(where, "longer than " + std::to_string(MaxNumberLine) + " bytes");
                 continue;
             }
             const size_t first = line.find_first_not_of(" \t");
             if (first == std::string::npos || line[first] == '#')
                 continue;
-            Take(line, where);
-            if (out_.Failed())
+            take(line, where);
+            if (out_.failed())
                 return true;
         }
     }
 
-    int ExitStatus() const { return anyBad_ ? ExitError : printed_ > 0 ? ExitSuccess : ExitNothing; }
+    int exitStatus() const { return anyBad_ ? ExitError : printed_ > 0 ? ExitSuccess : ExitNothing; }
 
 private:
     KeyspellPrinter &printer_;
@@ -143,39 +143,39 @@ private:
     bool anyBad_ = false;
 };
 
-int Run(const Options &options)
+int run(const Options &options)
 {
-    const TMakeMode mode = ModeNamed(options.mode);
+    const MakeMode mode = modeNamed(options.mode);
     const bool readsInput = std::find(options.numbers.begin(), options.numbers.end(), "-") != options.numbers.end();
     const bool many = options.numbers.size() > 1 || readsInput;
 
-    KeepHeapBetweenRuns();
-    TWordDictionary dict;
-    dict.DictPath = options.dictPath;
+    keepHeapBetweenRuns();
+    Dictionary dict;
+    dict.setPath(options.dictPath);
     try {
         // Many numbers make many lookups: the file is read into memory once.
-        if (mode != mmJustLetters)
-            many ? dict.OpenInMemory() : dict.Open();
-    } catch (const EInOutError &e) {
-        return Fail(Program, options.dictPath + ": " + e.what());
+        if (mode != MakeMode::JustLetters)
+            many ? dict.openInMemory() : dict.open();
+    } catch (const InOutError &e) {
+        return fail(Program, options.dictPath + ": " + e.what());
     }
 
     OutputBuffer out(STDOUT_FILENO);
     KeyspellPrinter printer(mode, dict, options.best.empty() ? 0 : std::stoul(options.best), many, out);
     NumberRun run(printer, out);
     try {
-        for (size_t i = 0; i < options.numbers.size() && !out.Failed(); ++i) {
+        for (size_t i = 0; i < options.numbers.size() && !out.failed(); ++i) {
             if (options.numbers[i] != "-")
-                run.Take(options.numbers[i], "argument " + std::to_string(i + 1));
-            else if (!run.TakeStandardInput())
+                run.take(options.numbers[i], "argument " + std::to_string(i + 1));
+            else if (!run.takeStandardInput())
                 return ExitError;
         }
-    } catch (const EInOutError &e) {
-        return Fail(Program, options.dictPath + ": " + e.what());
+    } catch (const InOutError &e) {
+        return fail(Program, options.dictPath + ": " + e.what());
     }
-    if (!out.Flush())
-        return Fail(Program, "cannot write to standard output: " + out.ErrorText());
-    return run.ExitStatus();
+    if (!out.flush())
+        return fail(Program, "cannot write to standard output: " + out.errorText());
+    return run.exitStatus();
 }
 
 } // namespace
@@ -183,7 +183,7 @@ int Run(const Options &options)
 int main(int argc, char **argv)
 {
     CLI::App app(Description, Program);
-    SetUpCommandLine(app);
+    setUpCommandLine(app);
     app.footer(Footer);
 
     Options options;
@@ -192,14 +192,14 @@ int main(int argc, char **argv)
         ->type_name("FILE");
     app.add_option("-m,--mode", options.mode, "all (the default), some or letters; see Modes")
         ->type_name("MODE")
-        ->check(CheckMode);
+        ->check(checkMode);
     app.add_option("-b,--best", options.best, "Print only the first N keyspells of each number")
         ->type_name("N")
-        ->check(CheckCount);
+        ->check(checkCount);
     app.add_option("NUMBER", options.numbers, "A phone number, or - for numbers on standard input")
         ->required()
         ->type_name("");
 
-    const int status = ParseCommandLine(app, argc, argv);
-    return status >= 0 ? status : RunCatchingOutOfMemory(Program, [&] { return Run(options); });
+    const int status = parseCommandLine(app, argc, argv);
+    return status >= 0 ? status : runCatchingOutOfMemory(Program, [&] { return run(options); });
 }

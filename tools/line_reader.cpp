@@ -19,14 +19,14 @@ LineReader::LineReader(int fd, size_t maxLineBytes)
 {
 }
 
-bool LineReader::Fill()
+bool LineReader::fill()
 {
     for (;;) {
         const ssize_t got = ::read(fd_, buffer_.get(), ChunkBytes);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw EInOutError::FromErrno(errno);
+            throw InOutError::fromErrno(errno);
         start_ = 0;
         end_ = static_cast<size_t>(got);
         atEnd_ = got == 0;
@@ -34,12 +34,12 @@ bool LineReader::Fill()
     }
 }
 
-LineReader::Status LineReader::Next(std::string &line)
+LineReader::Status LineReader::next(std::string &line)
 {
     line.clear();
     bool tooLong = false, any = false;
     for (;;) {
-        if (start_ == end_ && (atEnd_ || !Fill())) {
+        if (start_ == end_ && (atEnd_ || !fill())) {
             if (!any)
                 return End;
             break; // a last line without a line end

@@ -15,14 +15,14 @@ public:
     LineReader(int fd, size_t maxLineBytes);
 
     // The next line without its line end (LF or CR LF), or why there is none.
-    // Throws EInOutError when reading fails.
-    Status Next(std::string &line);
+    // Throws InOutError when reading fails.
+    Status next(std::string &line);
 
     // The number of the line Next last answered about, from 1.
-    size_t LineNumber() const { return lineNumber_; }
+    size_t lineNumber() const { return lineNumber_; }
 
 private:
-    bool Fill();
+    bool fill();
 
     int fd_;
     size_t maxLineBytes_;

@@ -7,11 +7,11 @@ namespace keyspell {
 
 namespace {
 
-bool IsSeparator(char ch) { return ch == ' ' || ch == '-' || ch == '.' || ch == '(' || ch == ')'; }
+bool isSeparator(char ch) { return ch == ' ' || ch == '-' || ch == '.' || ch == '(' || ch == ')'; }
 
 } // namespace
 
-bool ParsePhoneNumber(const std::string &text, std::string &digits, std::string &error)
+bool parsePhoneNumber(const std::string &text, std::string &digits, std::string &error)
 {
     digits.clear();
     size_t first = 0;
@@ -23,15 +23,15 @@ bool ParsePhoneNumber(const std::string &text, std::string &digits, std::string 
         const char ch = text[i];
         if (ch >= '0' && ch <= '9') {
             digits += ch;
-        } else if (DigitOfLetter(ch) >= 0) {
-            digits += static_cast<char>('0' + DigitOfLetter(ch));
+        } else if (digitOfLetter(ch) >= 0) {
+            digits += static_cast<char>('0' + digitOfLetter(ch));
         } else if (ch == 'Q' || ch == 'q' || ch == 'Z' || ch == 'z') {
             error = std::string("'") + ch + "' is on no key of the keypad (there is no Q and no Z)";
             return false;
         } else if (static_cast<unsigned char>(ch) >= 0x80) {
             error = "a non-ASCII character is not a digit, a keypad letter or a separator";
             return false;
-        } else if (!IsSeparator(ch)) {
+        } else if (!isSeparator(ch)) {
             error = std::string("'") + ch + "' is not a digit, a keypad letter or a separator";
             return false;
         }

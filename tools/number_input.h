@@ -8,6 +8,6 @@ namespace keyspell {
 
 // Turns `text` into its digits. Answers false with a message in `error` when a
 // character has no key or the number has no digits or more than ten.
-bool ParsePhoneNumber(const std::string &text, std::string &digits, std::string &error);
+bool parsePhoneNumber(const std::string &text, std::string &digits, std::string &error);
 
 } // namespace keyspell

@@ -8,13 +8,13 @@ namespace keyspell {
 
 OutputBuffer::OutputBuffer(int fd, size_t capacity) : fd_(fd), capacity_(capacity), buffer_(new char[capacity]) {}
 
-void OutputBuffer::Drain()
+void OutputBuffer::drain()
 {
-    WriteAll(buffer_.get(), used_);
+    writeAll(buffer_.get(), used_);
     used_ = 0;
 }
 
-void OutputBuffer::WriteAll(const char *data, size_t size)
+void OutputBuffer::writeAll(const char *data, size_t size)
 {
     while (size > 0 && error_ == 0) {
         const ssize_t done = ::write(fd_, data, size);
@@ -28,12 +28,12 @@ void OutputBuffer::WriteAll(const char *data, size_t size)
     }
 }
 
-bool OutputBuffer::Flush()
+bool OutputBuffer::flush()
 {
-    Drain();
+    drain();
     return error_ == 0;
 }
 
-std::string OutputBuffer::ErrorText() const { return std::strerror(error_); }
+std::string OutputBuffer::errorText() const { return std::strerror(error_); }
 
 } // namespace keyspell

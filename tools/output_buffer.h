@@ -14,33 +14,33 @@ public:
     OutputBuffer(const OutputBuffer &) = delete;
     OutputBuffer &operator=(const OutputBuffer &) = delete;
 
-    void Append(std::string_view text)
+    void append(std::string_view text)
     {
         if (text.size() > capacity_ - used_)
-            Drain();
+            drain();
         if (text.size() > capacity_ - used_) {
-            WriteAll(text.data(), text.size());
+            writeAll(text.data(), text.size());
             return;
         }
         text.copy(buffer_.get() + used_, text.size());
         used_ += text.size();
     }
-    void Append(char ch)
+    void append(char ch)
     {
         if (used_ == capacity_)
-            Drain();
+            drain();
         buffer_[used_++] = ch;
     }
 
     // Writes out what is buffered; answers false when any write has failed.
-    bool Flush();
-    bool Failed() const { return error_ != 0; }
+    bool flush();
+    bool failed() const { return error_ != 0; }
     // The system's text for the first write error.
-    std::string ErrorText() const;
+    std::string errorText() const;
 
 private:
-    void Drain();
-    void WriteAll(const char *data, size_t size);
+    void drain();
+    void writeAll(const char *data, size_t size);
 
     int fd_;
     size_t capacity_;

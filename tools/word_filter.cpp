@@ -4,23 +4,23 @@ namespace keyspell {
 
 namespace {
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\f' || ch == '\v'; }
+bool isBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\f' || ch == '\v'; }
 
-std::string Trim(const std::string &line)
+std::string trim(const std::string &line)
 {
     size_t first = 0, last = line.size();
-    while (first < last && IsBlank(line[first]))
+    while (first < last && isBlank(line[first]))
         ++first;
-    while (last > first && IsBlank(line[last - 1]))
+    while (last > first && isBlank(line[last - 1]))
         --last;
     return line.substr(first, last - first);
 }
 
-bool IsAsciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+bool isAsciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
 
 } // namespace
 
-const char *DropReasonText(DropReason reason)
+const char *dropReasonText(DropReason reason)
 {
     switch (reason) {
     case DropReason::NotLetters: return "not 1 to 10 ASCII letters";
@@ -33,14 +33,14 @@ const char *DropReasonText(DropReason reason)
     }
 }
 
-DropReason WordFilter::Judge(const std::string &line, std::string &word) const
+DropReason WordFilter::judge(const std::string &line, std::string &word) const
 {
-    word = Trim(line);
+    word = trim(line);
     if (word.empty() || word.size() > 10)
         return DropReason::NotLetters;
     bool capital = false;
     for (char &ch : word) {
-        if (!IsAsciiLetter(ch))
+        if (!isAsciiLetter(ch))
             return DropReason::NotLetters;
         capital = capital || (ch >= 'A' && ch <= 'Z');
     }
@@ -60,12 +60,12 @@ DropReason WordFilter::Judge(const std::string &line, std::string &word) const
     return DropReason::None;
 }
 
-DropReason WordFilter::Take(const std::string &line)
+DropReason WordFilter::take(const std::string &line)
 {
-    if (Trim(line).empty())
+    if (trim(line).empty())
         return DropReason::None;
     std::string word;
-    const DropReason reason = Judge(line, word);
+    const DropReason reason = judge(line, word);
     if (reason == DropReason::None) {
         seen_.insert(word);
         words_.push_back(std::move(word));
@@ -75,7 +75,7 @@ DropReason WordFilter::Take(const std::string &line)
     return reason;
 }
 
-size_t WordFilter::DroppedTotal() const
+size_t WordFilter::droppedTotal() const
 {
     size_t total = 0;
     for (size_t count : dropped_)

@@ -11,7 +11,7 @@ namespace keyspell {
 enum class DropReason { None, NotLetters, Capital, QOrZ, OneLetter, NoVowel, Duplicate, Count };
 
 // A human-readable name of a reason, for the builder's report.
-const char *DropReasonText(DropReason reason);
+const char *dropReasonText(DropReason reason);
 
 class WordFilter {
 public:
@@ -19,14 +19,14 @@ public:
 
     // Takes one line; answers why it was dropped, or None and adds the word.
     // Blank lines are skipped and counted nowhere.
-    DropReason Take(const std::string &line);
+    DropReason take(const std::string &line);
 
-    const std::vector<std::string> &Words() const { return words_; }
-    size_t Dropped(DropReason reason) const { return dropped_[static_cast<size_t>(reason)]; }
-    size_t DroppedTotal() const;
+    const std::vector<std::string> &words() const { return words_; }
+    size_t dropped(DropReason reason) const { return dropped_[static_cast<size_t>(reason)]; }
+    size_t droppedTotal() const;
 
 private:
-    DropReason Judge(const std::string &line, std::string &word) const;
+    DropReason judge(const std::string &line, std::string &word) const;
 
     bool keepCapitals_;
     std::vector<std::string> words_;

@@ -9,11 +9,11 @@
 
 namespace keyspell {
 
-size_t ReadWordList(const std::string &path, WordFilter &filter)
+size_t readWordList(const std::string &path, WordFilter &filter)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        throw EInOutError::FromErrno(errno);
+        throw InOutError::fromErrno(errno);
     struct CloseAtEnd {
         int fd;
         ~CloseAtEnd() { ::close(fd); }
@@ -23,17 +23,17 @@ size_t ReadWordList(const std::string &path, WordFilter &filter)
     size_t overlong = 0;
     std::string line;
     for (;;) {
-        switch (reader.Next(line)) {
+        switch (reader.next(line)) {
         case LineReader::Line:
-            if (reader.LineNumber() == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+            if (reader.lineNumber() == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
                 line.erase(0, 3); // a byte-order mark
-            filter.Take(line);
+            filter.take(line);
             break;
         case LineReader::TooLong:
             ++overlong;
             break;
         case LineReader::Binary:
-            throw EInOutError("line " + std::to_string(reader.LineNumber()) +
+            throw InOutError("line " + std::to_string(reader.lineNumber()) +
                               " holds a NUL byte: a binary file, not a word list");
         case LineReader::End:
             return overlong;

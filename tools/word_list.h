@@ -12,8 +12,8 @@ constexpr size_t MaxWordListLine = 256;
 
 // Feeds every line of the list at `path` (a file, a FIFO, /dev/stdin ...) to
 // `filter`; answers how many lines were longer than MaxWordListLine bytes and
-// were skipped. Throws EInOutError when the list cannot be read or holds a
+// were skipped. Throws InOutError when the list cannot be read or holds a
 // NUL byte, which no text does.
-size_t ReadWordList(const std::string &path, WordFilter &filter);
+size_t readWordList(const std::string &path, WordFilter &filter);
 
 } // namespace keyspell

@@ -18,13 +18,13 @@ using namespace keyspell;
 
 namespace {
 
-std::string Contents(const std::string &path)
+std::string contents(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteText(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
+void writeText(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
 
 struct stat Status(const std::string &path)
 {
@@ -33,12 +33,12 @@ struct stat Status(const std::string &path)
     return status;
 }
 
-std::string Replace(const std::string &path, const std::string &text)
+std::string replace(const std::string &path, const std::string &text)
 {
     try {
-        ReplaceFile(path, text.data(), text.size());
+        replaceFile(path, text.data(), text.size());
         return "";
-    } catch (const EInOutError &e) {
+    } catch (const InOutError &e) {
         return e.what();
     }
 }
@@ -48,38 +48,38 @@ std::string Replace(const std::string &path, const std::string &text)
 TEST(FileReplace, RegularFilesAndNewFilesAreWrittenWhole)
 {
     TempFolder folder;
-    const std::string path = folder.Path() + "/KEYSPELL.DAT";
-    WriteText(folder.Path() + "/KEYSPELL.DAT.tmp", "someone else's");
-    EXPECT_EQ(Replace(path, "first"), "");
-    EXPECT_EQ(Contents(path), "first");
+    const std::string path = folder.path() + "/KEYSPELL.DAT";
+    writeText(folder.path() + "/KEYSPELL.DAT.tmp", "someone else's");
+    EXPECT_EQ(replace(path, "first"), "");
+    EXPECT_EQ(contents(path), "first");
 
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     const ino_t before = Status(path).st_ino;
-    EXPECT_EQ(Replace(path, "second, longer"), "");
-    EXPECT_EQ(Contents(path), "second, longer");
+    EXPECT_EQ(replace(path, "second, longer"), "");
+    EXPECT_EQ(contents(path), "second, longer");
     EXPECT_NE(Status(path).st_ino, before); // a new file renamed into place
     EXPECT_EQ(Status(path).st_mode & 07777, 0640u);
 
     // Nothing else was made, left behind or touched.
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"KEYSPELL.DAT", "KEYSPELL.DAT.tmp"}));
-    EXPECT_EQ(Contents(folder.Path() + "/KEYSPELL.DAT.tmp"), "someone else's");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"KEYSPELL.DAT", "KEYSPELL.DAT.tmp"}));
+    EXPECT_EQ(contents(folder.path() + "/KEYSPELL.DAT.tmp"), "someone else's");
 }
 
 TEST(FileReplace, LeftoversOfWritesCutShortGoWithTheNextWrite)
 {
     TempFolder folder;
-    const std::string path = folder.Path() + "/KEYSPELL.INI";
-    const std::string leftover = folder.Path() + "/.KEYSPELL.INI.keyspell-a1B2c3"; // a writer killed with -9
-    const std::string inUse = folder.Path() + "/.KEYSPELL.INI.keyspell-Z9y8X7";    // a writer still at work
-    for (const std::string &name : {leftover, inUse, folder.Path() + "/.KEYSPELL.INI.keyspell-short",
-                                    folder.Path() + "/.OTHER.INI.keyspell-a1B2c3"})
-        WriteText(name, "partial");
+    const std::string path = folder.path() + "/KEYSPELL.INI";
+    const std::string leftover = folder.path() + "/.KEYSPELL.INI.keyspell-a1B2c3"; // a writer killed with -9
+    const std::string inUse = folder.path() + "/.KEYSPELL.INI.keyspell-Z9y8X7";    // a writer still at work
+    for (const std::string &name : {leftover, inUse, folder.path() + "/.KEYSPELL.INI.keyspell-short",
+                                    folder.path() + "/.OTHER.INI.keyspell-a1B2c3"})
+        writeText(name, "partial");
     const int writer = ::open(inUse.c_str(), O_RDONLY);
     ASSERT_GE(writer, 0);
     ASSERT_EQ(::flock(writer, LOCK_EX), 0);
 
-    EXPECT_EQ(Replace(path, "[Settings]\n"), "");
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{".KEYSPELL.INI.keyspell-Z9y8X7", ".KEYSPELL.INI.keyspell-short",
+    EXPECT_EQ(replace(path, "[Settings]\n"), "");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{".KEYSPELL.INI.keyspell-Z9y8X7", ".KEYSPELL.INI.keyspell-short",
                                                         ".OTHER.INI.keyspell-a1B2c3", "KEYSPELL.INI"}));
     ::close(writer);
 }
@@ -87,21 +87,21 @@ TEST(FileReplace, LeftoversOfWritesCutShortGoWithTheNextWrite)
 TEST(FileReplace, ASymlinkKeepsLeadingToTheNewFile)
 {
     TempFolder folder, elsewhere;
-    const std::string target = elsewhere.Path() + "/real.dat", link = folder.Path() + "/KEYSPELL.DAT";
-    WriteText(target, "old");
+    const std::string target = elsewhere.path() + "/real.dat", link = folder.path() + "/KEYSPELL.DAT";
+    writeText(target, "old");
     ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
-    EXPECT_EQ(ReplacementTarget(link), target);
-    EXPECT_EQ(Replace(link, "new"), "");
+    EXPECT_EQ(replacementTarget(link), target);
+    EXPECT_EQ(replace(link, "new"), "");
     EXPECT_TRUE(S_ISLNK(Status(link).st_mode));
-    EXPECT_EQ(Contents(target), "new");
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"KEYSPELL.DAT"});
-    EXPECT_EQ(elsewhere.Names(), std::vector<std::string>{"real.dat"});
+    EXPECT_EQ(contents(target), "new");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"KEYSPELL.DAT"});
+    EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"real.dat"});
 }
 
 TEST(FileReplace, AnythingButARegularFileIsRefusedAndLeftAlone)
 {
     TempFolder folder;
-    const std::string dir = folder.Path();
+    const std::string dir = folder.path();
     ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0600), 0);
     ASSERT_EQ(::mkdir((dir + "/folder").c_str(), 0700), 0);
     ASSERT_EQ(::symlink("nowhere", (dir + "/dangling").c_str()), 0);
@@ -116,18 +116,18 @@ TEST(FileReplace, AnythingButARegularFileIsRefusedAndLeftAlone)
         {"dangling", "it is a symlink that leads to no file"},
         {"to-fifo", "it is a symlink to a FIFO, not to a regular file"},
     };
-    const std::vector<std::string> names = folder.Names();
+    const std::vector<std::string> names = folder.names();
     for (const Case &c : cases) {
         const std::string path = dir + "/" + c.name;
         const struct stat before = Status(path);
-        EXPECT_EQ(Replace(path, "words"), c.reason) << c.name;
-        EXPECT_THROW(WriteDictionaryFile(path, {"CALL"}), EInOutError) << c.name;
+        EXPECT_EQ(replace(path, "words"), c.reason) << c.name;
+        EXPECT_THROW(writeDictionaryFile(path, {"CALL"}), InOutError) << c.name;
         const struct stat after = Status(path);
         EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
         EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
     }
-    EXPECT_EQ(folder.Names(), names);
-    EXPECT_EQ(Replace(dir + "/no-such-folder/x", "words"), "No such file or directory");
+    EXPECT_EQ(folder.names(), names);
+    EXPECT_EQ(replace(dir + "/no-such-folder/x", "words"), "No such file or directory");
 }
 
 TEST(FileReplace, ADeviceNodeIsRefusedAndLeftAlone)
@@ -135,9 +135,9 @@ TEST(FileReplace, ADeviceNodeIsRefusedAndLeftAlone)
     if (::geteuid() != 0)
         GTEST_SKIP() << "making a device node needs root";
     TempFolder folder;
-    const std::string device = folder.Path() + "/null";
+    const std::string device = folder.path() + "/null";
     ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
-    EXPECT_EQ(Replace(device, "words"), "it is a device, not a regular file");
+    EXPECT_EQ(replace(device, "words"), "it is a device, not a regular file");
     EXPECT_TRUE(S_ISCHR(Status(device).st_mode));
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"null"});
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"null"});
 }

@@ -18,21 +18,21 @@ class Generators : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dict.DictPath = KEYSPELL_FIXTURE_DICT;
-        dict.Open();
+        dict.setPath(KEYSPELL_FIXTURE_DICT);
+        dict.open();
     }
 
-    StringList Make(TMakeMode mode, const std::string &number)
+    StringList make(MakeMode mode, const std::string &number)
     {
         StringList out;
-        MakeKeyspells(mode, dict, number, out);
+        makeKeyspells(mode, dict, number, out);
         return out;
     }
 
-    TWordDictionary dict;
+    Dictionary dict;
 };
 
-StringList Split(const std::string &commaList)
+StringList split(const std::string &commaList)
 {
     StringList items;
     std::stringstream in(commaList);
@@ -44,7 +44,7 @@ StringList Split(const std::string &commaList)
 }
 
 // Pieces read without spaces give back the number's digits or their letters.
-bool SpellsNumber(const std::string &result, const std::string &number)
+bool spellsNumber(const std::string &result, const std::string &number)
 {
     std::string compact;
     for (char ch : result)
@@ -53,7 +53,7 @@ bool SpellsNumber(const std::string &result, const std::string &number)
     if (compact.size() != number.size())
         return false;
     for (size_t i = 0; i < compact.size(); ++i) {
-        const std::string digit = NumberOfWord(std::string(1, compact[i]));
+        const std::string digit = numberOfWord(std::string(1, compact[i]));
         if (compact[i] != number[i] && digit != std::string(1, number[i]))
             return false;
     }
@@ -79,31 +79,31 @@ TEST_F(Generators, WorkedExamples)
          "HELLO WORLD, HELLO WORK 3, HE 556 WORLD, HELLO 9 OR 53, I 3556 WORLD, HE 556 WORK 3, I 3556 WORK 3"},
     };
     for (const Row &row : rows) {
-        EXPECT_EQ(Make(mmAllReal, row.number), Split(row.allReal)) << row.number;
-        EXPECT_EQ(Make(mmSomeReal, row.number), Split(row.someReal)) << row.number;
+        EXPECT_EQ(make(MakeMode::AllReal, row.number), split(row.allReal)) << row.number;
+        EXPECT_EQ(make(MakeMode::SomeReal, row.number), split(row.someReal)) << row.number;
     }
-    const StringList letters = Make(mmJustLetters, "2255");
+    const StringList letters = make(MakeMode::JustLetters, "2255");
     ASSERT_EQ(letters.size(), 81u);
     EXPECT_EQ(letters.front(), "AAJJ");
     EXPECT_EQ(letters.back(), "CCLL");
-    EXPECT_EQ(Make(mmJustLetters, "4355696753").size(), 59049u);
+    EXPECT_EQ(make(MakeMode::JustLetters, "4355696753").size(), 59049u);
 }
 
 TEST_F(Generators, ZerosAndOnesInAllRealWords)
 {
-    EXPECT_EQ(Make(mmAllReal, "0"), StringList{"0"});
-    EXPECT_EQ(Make(mmAllReal, "1010"), StringList{"1 0 1 0"});
-    EXPECT_TRUE(Make(mmAllReal, "5951595").empty());
+    EXPECT_EQ(make(MakeMode::AllReal, "0"), StringList{"0"});
+    EXPECT_EQ(make(MakeMode::AllReal, "1010"), StringList{"1 0 1 0"});
+    EXPECT_TRUE(make(MakeMode::AllReal, "5951595").empty());
     // The whole number as a word comes first, then every other cutting.
-    const StringList home = Make(mmAllReal, "4663");
+    const StringList home = make(MakeMode::AllReal, "4663");
     EXPECT_EQ(home.front(), "GONE");
 }
 
 TEST_F(Generators, SomeRealWordsThresholdForTrailingDigits)
 {
     // Eight digits: a two-letter word is not long enough to carry trailing digits.
-    EXPECT_TRUE(Make(mmSomeReal, "55556655").empty());
-    EXPECT_EQ(Make(mmSomeReal, "55555566"), (StringList{"555555 NO", "555555 ON"}));
+    EXPECT_TRUE(make(MakeMode::SomeReal, "55556655").empty());
+    EXPECT_EQ(make(MakeMode::SomeReal, "55555566"), (StringList{"555555 NO", "555555 ON"}));
 }
 
 TEST_F(Generators, SomeRealWordsRulesHoldForManyNumbers)
@@ -114,9 +114,9 @@ TEST_F(Generators, SomeRealWordsRulesHoldForManyNumbers)
         std::string number;
         for (int i = length(random); i > 0; --i)
             number += static_cast<char>('0' + (digit(random) < 2 ? 2 + digit(random) % 8 : digit(random)));
-        for (const std::string &result : Make(mmSomeReal, number)) {
+        for (const std::string &result : make(MakeMode::SomeReal, number)) {
             EXPECT_NE(result, number);
-            EXPECT_TRUE(SpellsNumber(result, number)) << number << " -> " << result;
+            EXPECT_TRUE(spellsNumber(result, number)) << number << " -> " << result;
             std::istringstream pieces(result);
             std::string piece;
             bool previousDigits = false, hasWord = false;
@@ -128,25 +128,25 @@ TEST_F(Generators, SomeRealWordsRulesHoldForManyNumbers)
             }
             EXPECT_TRUE(hasWord) << number << " -> " << result;
         }
-        for (const std::string &result : Make(mmAllReal, number))
-            EXPECT_TRUE(SpellsNumber(result, number)) << number << " -> " << result;
+        for (const std::string &result : make(MakeMode::AllReal, number))
+            EXPECT_TRUE(spellsNumber(result, number)) << number << " -> " << result;
     }
 }
 
 TEST(Ranking, LongestWordBeatsMostLetters)
 {
     StringList results = {"CAT 2 DOG", "BALL 222", "ACT 2 BAT", "BALL 2 A 2"};
-    RankSomeReal("2255222", results);
+    rankSomeReal("2255222", results);
     EXPECT_EQ(results, (StringList{"BALL 2 A 2", "BALL 222", "ACT 2 BAT", "CAT 2 DOG"}));
 }
 
 TEST(Ranking, SpaceSortsBeforeDigitsAndLetters)
 {
     StringList results = {"HELLO WORLD3", "HELLO WORLD", "HELLO 9WORLD", "HELLO WORLDA"};
-    RankSomeReal("43556967533", results);
+    rankSomeReal("43556967533", results);
     EXPECT_EQ(results, (StringList{"HELLO WORLDA", "HELLO 9WORLD", "HELLO WORLD", "HELLO WORLD3"}));
     StringList equalRank = {"HE 556 WORLD", "HELLO 9 OR 53"};
-    RankSomeReal("4355696753", equalRank);
+    rankSomeReal("4355696753", equalRank);
     EXPECT_EQ(equalRank, (StringList{"HE 556 WORLD", "HELLO 9 OR 53"}));
 }
 
@@ -155,7 +155,7 @@ TEST(Ranking, LongResultsCompareToTheirLastCharacter)
     // Equal rank and equal first 18 characters: the rest decides, shorter first.
     StringList results = {"A A A A A A A A A 22", "A A A A A A A A A B", "A A A A A A A A A 2",
                           "A A A A A A A A A A"};
-    RankSomeReal("22222222222", results);
+    rankSomeReal("22222222222", results);
     EXPECT_EQ(results, (StringList{"A A A A A A A A A A", "A A A A A A A A A B", "A A A A A A A A A 2",
                                    "A A A A A A A A A 22"}));
 }
@@ -163,44 +163,44 @@ TEST(Ranking, LongResultsCompareToTheirLastCharacter)
 TEST(JustLetters, OrderAndCounts)
 {
     StringList out;
-    MakeJustLetters("1", out);
+    makeJustLetters("1", out);
     EXPECT_EQ(out, StringList{"1"});
     out.clear();
-    MakeJustLetters("22", out);
-    EXPECT_EQ(out, Split("AA,AB,AC,BA,BB,BC,CA,CB,CC"));
+    makeJustLetters("22", out);
+    EXPECT_EQ(out, split("AA,AB,AC,BA,BB,BC,CA,CB,CC"));
     out.clear();
-    MakeJustLetters("23", out);
-    EXPECT_EQ(out, Split("AD,AE,AF,BD,BE,BF,CD,CE,CF"));
+    makeJustLetters("23", out);
+    EXPECT_EQ(out, split("AD,AE,AF,BD,BE,BF,CD,CE,CF"));
     out.clear();
-    MakeJustLetters("", out);
-    MakeJustLetters("22222222222", out);
+    makeJustLetters("", out);
+    makeJustLetters("22222222222", out);
     EXPECT_TRUE(out.empty());
 }
 
 TEST_F(Generators, AppendWithoutEmptyingAndGuardClosedDictionary)
 {
     StringList out;
-    MakeAllReal(dict, "2255", out);
-    MakeAllReal(dict, "9675", out);
+    makeAllReal(dict, "2255", out);
+    makeAllReal(dict, "9675", out);
     EXPECT_EQ(out, (StringList{"BALL", "CALL", "A ALL", "WORK"}));
-    dict.Close();
-    MakeAllReal(dict, "2255", out);
-    MakeSomeReal(dict, "2255", out);
+    dict.close();
+    makeAllReal(dict, "2255", out);
+    makeSomeReal(dict, "2255", out);
     EXPECT_EQ(out.size(), 4u);
 }
 
 TEST_F(Generators, EachDistinctHeadIsLookedUpOnce)
 {
-    Make(mmSomeReal, "2222222222");
-    EXPECT_EQ(dict.FileLookups(), 10u); // "2" ... "2222222222"
-    const uint64_t before = dict.FileLookups();
-    Make(mmAllReal, "4355696753");
+    make(MakeMode::SomeReal, "2222222222");
+    EXPECT_EQ(dict.fileLookups(), 10u); // "2" ... "2222222222"
+    const uint64_t before = dict.fileLookups();
+    make(MakeMode::AllReal, "4355696753");
     std::set<std::string> heads;
     const std::string number = "4355696753";
     for (size_t pos = 0; pos < number.size(); ++pos)
         for (size_t length = 1; pos + length <= number.size(); ++length)
             heads.insert(number.substr(pos, length));
-    EXPECT_LE(dict.FileLookups() - before, heads.size());
+    EXPECT_LE(dict.fileLookups() - before, heads.size());
 }
 
 namespace {
@@ -209,7 +209,7 @@ namespace {
 class FirstResults : public KeyspellSink {
 public:
     explicit FirstResults(size_t wanted) : wanted_(wanted) {}
-    bool Take(std::string_view keyspell) override
+    bool take(std::string_view keyspell) override
     {
         EXPECT_LT(results.size(), wanted_) << "a result after the sink asked for no more";
         results.emplace_back(keyspell);
@@ -221,23 +221,23 @@ private:
     size_t wanted_;
 };
 
-StringList Ranked(TWordDictionary &dict, const std::string &number, size_t limit)
+StringList ranked(Dictionary &dict, const std::string &number, size_t limit)
 {
     RankedKeyspells ranked;
-    MakeSomeReal(dict, number, limit, ranked);
+    makeSomeReal(dict, number, limit, ranked);
     StringList out;
-    ranked.ForEach([&out](std::string_view keyspell) { out.emplace_back(keyspell); });
-    EXPECT_EQ(ranked.Size(), out.size());
+    ranked.forEach([&out](std::string_view keyspell) { out.emplace_back(keyspell); });
+    EXPECT_EQ(ranked.size(), out.size());
     return out;
 }
 
-StringList FirstOf(const StringList &all, size_t count)
+StringList firstOf(const StringList &all, size_t count)
 {
     return StringList(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(count, all.size())));
 }
 
 // Numbers of 1 to 10 digits, mostly 2 to 9, some with 0 and 1.
-std::vector<std::string> RandomNumbers(std::mt19937 &random, int count)
+std::vector<std::string> randomNumbers(std::mt19937 &random, int count)
 {
     std::uniform_int_distribution<int> digit(0, 9), length(1, 10);
     std::vector<std::string> numbers;
@@ -255,18 +255,18 @@ std::vector<std::string> RandomNumbers(std::mt19937 &random, int count)
 TEST_F(Generators, ASinkThatWantsNoMoreEndsTheRun)
 {
     const struct {
-        TMakeMode mode;
+        MakeMode mode;
         const char *number;
-    } runs[] = {{mmAllReal, "4663"}, {mmAllReal, "4355696753"}, {mmJustLetters, "2255"}, {mmJustLetters, "1010"}};
+    } runs[] = {{MakeMode::AllReal, "4663"}, {MakeMode::AllReal, "4355696753"}, {MakeMode::JustLetters, "2255"}, {MakeMode::JustLetters, "1010"}};
     for (const auto &run : runs) {
-        const StringList all = Make(run.mode, run.number);
+        const StringList all = make(run.mode, run.number);
         for (size_t wanted : {size_t{1}, size_t{2}, size_t{5}, all.size(), all.size() + 1}) {
             FirstResults first(wanted);
-            if (run.mode == mmAllReal)
-                MakeAllReal(dict, run.number, first);
+            if (run.mode == MakeMode::AllReal)
+                makeAllReal(dict, run.number, first);
             else
-                MakeJustLetters(run.number, first);
-            EXPECT_EQ(first.results, FirstOf(all, wanted)) << run.number << " first " << wanted;
+                makeJustLetters(run.number, first);
+            EXPECT_EQ(first.results, firstOf(all, wanted)) << run.number << " first " << wanted;
         }
     }
 }
@@ -274,32 +274,32 @@ TEST_F(Generators, ASinkThatWantsNoMoreEndsTheRun)
 TEST_F(Generators, TheBestFewAreTheFirstOfTheFullRanking)
 {
     std::mt19937 random(99);
-    for (const std::string &number : RandomNumbers(random, 300)) {
-        const StringList all = Make(mmSomeReal, number);
-        EXPECT_EQ(Ranked(dict, number, 0), all) << number;
+    for (const std::string &number : randomNumbers(random, 300)) {
+        const StringList all = make(MakeMode::SomeReal, number);
+        EXPECT_EQ(ranked(dict, number, 0), all) << number;
         for (size_t limit : {1, 2, 3, 10})
-            EXPECT_EQ(Ranked(dict, number, limit), FirstOf(all, limit)) << number << " best " << limit;
+            EXPECT_EQ(ranked(dict, number, limit), firstOf(all, limit)) << number << " best " << limit;
     }
-    dict.Close();
-    EXPECT_TRUE(Ranked(dict, "4355696753", 1).empty());
+    dict.close();
+    EXPECT_TRUE(ranked(dict, "4355696753", 1).empty());
 }
 
 TEST(BestSomeReal, TheBestFewAreTheFirstOfTheFullRankingInALargerDictionary)
 {
     // Many words share a number here, so results tie on their counts often.
     std::mt19937 random(5);
-    const std::vector<std::string> words = RandomWords(random, 1500, 2, 7);
-    TempFile file(BuildDictionaryImage(words));
-    TWordDictionary dict;
-    dict.DictPath = file.Path();
-    dict.OpenInMemory();
+    const std::vector<std::string> words = randomWords(random, 1500, 2, 7);
+    TempFile file(buildDictionaryImage(words));
+    Dictionary dict;
+    dict.setPath(file.path());
+    dict.openInMemory();
     size_t compared = 0;
-    for (const std::string &number : RandomNumbers(random, 400)) {
+    for (const std::string &number : randomNumbers(random, 400)) {
         StringList all;
-        MakeSomeReal(dict, number, all);
+        makeSomeReal(dict, number, all);
         compared += all.size();
         for (size_t limit : {1, 4, 25})
-            EXPECT_EQ(Ranked(dict, number, limit), FirstOf(all, limit)) << number << " best " << limit;
+            EXPECT_EQ(ranked(dict, number, limit), firstOf(all, limit)) << number << " best " << limit;
     }
     EXPECT_GT(compared, 10000u);
 }

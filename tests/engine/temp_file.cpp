@@ -37,7 +37,7 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::vector<std::string> TempFolder::Names() const
+std::vector<std::string> TempFolder::names() const
 {
     std::vector<std::string> names;
     for (const auto &entry : std::filesystem::directory_iterator(path_))
@@ -46,7 +46,7 @@ std::vector<std::string> TempFolder::Names() const
     return names;
 }
 
-std::vector<std::string> RandomWords(std::mt19937 &random, size_t count, int shortest, int longest)
+std::vector<std::string> randomWords(std::mt19937 &random, size_t count, int shortest, int longest)
 {
     std::uniform_int_distribution<int> length(shortest, longest), letter(0, 23);
     std::vector<std::string> words;
@@ -59,18 +59,18 @@ std::vector<std::string> RandomWords(std::mt19937 &random, size_t count, int sho
     return words;
 }
 
-void ImageBuilder::SetHeader(int i, int32_t offset)
+void ImageBuilder::setHeader(int i, int32_t offset)
 {
     for (int b = 0; b < 4; ++b)
         bytes[4 * (i - 1) + b] = static_cast<unsigned char>(static_cast<uint32_t>(offset) >> (8 * b));
 }
 
-void ImageBuilder::LayOut(const std::vector<int> &sectionBytes)
+void ImageBuilder::layOut(const std::vector<int> &sectionBytes)
 {
     int32_t offset = 44;
     for (int k = 1; k <= 10; ++k) {
-        SetHeader(k, offset);
+        setHeader(k, offset);
         offset += k - 1 < static_cast<int>(sectionBytes.size()) ? sectionBytes[k - 1] : 0;
     }
-    SetHeader(11, offset);
+    setHeader(11, offset);
 }

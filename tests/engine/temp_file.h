@@ -12,7 +12,7 @@ public:
     ~TempFile();
     TempFile(const TempFile &) = delete;
     TempFile &operator=(const TempFile &) = delete;
-    const std::string &Path() const { return path_; }
+    const std::string &path() const { return path_; }
 
 private:
     std::string path_;
@@ -25,9 +25,9 @@ public:
     ~TempFolder();
     TempFolder(const TempFolder &) = delete;
     TempFolder &operator=(const TempFolder &) = delete;
-    const std::string &Path() const { return path_; }
+    const std::string &path() const { return path_; }
     // The names in the folder, sorted.
-    std::vector<std::string> Names() const;
+    std::vector<std::string> names() const;
 
 private:
     std::string path_;
@@ -35,13 +35,13 @@ private:
 
 // `count` random uppercase words of keypad letters, 1 to 10 letters long unless
 // told otherwise; short ones often share a number.
-std::vector<std::string> RandomWords(std::mt19937 &random, size_t count, int shortest = 1, int longest = 10);
+std::vector<std::string> randomWords(std::mt19937 &random, size_t count, int shortest = 1, int longest = 10);
 
 // A dictionary image from explicit header offsets and section bytes.
 struct ImageBuilder {
     std::vector<unsigned char> bytes = std::vector<unsigned char>(44, 0);
-    void SetHeader(int i, int32_t offset); // i = 1..11
-    void Append(std::initializer_list<unsigned char> more) { bytes.insert(bytes.end(), more); }
+    void setHeader(int i, int32_t offset); // i = 1..11
+    void append(std::initializer_list<unsigned char> more) { bytes.insert(bytes.end(), more); }
     // Header offsets laid out for the given per-section byte counts, sections from byte 44.
-    void LayOut(const std::vector<int> &sectionBytes);
+    void layOut(const std::vector<int> &sectionBytes);
 };

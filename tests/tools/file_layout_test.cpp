@@ -11,7 +11,7 @@ using namespace keyspell;
 namespace {
 
 // An environment whose files are exactly those listed.
-LayoutEnvironment With(std::set<std::string> files, std::string xdgConfigHome = "", std::string xdgDataDirs = "")
+LayoutEnvironment with(std::set<std::string> files, std::string xdgConfigHome = "", std::string xdgDataDirs = "")
 {
     LayoutEnvironment env;
     env.home = "/home/ann";
@@ -25,7 +25,7 @@ LayoutEnvironment With(std::set<std::string> files, std::string xdgConfigHome = 
 
 TEST(FileLayout, PortableWhenTheDictionaryLiesBesideTheExecutable)
 {
-    const FileLayout layout = ChooseFileLayout("/opt/ks", With({"/opt/ks/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL.DAT"}));
+    const FileLayout layout = chooseFileLayout("/opt/ks", with({"/opt/ks/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL.DAT"}));
     EXPECT_TRUE(layout.portable);
     EXPECT_EQ(layout.dictionaryPath, "/opt/ks/KEYSPELL.DAT");
     EXPECT_EQ(layout.helpPath, "/opt/ks/KEYSPELL.HLP");
@@ -34,40 +34,40 @@ TEST(FileLayout, PortableWhenTheDictionaryLiesBesideTheExecutable)
 
 TEST(FileLayout, InstalledUnderThePrefixWithSettingsInTheConfigFolder)
 {
-    const FileLayout layout = ChooseFileLayout(
-        "/usr/bin", With({"/usr/bin/../share/keyspell/KEYSPELL.DAT", "/usr/bin/../share/keyspell/KEYSPELL.HLP"}));
+    const FileLayout layout = chooseFileLayout(
+        "/usr/bin", with({"/usr/bin/../share/keyspell/KEYSPELL.DAT", "/usr/bin/../share/keyspell/KEYSPELL.HLP"}));
     EXPECT_FALSE(layout.portable);
     EXPECT_EQ(layout.dictionaryPath, "/usr/bin/../share/keyspell/KEYSPELL.DAT");
     EXPECT_EQ(layout.helpPath, "/usr/bin/../share/keyspell/KEYSPELL.HLP");
     EXPECT_EQ(layout.settingsDir, "/home/ann/.config/keyspell");
     EXPECT_EQ(layout.settingsPath, "/home/ann/.config/keyspell/KEYSPELL.INI");
 
-    const FileLayout xdg = ChooseFileLayout("/usr/bin", With({}, "/srv/conf"));
+    const FileLayout xdg = chooseFileLayout("/usr/bin", with({}, "/srv/conf"));
     EXPECT_EQ(xdg.settingsPath, "/srv/conf/keyspell/KEYSPELL.INI");
-    const FileLayout relative = ChooseFileLayout("/usr/bin", With({}, "conf")); // not absolute: ignored
+    const FileLayout relative = chooseFileLayout("/usr/bin", with({}, "conf")); // not absolute: ignored
     EXPECT_EQ(relative.settingsPath, "/home/ann/.config/keyspell/KEYSPELL.INI");
 }
 
 TEST(FileLayout, AMovedPrefixFindsItsOwnFilesFirst)
 {
-    const FileLayout layout = ChooseFileLayout(
+    const FileLayout layout = chooseFileLayout(
         "/tmp/unpacked/usr/bin",
-        With({"/tmp/unpacked/usr/bin/../share/keyspell/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL.DAT"}));
+        with({"/tmp/unpacked/usr/bin/../share/keyspell/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL.DAT"}));
     EXPECT_FALSE(layout.portable);
     EXPECT_EQ(layout.dictionaryPath, "/tmp/unpacked/usr/bin/../share/keyspell/KEYSPELL.DAT");
 }
 
 TEST(FileLayout, ThenTheXdgDataFolders)
 {
-    EXPECT_EQ(ChooseFileLayout("/opt/bin", With({"/home/ann/.local/share/keyspell/KEYSPELL.DAT",
+    EXPECT_EQ(chooseFileLayout("/opt/bin", with({"/home/ann/.local/share/keyspell/KEYSPELL.DAT",
                                                  "/usr/share/keyspell/KEYSPELL.DAT"}))
                   .dictionaryPath,
               "/home/ann/.local/share/keyspell/KEYSPELL.DAT");
-    EXPECT_EQ(ChooseFileLayout("/opt/bin", With({"/usr/share/keyspell/KEYSPELL.DAT"})).dictionaryPath,
+    EXPECT_EQ(chooseFileLayout("/opt/bin", with({"/usr/share/keyspell/KEYSPELL.DAT"})).dictionaryPath,
               "/usr/share/keyspell/KEYSPELL.DAT");
-    EXPECT_EQ(ChooseFileLayout("/opt/bin", With({"/data/keyspell/KEYSPELL.DAT"}, "", "relative:/data:/usr/share"))
+    EXPECT_EQ(chooseFileLayout("/opt/bin", with({"/data/keyspell/KEYSPELL.DAT"}, "", "relative:/data:/usr/share"))
                   .dictionaryPath,
               "/data/keyspell/KEYSPELL.DAT");
     // Found nowhere: reported where the executable's own prefix would hold it.
-    EXPECT_EQ(ChooseFileLayout("/opt/bin", With({})).dictionaryPath, "/opt/bin/../share/keyspell/KEYSPELL.DAT");
+    EXPECT_EQ(chooseFileLayout("/opt/bin", with({})).dictionaryPath, "/opt/bin/../share/keyspell/KEYSPELL.DAT");
 }

@@ -9,7 +9,7 @@ mkdir waves
 expect 0 "$tones" waves
 [ "$(ls waves | wc -l)" -eq 12 ] && [ -s waves/tone10.wav ] && [ -s waves/tone21.wav ] || fail "not twelve tones: $(ls waves)"
 expect 0 "$tones" --cpp-source=waves.cpp waves
-grep -q "EmbeddedToneWave" waves.cpp || fail "no C++ source written"
+grep -q "embeddedToneWave" waves.cpp || fail "no C++ source written"
 expect 2 "$tones" waves extra.cpp
 expect 2 "$tones" no-such-folder
 error_says "cannot write no-such-folder/tone10.wav"

@@ -36,15 +36,15 @@ TEST(WordFilter, KeepsOnlyUsableWordsAndCountsWhy)
     };
     WordFilter filter(false);
     for (const Case &c : cases)
-        EXPECT_EQ(filter.Take(c.line), c.reason) << c.line;
-    EXPECT_EQ(filter.Words(), (std::vector<std::string>{"CALL", "BASKETBALL", "A", "GYM"}));
-    EXPECT_EQ(filter.Dropped(DropReason::Capital), 2u);
-    EXPECT_EQ(filter.DroppedTotal(), 9u);
+        EXPECT_EQ(filter.take(c.line), c.reason) << c.line;
+    EXPECT_EQ(filter.words(), (std::vector<std::string>{"CALL", "BASKETBALL", "A", "GYM"}));
+    EXPECT_EQ(filter.dropped(DropReason::Capital), 2u);
+    EXPECT_EQ(filter.droppedTotal(), 9u);
 
     WordFilter keeping(true);
-    EXPECT_EQ(keeping.Take("Boston"), DropReason::None);
-    EXPECT_EQ(keeping.Take("boston"), DropReason::Duplicate);
-    EXPECT_EQ(keeping.Take("NASA"), DropReason::None);
+    EXPECT_EQ(keeping.take("Boston"), DropReason::None);
+    EXPECT_EQ(keeping.take("boston"), DropReason::Duplicate);
+    EXPECT_EQ(keeping.take("NASA"), DropReason::None);
 }
 
 TEST(NumberInput, TypedAsOnThePhone)
@@ -63,7 +63,7 @@ TEST(NumberInput, TypedAsOnThePhone)
     };
     for (const Case &c : cases) {
         std::string digits, error;
-        const bool ok = ParsePhoneNumber(c.text, digits, error);
+        const bool ok = parsePhoneNumber(c.text, digits, error);
         if (c.digits && std::string(c.digits).size() <= 10) {
             EXPECT_TRUE(ok) << c.text << ": " << error;
             EXPECT_EQ(digits, c.digits);
@@ -76,8 +76,8 @@ TEST(NumberInput, TypedAsOnThePhone)
 
 TEST(DictionaryCheck, FindsTheFirstFault)
 {
-    const std::vector<unsigned char> sound = BuildDictionaryImage({"CALL", "BALL", "HELLO", "BASKETBALL"});
-    EXPECT_EQ(FindDictionaryFault(sound), "");
+    const std::vector<unsigned char> sound = buildDictionaryImage({"CALL", "BALL", "HELLO", "BASKETBALL"});
+    EXPECT_EQ(findDictionaryFault(sound), "");
 
     struct Case {
         const char *what;
@@ -101,23 +101,23 @@ TEST(DictionaryCheck, FindsTheFirstFault)
     for (const Case &c : cases) {
         std::vector<unsigned char> image = sound;
         image[c.at] = c.value;
-        EXPECT_NE(FindDictionaryFault(image).find(c.fault), std::string::npos)
-            << c.what << ": " << FindDictionaryFault(image);
+        EXPECT_NE(findDictionaryFault(image).find(c.fault), std::string::npos)
+            << c.what << ": " << findDictionaryFault(image);
     }
-    EXPECT_NE(FindDictionaryFault({1, 2, 3}).find("shorter"), std::string::npos);
+    EXPECT_NE(findDictionaryFault({1, 2, 3}).find("shorter"), std::string::npos);
 }
 
 TEST(DictionaryCheck, ReadsOnlyRegularFilesAndOnlyWhatTheHeaderClaims)
 {
-    EXPECT_THROW(ReadDictionaryFile("/dev/zero"), EInOutError);
-    EXPECT_THROW(ReadDictionaryFile("/nonexistent"), EInOutError);
+    EXPECT_THROW(readDictionaryFile("/dev/zero"), InOutError);
+    EXPECT_THROW(readDictionaryFile("/nonexistent"), InOutError);
 
     // Bytes after the sections are no part of the dictionary.
-    std::vector<unsigned char> image = BuildDictionaryImage({"CALL", "BALL"});
+    std::vector<unsigned char> image = buildDictionaryImage({"CALL", "BALL"});
     const size_t sections = image.size();
     image.resize(sections + 1000, 0xAB);
     TempFile trailing(image);
-    const DictionaryFile sound = ReadDictionaryFile(trailing.Path());
+    const DictionaryFile sound = readDictionaryFile(trailing.path());
     EXPECT_EQ(sound.fault, "");
     EXPECT_EQ(sound.image.size(), sections);
 
@@ -125,17 +125,17 @@ TEST(DictionaryCheck, ReadsOnlyRegularFilesAndOnlyWhatTheHeaderClaims)
     image.resize(sections);
     image[40] = 0x7F;
     TempFile claiming(image);
-    const DictionaryFile faulty = ReadDictionaryFile(claiming.Path());
+    const DictionaryFile faulty = readDictionaryFile(claiming.path());
     EXPECT_NE(faulty.fault.find("past the file's end"), std::string::npos) << faulty.fault;
     EXPECT_EQ(faulty.image.size(), 44u);
 
     TempFile tiny({1, 2, 3});
-    EXPECT_NE(ReadDictionaryFile(tiny.Path()).fault.find("shorter"), std::string::npos);
+    EXPECT_NE(readDictionaryFile(tiny.path()).fault.find("shorter"), std::string::npos);
 }
 
 namespace {
 
-std::vector<unsigned char> Bytes(const std::string &text) { return {text.begin(), text.end()}; }
+std::vector<unsigned char> bytes(const std::string &text) { return {text.begin(), text.end()}; }
 
 struct ReadLine {
     LineReader::Status status;
@@ -143,14 +143,14 @@ struct ReadLine {
     bool operator==(const ReadLine &other) const { return status == other.status && line == other.line; }
 };
 
-std::vector<ReadLine> ReadAll(const std::string &text, size_t cap)
+std::vector<ReadLine> readAll(const std::string &text, size_t cap)
 {
-    TempFile file(Bytes(text));
-    const int fd = ::open(file.Path().c_str(), O_RDONLY);
+    TempFile file(bytes(text));
+    const int fd = ::open(file.path().c_str(), O_RDONLY);
     LineReader reader(fd, cap);
     std::vector<ReadLine> lines;
     std::string line;
-    for (LineReader::Status status; (status = reader.Next(line)) != LineReader::End;) {
+    for (LineReader::Status status; (status = reader.next(line)) != LineReader::End;) {
         lines.push_back({status, line});
         if (status == LineReader::Binary)
             break;
@@ -178,64 +178,64 @@ TEST(LineReader, CapsLinesAndStopsAtBinary)
         {"nothing", "", {}},
     };
     for (const Case &c : cases) {
-        const std::vector<ReadLine> lines = ReadAll(c.text, 5);
+        const std::vector<ReadLine> lines = readAll(c.text, 5);
         EXPECT_TRUE(lines == c.lines) << c.what;
     }
 }
 
 TEST(WordList, CountsOverlongLinesAndRefusesBinaryFiles)
 {
-    TempFile list(Bytes("\xEF\xBB\xBF" "call\r\n" + std::string(300, 'a') + "\nball\n"));
+    TempFile list(bytes("\xEF\xBB\xBF" "call\r\n" + std::string(300, 'a') + "\nball\n"));
     WordFilter filter(false);
-    EXPECT_EQ(ReadWordList(list.Path(), filter), 1u);
-    EXPECT_EQ(filter.Words(), (std::vector<std::string>{"CALL", "BALL"}));
+    EXPECT_EQ(readWordList(list.path(), filter), 1u);
+    EXPECT_EQ(filter.words(), (std::vector<std::string>{"CALL", "BALL"}));
 
     WordFilter zeros(false);
     try {
-        ReadWordList("/dev/zero", zeros); // ends at once, in bounded memory
+        readWordList("/dev/zero", zeros); // ends at once, in bounded memory
         FAIL() << "read /dev/zero as a word list";
-    } catch (const EInOutError &e) {
+    } catch (const InOutError &e) {
         EXPECT_NE(std::string(e.what()).find("NUL byte"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(ReadWordList("/nonexistent", zeros), EInOutError);
+    EXPECT_THROW(readWordList("/nonexistent", zeros), InOutError);
 }
 
 TEST(OutputBuffer, WritesEverythingInOrderAndKeepsTheFirstError)
 {
     TempFile file({});
     {
-        const int fd = ::open(file.Path().c_str(), O_WRONLY | O_TRUNC);
+        const int fd = ::open(file.path().c_str(), O_WRONLY | O_TRUNC);
         OutputBuffer out(fd, 8);
-        out.Append("abc");
-        out.Append('-');
-        out.Append("a text longer than the buffer");
-        out.Append(std::string(20, 'z'));
-        EXPECT_TRUE(out.Flush());
+        out.append("abc");
+        out.append('-');
+        out.append("a text longer than the buffer");
+        out.append(std::string(20, 'z'));
+        EXPECT_TRUE(out.flush());
         ::close(fd);
     }
-    std::ifstream in(file.Path());
+    std::ifstream in(file.path());
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(written, "abc-a text longer than the buffer" + std::string(20, 'z'));
 
     const int full = ::open("/dev/full", O_WRONLY);
     ASSERT_GE(full, 0);
     OutputBuffer failing(full, 8);
-    failing.Append("more than eight bytes");
-    EXPECT_TRUE(failing.Failed());
-    failing.Append("and more");
-    EXPECT_FALSE(failing.Flush());
-    EXPECT_EQ(failing.ErrorText(), "No space left on device");
+    failing.append("more than eight bytes");
+    EXPECT_TRUE(failing.failed());
+    failing.append("and more");
+    EXPECT_FALSE(failing.flush());
+    EXPECT_EQ(failing.errorText(), "No space left on device");
     ::close(full);
 }
 
 TEST(CommandLine, QuotesAtMostFortyCharacters)
 {
-    EXPECT_EQ(Quoted("12#4"), "\"12#4\"");
-    EXPECT_EQ(Quoted(std::string(40, 'x')), "\"" + std::string(40, 'x') + "\"");
-    EXPECT_EQ(Quoted(std::string(41, 'x')), "\"" + std::string(40, 'x') + "...\"");
+    EXPECT_EQ(inQuotes("12#4"), "\"12#4\"");
+    EXPECT_EQ(inQuotes(std::string(40, 'x')), "\"" + std::string(40, 'x') + "\"");
+    EXPECT_EQ(inQuotes(std::string(41, 'x')), "\"" + std::string(40, 'x') + "...\"");
     // Characters, not bytes: a two-byte letter is not cut in half.
     std::string accents;
     for (int i = 0; i < 41; ++i)
         accents += "\xC3\xA9";
-    EXPECT_EQ(Quoted(accents), "\"" + accents.substr(0, 80) + "...\"");
+    EXPECT_EQ(inQuotes(accents), "\"" + accents.substr(0, 80) + "...\"");
 }

@@ -9,17 +9,17 @@ PhoneFixture::PhoneFixture(bool withDictionary)
 {
     auto dialogs = std::make_unique<ScriptedDialogs>();
     dialogs_ = dialogs.get();
-    TApplication::instance()->setDialogs(std::move(dialogs));
+    Application::instance()->setDialogs(std::move(dialogs));
     if (withDictionary)
         QVERIFY2(QFile::copy(QStringLiteral(KEYSPELL_FIXTURE_DICT), dir_.filePath(QStringLiteral("KEYSPELL.DAT"))), KEYSPELL_FIXTURE_DICT);
-    files = ProgramFiles::InFolder(dir_.path());
+    files = ProgramFiles::inFolder(dir_.path());
     recreate();
 }
 
 PhoneFixture::~PhoneFixture()
 {
     phone_.reset();
-    TApplication::instance()->setDialogs(std::make_unique<QtDialogs>());
+    Application::instance()->setDialogs(std::make_unique<QtDialogs>());
 }
 
 void PhoneFixture::recreate()
@@ -54,9 +54,9 @@ void PhoneFixture::typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(focus ? focus : phone_.get(), key, modifiers);
 }
 
-int RunWindowTest(QObject &test, int argc, char **argv)
+int runWindowTest(QObject &test, int argc, char **argv)
 {
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     return QTest::qExec(&test, argc, argv);
 }

@@ -100,7 +100,7 @@ private:
 };
 
 // Runs a test class inside the program's own application object.
-int RunWindowTest(QObject &test, int argc, char **argv);
+int runWindowTest(QObject &test, int argc, char **argv);
 
 } // namespace keyspell::testing
 
@@ -108,5 +108,5 @@ int RunWindowTest(QObject &test, int argc, char **argv);
     int main(int argc, char **argv)                                                                          \
     {                                                                                                        \
         TestClass test;                                                                                      \
-        return keyspell::testing::RunWindowTest(test, argc, argv);                                           \
+        return keyspell::testing::runWindowTest(test, argc, argv);                                           \
     }

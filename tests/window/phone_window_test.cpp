@@ -22,7 +22,7 @@ namespace {
 const QString ClosedKeyHint = QStringLiteral("Type letters, type numbers, or press buttons");
 const QString OpenKeyHint = QStringLiteral("Press # to enter a new number");
 
-bool ModeButtonsEnabled(TKeysForm &phone)
+bool modeButtonsEnabled(TKeysForm &phone)
 {
     const bool all = phone.sbAllReal->isEnabled();
     if (phone.sbSomeReal->isEnabled() != all || phone.sbJustLetters->isEnabled() != all)
@@ -61,7 +61,7 @@ void PhoneWindowTest::startsClosedWithEveryControlInPlace()
     QVERIFY(!phone.ListsOpen);
     QCOMPARE(phone.ListState, lsReady);
     QVERIFY(!phone.sbPound->isEnabled());
-    QVERIFY(!ModeButtonsEnabled(phone));
+    QVERIFY(!modeButtonsEnabled(phone));
     QCOMPARE(phone.dgOnly->rowCount(), 1);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(phone.dgOnly));
 
@@ -90,7 +90,7 @@ void PhoneWindowTest::startsClosedWithEveryControlInPlace()
         QCOMPARE(phone.KeyButtons[i]->objectName(), QString::fromLatin1(order[i]));
     for (int digit = 0; digit <= 9; ++digit) {
         QCOMPARE(phone.KeyButtons[digit]->tag(), digit);
-        QCOMPARE(HintOf(phone.KeyButtons[digit]), ClosedKeyHint);
+        QCOMPARE(hintOf(phone.KeyButtons[digit]), ClosedKeyHint);
     }
     QCOMPARE(phone.sbSomeReal->glyph(), phone.sbAllReal->glyph());
     QCOMPARE(phone.sbJustLetters->numGlyphs(), 2);
@@ -112,7 +112,7 @@ void PhoneWindowTest::nothingShowsOutsideTheShape()
     QCOMPARE(pixel(8, 200), QColor(Qt::black));     // the left half's body
     QCOMPARE(pixel(2, 200), TKeysForm::Silver);     // its frame
     QCOMPARE(pixel(0, 0).alpha(), 0);               // outside the rounded corner
-    phone.OpenLists();
+    phone.openLists();
     QCOMPARE(pixel(grid.x(), grid.y()), TKeysForm::Silver);
     QCOMPARE(pixel(175, 200), QColor(Qt::black));
     QCOMPARE(pixel(171, 200).alpha(), 0);
@@ -127,16 +127,16 @@ void PhoneWindowTest::controlsFollowTheTwoStates()
     const QColor numberColor = phone.edPhone->palette().color(QPalette::Disabled, QPalette::Text);
     QCOMPARE(numberColor, TKeysForm::Lime);
 
-    phone.OpenLists();
+    phone.openLists();
     phone.ListsOpen = true;
     QCOMPARE(phone.mask(), phone.OpenRegion);
     for (int i = 0; i <= 11; ++i)
         QVERIFY(!phone.KeyButtons[i]->isEnabled());
     for (int digit = 0; digit <= 9; ++digit)
-        QCOMPARE(HintOf(phone.KeyButtons[digit]), OpenKeyHint);
+        QCOMPARE(hintOf(phone.KeyButtons[digit]), OpenKeyHint);
     QVERIFY(phone.sbPound->isEnabled());
     QVERIFY(phone.sbStar->isEnabled() && phone.sbBeeps->isEnabled());
-    QVERIFY(ModeButtonsEnabled(phone));
+    QVERIFY(modeButtonsEnabled(phone));
     QCOMPARE(phone.edPhone->palette().color(QPalette::Disabled, QPalette::Text), TKeysForm::Green);
 
     fixture.typeKey(Qt::Key_Escape); // closes the lists while open
@@ -144,7 +144,7 @@ void PhoneWindowTest::controlsFollowTheTwoStates()
     QCOMPARE(phone.mask(), phone.ClosedRegion);
     for (int i = 0; i <= 11; ++i)
         QVERIFY(phone.KeyButtons[i]->isEnabled());
-    QCOMPARE(HintOf(phone.KeyButtons[7]), ClosedKeyHint);
+    QCOMPARE(hintOf(phone.KeyButtons[7]), ClosedKeyHint);
     QVERIFY(!phone.sbPound->isEnabled());
     QCOMPARE(phone.edPhone->palette().color(QPalette::Disabled, QPalette::Text), TKeysForm::Lime);
     QCOMPARE(phone.number(), QStringLiteral("2255")); // closing keeps the number
@@ -158,7 +158,7 @@ void PhoneWindowTest::typingFillsTheNumberWithTones()
     fixture.type(QStringLiteral("1-800-CALL-NOW"));
     QCOMPARE(phone.number(), QStringLiteral("1800225566"));
     QCOMPARE(fixture.tones.played, (QList<int>{11, 18, 10, 10, 12, 12, 15, 15, 16, 16}));
-    QVERIFY(ModeButtonsEnabled(phone));
+    QVERIFY(modeButtonsEnabled(phone));
 
     // The eleventh digit is refused silently, by key and by button.
     QTest::mouseClick(phone.sbDigits[3], Qt::LeftButton);
@@ -204,7 +204,7 @@ void PhoneWindowTest::editingKeysAndEscape()
     QCOMPARE(phone.number(), QStringLiteral("1"));
     QTest::mouseClick(phone.sbClear, Qt::LeftButton);
     QCOMPARE(phone.number(), QString());
-    QVERIFY(!ModeButtonsEnabled(phone));
+    QVERIFY(!modeButtonsEnabled(phone));
     fixture.type(QStringLiteral("99"));
     fixture.typeKey(Qt::Key_Escape);
     QCOMPARE(phone.number(), QString());
@@ -219,7 +219,7 @@ void PhoneWindowTest::ctrlBFlipsTonesInEitherState()
     QVERIFY(phone.BeepsOn);
     QVERIFY(phone.sbBeeps->glyph() != off);
     QCOMPARE(phone.number(), QString()); // Ctrl+B types no B
-    phone.OpenLists();
+    phone.openLists();
     phone.ListsOpen = true;
     fixture.typeKey(Qt::Key_B, Qt::ControlModifier);
     QVERIFY(!phone.BeepsOn);
@@ -304,7 +304,7 @@ namespace {
 
 // A right click as the window system delivers it, on the middle of `key`;
 // answers the menu that opened, closing it again.
-QMenu *RightClick(TKeysForm &phone, QWidget *key)
+QMenu *rightClick(TKeysForm &phone, QWidget *key)
 {
     const QPoint at = key->mapTo(&phone, key->rect().center());
     QCursor::setPos(phone.mapToGlobal(at));
@@ -333,13 +333,13 @@ void PhoneWindowTest::rightClickOnADisabledKeyOpensTheWindowMenu()
     for (const auto &c : cases) {
         QVERIFY(!c.key->isEnabled());
         phone.WhatsThisContext = 0;
-        QCOMPARE(RightClick(phone, c.key), phone.PopupMenu1);
+        QCOMPARE(rightClick(phone, c.key), phone.PopupMenu1);
         QCOMPARE(phone.WhatsThisContext, c.context);
     }
     // Open, the digit keys are disabled.
-    phone.OpenLists();
+    phone.openLists();
     QVERIFY(!phone.sbDigits[7]->isEnabled());
-    QCOMPARE(RightClick(phone, phone.sbDigits[7]), phone.PopupMenu1);
+    QCOMPARE(rightClick(phone, phone.sbDigits[7]), phone.PopupMenu1);
     QCOMPARE(phone.WhatsThisContext, 4);
 }
 
@@ -381,9 +381,9 @@ void PhoneWindowTest::everyControlHasANameForScreenReaders()
         QCOMPARE(n.control->accessibleName(), QString::fromLatin1(n.name));
     // The hints are the descriptions, and follow them.
     for (SpeedButton *key : phone.KeyButtons)
-        QCOMPARE(key->accessibleDescription(), HintOf(key));
-    QCOMPARE(phone.dgOnly->accessibleDescription(), HintOf(phone.dgOnly));
-    phone.OpenLists();
+        QCOMPARE(key->accessibleDescription(), hintOf(key));
+    QCOMPARE(phone.dgOnly->accessibleDescription(), hintOf(phone.dgOnly));
+    phone.openLists();
     QCOMPARE(phone.sbDigits[5]->accessibleDescription(), OpenKeyHint);
 }
 

@@ -38,7 +38,7 @@ private slots:
 
 void PlatformTest::roundRectRegionCornersAndEdges()
 {
-    const QRegion region = RoundRectRegion(2, 2, 171, 432, 32, 32);
+    const QRegion region = roundRectRegion(2, 2, 171, 432, 32, 32);
     QCOMPARE(region.boundingRect(), QRect(2, 2, 169, 430)); // right and bottom edges excluded
     struct Point {
         int x, y;
@@ -54,12 +54,12 @@ void PlatformTest::roundRectRegionCornersAndEdges()
     };
     for (const Point &p : points)
         QVERIFY2(region.contains(QPoint(p.x, p.y)) == p.in, qPrintable(QStringLiteral("%1,%2").arg(p.x).arg(p.y)));
-    QCOMPARE(RoundRectRegion(0, 0, 10, 5, 1, 1), QRegion(0, 0, 10, 5)); // too small an ellipse: a rectangle
+    QCOMPARE(roundRectRegion(0, 0, 10, 5, 1, 1), QRegion(0, 0, 10, 5)); // too small an ellipse: a rectangle
 }
 
 void PlatformTest::roundRectRegionIsSymmetric()
 {
-    const QRegion region = RoundRectRegion(0, 0, 60, 40, 32, 20);
+    const QRegion region = roundRectRegion(0, 0, 60, 40, 32, 20);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 60; ++x) {
             const bool in = region.contains(QPoint(x, y));
@@ -70,7 +70,7 @@ void PlatformTest::roundRectRegionIsSymmetric()
 
 void PlatformTest::openShapeHasAOnePixelSlit()
 {
-    const QRegion closed = RoundRectRegion(2, 2, 171, 432, 32, 32);
+    const QRegion closed = roundRectRegion(2, 2, 171, 432, 32, 32);
     const QRegion open = closed + closed.translated(170, 0);
     for (int y = 20; y < 400; y += 50) {
         QVERIFY(open.contains(QPoint(170, y)));
@@ -83,8 +83,8 @@ void PlatformTest::openShapeHasAOnePixelSlit()
 
 void PlatformTest::frameIsTwoPixelsWide()
 {
-    const QRegion closed = RoundRectRegion(2, 2, 171, 432, 32, 32);
-    const QRegion frame = FrameOf(closed, 2, 2);
+    const QRegion closed = roundRectRegion(2, 2, 171, 432, 32, 32);
+    const QRegion frame = frameOf(closed, 2, 2);
     for (int x : {2, 3, 169, 170})
         QVERIFY(frame.contains(QPoint(x, 216)));
     for (int x : {4, 168})
@@ -97,7 +97,7 @@ void PlatformTest::frameIsTwoPixelsWide()
 
 void PlatformTest::speedButtonSplitsTwoImagePictures()
 {
-    InitKeyspellPictures();
+    initKeyspellPictures();
     SpeedButton button;
     button.setGlyph(QImage(QStringLiteral(":/pictures/lamp"))); // 32 x 16: two images
     QCOMPARE(button.numGlyphs(), 2);
@@ -118,7 +118,7 @@ void PlatformTest::speedButtonSplitsTwoImagePictures()
 
 void PlatformTest::speedButtonKeepsImageCountForOddWidths()
 {
-    InitKeyspellPictures();
+    initKeyspellPictures();
     SpeedButton key;
     key.setNumGlyphs(2);
     key.setGlyph(QImage(QStringLiteral(":/pictures/key2"))); // 24 x 16
@@ -158,7 +158,7 @@ void PlatformTest::applicationShowsEscapedExceptions()
     QCoreApplication::sendEvent(&thrower, &event);
     QCOMPARE(fixture.dialogs().errors, QStringList{QStringLiteral("Read beyond end of file.")});
     QCOMPARE(fixture.dialogs().errorTitles, QStringList{QStringLiteral("Keyspell/32")});
-    QCOMPARE(WithFullStop(QStringLiteral("Done.")), QStringLiteral("Done."));
+    QCOMPARE(withFullStop(QStringLiteral("Done.")), QStringLiteral("Done."));
 }
 
 void PlatformTest::helpFileHasEveryTopic()
@@ -211,7 +211,7 @@ void PlatformTest::saveDialogRefusesAMissingFolder()
     QVERIFY(name);
     name->setText(QStringLiteral("missing/list.TXT")); // typed as a user would
     dialog.accept();
-    QCOMPARE(warning, SaveFileDialog::MissingFolderMessage(dir.filePath(QStringLiteral("missing"))));
+    QCOMPARE(warning, SaveFileDialog::missingFolderMessage(dir.filePath(QStringLiteral("missing"))));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 

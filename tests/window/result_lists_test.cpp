@@ -6,7 +6,9 @@
 #include "speed_button.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -16,7 +18,7 @@ using namespace keyspell::testing;
 
 namespace {
 
-QStringList Possible(const TKeysForm &phone)
+QStringList possible(const TKeysForm &phone)
 {
     QStringList list;
     for (const std::string &s : phone.PossibleList)
@@ -24,18 +26,28 @@ QStringList Possible(const TKeysForm &phone)
     return list;
 }
 
-QByteArray ReadFile(const QString &path)
+// Whether any file descriptor of this process refers to `path`.
+bool isOpenByThisProcess(const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+        if (fd.symLinkTarget() == target)
+            return true;
+    return false;
+}
+
+QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // Dials 2255, makes its real-word keyspells and picks the first, BALL.
-void PickBall(PhoneFixture &fixture)
+void pickBall(PhoneFixture &fixture)
 {
     fixture.type(QStringLiteral("2255"));
     QTest::mouseClick(fixture.phone().sbAllReal, Qt::LeftButton);
-    fixture.phone().AddCurrentToSelected();
+    fixture.phone().addCurrentToSelected();
 }
 
 } // namespace
@@ -63,22 +75,22 @@ void ResultListsTest::makesKeyspellsByButtonAndShortcut()
     QTest::mouseClick(phone.sbSomeReal, Qt::LeftButton);
     QVERIFY(phone.ListsOpen);
     QCOMPARE(phone.mask(), phone.OpenRegion);
-    QCOMPARE(phone.Mode, mmSomeReal);
+    QCOMPARE(phone.Mode, MakeMode::SomeReal);
     QVERIFY2(fixture.dialogs().errors.isEmpty(), qPrintable(fixture.dialogs().errors.join(QLatin1Char('|'))));
     QCOMPARE(phone.ListState, lsResults);
-    QCOMPARE(Possible(phone), QStringLiteral("GONE,GOOD,HOME,HOOD,I ONE,GO ME,GO OF,IN ME,IN OF,I 6 ME,I 6 OF,I NO 3,"
+    QCOMPARE(possible(phone), QStringLiteral("GONE,GOOD,HOME,HOOD,I ONE,GO ME,GO OF,IN ME,IN OF,I 6 ME,I 6 OF,I NO 3,"
                                              "I ON 3")
                                   .split(QLatin1Char(',')));
     QCOMPARE(phone.dgOnly->rowCount(), 13);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(phone.dgOnly));
-    QVERIFY(!phone.Dictionary.IsOpen());
+    QVERIFY(!isOpenByThisProcess(fixture.path(QStringLiteral("KEYSPELL.DAT")))); // closed after each make action
 
     fixture.typeKey(Qt::Key_A, Qt::AltModifier);
-    QCOMPARE(phone.Mode, mmAllReal);
-    QCOMPARE(Possible(phone).size(), 9);
+    QCOMPARE(phone.Mode, MakeMode::AllReal);
+    QCOMPARE(possible(phone).size(), 9);
     fixture.typeKey(Qt::Key_J, Qt::AltModifier);
-    QCOMPARE(phone.Mode, mmJustLetters);
-    QCOMPARE(Possible(phone).size(), 81);
+    QCOMPARE(phone.Mode, MakeMode::JustLetters);
+    QCOMPARE(possible(phone).size(), 81);
     QCOMPARE(phone.dgOnly->rowCount(), 81);
     QCOMPARE(phone.number(), QStringLiteral("4663")); // the shortcuts type nothing
 }
@@ -96,7 +108,7 @@ void ResultListsTest::nothingFoundShowsNone()
     QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
     QCOMPARE(phone.ListState, lsNone);
     QCOMPARE(phone.dgOnly->rowCount(), 1);
-    phone.PopupMenu2Popup();
+    phone.popupMenu2Popup();
     QVERIFY(!phone.Savelist1->isEnabled());
     QVERIFY(!phone.Chooseline1->isEnabled());
     QVERIFY(!phone.lbSelectedDragOver(phone.dgOnly));
@@ -121,7 +133,7 @@ void ResultListsTest::missingDictionaryShowsTheErrorAndStaysWorking()
     QVERIFY(QFile::rename(fixture.path(QStringLiteral("away.dat")), fixture.path(QStringLiteral("KEYSPELL.DAT"))));
     QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
     QCOMPARE(phone.ListState, lsResults);
-    QCOMPARE(Possible(phone), (QStringList{"BALL", "CALL", "A ALL"}));
+    QCOMPARE(possible(phone), (QStringList{"BALL", "CALL", "A ALL"}));
 
     // A file cut short in its records is no dictionary: the same error box,
     // and the window carries on.
@@ -151,7 +163,7 @@ void ResultListsTest::everyWayOfPickingAddsOneCopy()
 
     fixture.typeKey(Qt::Key_Down);
     QCOMPARE(phone.dgOnly->row(), 1);
-    phone.PopupMenu2Popup();
+    phone.popupMenu2Popup();
     phone.Chooseline1->trigger();
     fixture.typeKey(Qt::Key_Return);
     QCOMPARE(phone.selectedItems(), (QStringList{"BALL", "CALL"}));
@@ -159,7 +171,7 @@ void ResultListsTest::everyWayOfPickingAddsOneCopy()
     // Equal without regard to case.
     phone.lbSelected->clear();
     phone.lbSelected->addItem(QStringLiteral("call"));
-    phone.AddCurrentToSelected();
+    phone.addCurrentToSelected();
     QCOMPARE(phone.selectedItems(), QStringList{"call"});
 }
 
@@ -167,7 +179,7 @@ void ResultListsTest::newKeyspellsKeepTheSelectedList()
 {
     PhoneFixture fixture;
     TKeysForm &phone = fixture.phone();
-    PickBall(fixture);
+    pickBall(fixture);
     QTest::mouseClick(phone.sbJustLetters, Qt::LeftButton);
     QCOMPARE(phone.selectedItems(), QStringList{"BALL"});
     QCOMPARE(phone.PossibleList.size(), 81u);
@@ -179,7 +191,7 @@ void ResultListsTest::confirmationAnswers()
     PhoneFixture fixture;
     TKeysForm &phone = fixture.phone();
     ScriptedDialogs &dialogs = fixture.dialogs();
-    PickBall(fixture);
+    pickBall(fixture);
 
     dialogs.answers = {Answer::Cancel};
     fixture.type(QStringLiteral("#"));
@@ -200,12 +212,12 @@ void ResultListsTest::confirmationAnswers()
     const QString path = fixture.path(QStringLiteral("kept.TXT"));
     dialogs.saveAnswers = {path};
     fixture.type(QStringLiteral("#"));
-    QCOMPARE(ReadFile(path), QByteArray("BALL\r\n"));
+    QCOMPARE(readFile(path), QByteArray("BALL\r\n"));
     QVERIFY(!phone.SelectedModified);
 
     QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
     phone.dgOnly->setRow(1);
-    phone.AddCurrentToSelected(); // CALL
+    phone.addCurrentToSelected(); // CALL
     dialogs.answers = {Answer::No};
     fixture.type(QStringLiteral("*"));
     QVERIFY(!phone.isVisible());
@@ -217,7 +229,7 @@ void ResultListsTest::failedSavesChangeNothing()
     PhoneFixture fixture;
     TKeysForm &phone = fixture.phone();
     ScriptedDialogs &dialogs = fixture.dialogs();
-    PickBall(fixture);
+    pickBall(fixture);
 
     const QString unwritable = fixture.path(QStringLiteral("no/such/folder/list.TXT"));
     dialogs.saveAnswers = {unwritable};
@@ -246,7 +258,7 @@ void ResultListsTest::failedSavesChangeNothing()
     dialogs.saveAnswers = {existing};
     phone.Savelist2->trigger();
     QFile::setPermissions(fixture.dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QByteArray after = ReadFile(existing);
+    const QByteArray after = readFile(existing);
     QVERIFY2(after == "old\r\n" || after == "BALL\r\n", after.constData()); // whole old or whole new
 }
 
@@ -263,7 +275,7 @@ void ResultListsTest::aKeyWhoseActionFailsActsOnce()
         TKeysForm &phone = fixture.phone();
         ScriptedDialogs &dialogs = fixture.dialogs();
         dialogs.takeFocusOnError = true;
-        PickBall(fixture);
+        pickBall(fixture);
         dialogs.answers = {Answer::Yes, Answer::No};
         dialogs.saveAnswers = {fixture.path(QStringLiteral("no/such/folder/list.TXT"))};
         fixture.typeKey(k.key);
@@ -300,11 +312,11 @@ void ResultListsTest::savesWithDefaultNamesAndCrLf()
     QCOMPARE(dialogs.saveRequests[0].fileName, QStringLiteral(".possible.TXT"));
     QCOMPARE(dialogs.saveRequests[0].initialDirectory, fixture.dir());
     QCOMPARE(dialogs.saveRequests[0].defaultSuffix, QStringLiteral("TXT"));
-    QCOMPARE(ReadFile(empty), QByteArray());
+    QCOMPARE(readFile(empty), QByteArray());
 
     // Saving the selected list while the window is closed does nothing.
     phone.lbSelected->addItem(QStringLiteral("X"));
-    phone.Savelist2Click();
+    phone.savelist2Click();
     QCOMPARE(dialogs.saveRequests.size(), 1);
 
     fixture.type(QStringLiteral("2255"));
@@ -313,23 +325,23 @@ void ResultListsTest::savesWithDefaultNamesAndCrLf()
     dialogs.saveAnswers = {possible};
     fixture.typeKey(Qt::Key_F2);
     QCOMPARE(dialogs.saveRequests.last().fileName, QStringLiteral("2255.possible.TXT"));
-    QCOMPARE(ReadFile(possible), QByteArray("BALL\r\nCALL\r\nA ALL\r\n"));
+    QCOMPARE(readFile(possible), QByteArray("BALL\r\nCALL\r\nA ALL\r\n"));
 
     // F2 on the selected list: disabled while empty (its key does nothing), then saves.
     phone.lbSelected->setFocus();
-    phone.PopupMenu3Popup();
+    phone.popupMenu3Popup();
     fixture.typeKey(Qt::Key_F2);
     QCOMPARE(dialogs.saveRequests.size(), 2);
     phone.dgOnly->setFocus();
     fixture.typeKey(Qt::Key_Down);
     fixture.typeKey(Qt::Key_Return);
     phone.lbSelected->setFocus();
-    phone.PopupMenu3Popup();
+    phone.popupMenu3Popup();
     const QString selected = fixture.path(QStringLiteral("s.TXT"));
     dialogs.saveAnswers = {selected};
     fixture.typeKey(Qt::Key_F2);
     QCOMPARE(dialogs.saveRequests.last().fileName, QStringLiteral("2255.selected.TXT"));
-    QCOMPARE(ReadFile(selected), QByteArray("CALL\r\n"));
+    QCOMPARE(readFile(selected), QByteArray("CALL\r\n"));
     QVERIFY(!phone.SelectedModified);
 
     phone.Clearlist1->trigger();
@@ -338,12 +350,12 @@ void ResultListsTest::savesWithDefaultNamesAndCrLf()
 
 void ResultListsTest::someRealWordsDrawWordsInBold()
 {
-    const QList<KeyspellPiece> pieces = KeyspellPieces(QStringLiteral("10 A A"));
+    const QList<KeyspellPiece> pieces = keyspellPieces(QStringLiteral("10 A A"));
     QCOMPARE(pieces.size(), 3);
     QCOMPARE(pieces[0].text, QStringLiteral("10 "));
     QVERIFY(!pieces[0].word);
     QVERIFY(pieces[1].word && pieces[2].word);
-    const QList<KeyspellPiece> trailing = KeyspellPieces(QStringLiteral("HELLO 9 OR 53"));
+    const QList<KeyspellPiece> trailing = keyspellPieces(QStringLiteral("HELLO 9 OR 53"));
     QCOMPARE(trailing.size(), 4);
     QVERIFY(trailing[0].word && !trailing[1].word && trailing[2].word && !trailing[3].word);
     QCOMPARE(trailing[3].text, QStringLiteral("53 "));

@@ -27,16 +27,16 @@ using namespace keyspell::testing;
 
 namespace {
 
-QSize ScreenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
+QSize screenSize() { return QGuiApplication::primaryScreen()->geometry().size(); }
 
-void WriteIni(const QString &path, const QByteArray &text)
+void writeIni(const QString &path, const QByteArray &text)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
 }
 
-QString IniValue(const QString &path, const QString &key)
+QString iniValue(const QString &path, const QString &key)
 {
     return QSettings(path, QSettings::IniFormat).value(key).toString();
 }
@@ -80,14 +80,14 @@ void SettingsHelpTest::integersAreReadAsWritten()
         {"-$80000000", std::nullopt}, {"-0x80000000", std::nullopt}, {"-$7FFFFFFF", -INT32_MAX},
     };
     for (const auto &c : cases)
-        QVERIFY2(ParseSettingsInteger(QString::fromLatin1(c.text)) == c.value, c.text);
+        QVERIFY2(parseSettingsInteger(QString::fromLatin1(c.text)) == c.value, c.text);
 }
 
 void SettingsHelpTest::noSettingsFileCentresAndIsWrittenAtClose()
 {
     PhoneFixture fixture;
     TKeysForm &phone = fixture.phone();
-    const QSize screen = ScreenSize();
+    const QSize screen = screenSize();
     QCOMPARE(phone.pos(), QPoint((screen.width() - 389) / 2, (screen.height() - 471) / 2));
     QVERIFY(!phone.BeepsOn);
     phone.move(40, 30);
@@ -112,7 +112,7 @@ void SettingsHelpTest::placementIsClampedToTheScreen_data()
 {
     QTest::addColumn<QByteArray>("ini");
     QTest::addColumn<QPoint>("expected");
-    const QSize screen = ScreenSize();
+    const QSize screen = screenSize();
     QTest::newRow("left of the screen") << QByteArray("[Position]\nLeft=-50\nTop=20\n") << QPoint(0, 20);
     QTest::newRow("past the right edge") << QByteArray("[Position]\nLeft=5000\nTop=-3\n")
                                          << QPoint(screen.width() - 389, 0);
@@ -128,7 +128,7 @@ void SettingsHelpTest::placementIsClampedToTheScreen()
     QFETCH(QByteArray, ini);
     QFETCH(QPoint, expected);
     PhoneFixture fixture;
-    WriteIni(fixture.path(QStringLiteral("KEYSPELL.INI")), ini);
+    writeIni(fixture.path(QStringLiteral("KEYSPELL.INI")), ini);
     fixture.recreate();
     QCOMPARE(fixture.phone().pos(), expected);
 }
@@ -137,12 +137,12 @@ void SettingsHelpTest::tonesOnOnlyForOne()
 {
     PhoneFixture fixture;
     const QString ini = fixture.path(QStringLiteral("KEYSPELL.INI"));
-    WriteIni(ini, "[Settings]\nBeeps=2\n");
+    writeIni(ini, "[Settings]\nBeeps=2\n");
     fixture.recreate();
     QVERIFY(!fixture.phone().BeepsOn);
     fixture.phone().close();
-    QCOMPARE(IniValue(ini, QStringLiteral("Settings/Beeps")), QStringLiteral("0"));
-    WriteIni(ini, "[Settings]\nBeeps=0x1\n");
+    QCOMPARE(iniValue(ini, QStringLiteral("Settings/Beeps")), QStringLiteral("0"));
+    writeIni(ini, "[Settings]\nBeeps=0x1\n");
     fixture.recreate();
     QVERIFY(fixture.phone().BeepsOn);
 }
@@ -172,7 +172,7 @@ void SettingsHelpTest::whatsThisPicksTheContextUnderTheMouse()
     };
     for (const auto &c : cases) {
         QCursor::setPos(phone.mapToGlobal(c.over->geometry().center()));
-        phone.PopupMenu1Popup(&phone);
+        phone.popupMenu1Popup(&phone);
         QCOMPARE(phone.WhatsThisContext, c.context);
         QVERIFY(phone.WhatsThis1->isEnabled());
         fixture.help.requests.clear();
@@ -181,21 +181,21 @@ void SettingsHelpTest::whatsThisPicksTheContextUnderTheMouse()
     }
     // The black frame between controls, and the list labels: the contents.
     QCursor::setPos(phone.mapToGlobal(QPoint(10, 200)));
-    phone.PopupMenu1Popup(&phone);
+    phone.popupMenu1Popup(&phone);
     QCOMPARE(phone.WhatsThisContext, 0);
-    phone.PopupMenu1Popup(phone.lblPossible);
+    phone.popupMenu1Popup(phone.lblPossible);
     QCOMPARE(phone.WhatsThisContext, 0);
     fixture.help.requests.clear();
     phone.WhatsThis1->trigger();
     QCOMPARE(fixture.help.requests, QList<int>{0});
     // Context requests from elsewhere show the contents; F1 shows them from anywhere.
     fixture.help.requests.clear();
-    QVERIFY(phone.AppHelp(TKeysForm::HelpCommand::Context, 12));
+    QVERIFY(phone.appHelp(TKeysForm::HelpCommand::Context, 12));
     fixture.typeKey(Qt::Key_F1);
     QCOMPARE(fixture.help.requests, (QList<int>{0, 0}));
-    phone.PopupMenu2Popup();
+    phone.popupMenu2Popup();
     QCOMPARE(phone.WhatsThisContext, 12);
-    phone.PopupMenu3Popup();
+    phone.popupMenu3Popup();
     QCOMPARE(phone.WhatsThisContext, 13);
 }
 
@@ -205,23 +205,23 @@ void SettingsHelpTest::hintsFollowTheMouse()
     TKeysForm &phone = fixture.phone();
     const QString windowHint = QStringLiteral("Grab the phone by its caption to move it. Right-click for help.");
     auto at = [&](QWidget *w) { return w->geometry().center(); };
-    QCOMPARE(phone.HintAt(at(phone.sbClear)), QStringLiteral("Clear the phone number (or press Esc)"));
+    QCOMPARE(phone.hintAt(at(phone.sbClear)), QStringLiteral("Clear the phone number (or press Esc)"));
     QVERIFY(!phone.sbPound->isEnabled());
-    QCOMPARE(phone.HintAt(at(phone.sbPound)), QStringLiteral("Close the keyspell lists and enter a new number"));
-    QCOMPARE(phone.HintAt(at(phone.edPhone)), windowHint);
-    QCOMPARE(phone.HintAt(at(phone.memHints)), windowHint);
-    QCOMPARE(phone.HintAt(at(phone.lblName)), windowHint);
-    QCOMPARE(phone.HintAt(QPoint(8, 200)), windowHint);
+    QCOMPARE(phone.hintAt(at(phone.sbPound)), QStringLiteral("Close the keyspell lists and enter a new number"));
+    QCOMPARE(phone.hintAt(at(phone.edPhone)), windowHint);
+    QCOMPARE(phone.hintAt(at(phone.memHints)), windowHint);
+    QCOMPARE(phone.hintAt(at(phone.lblName)), windowHint);
+    QCOMPARE(phone.hintAt(QPoint(8, 200)), windowHint);
     const QPoint overGrid = phone.dgOnly->mapTo(&phone, QPoint(20, 20));
-    QCOMPARE(phone.HintAt(overGrid), QString()); // hidden while closed: outside the window
-    phone.OpenLists();
-    QCOMPARE(phone.HintAt(overGrid), QStringLiteral("Drag good keyspells into the list below."));
-    phone.CloseLists();
+    QCOMPARE(phone.hintAt(overGrid), QString()); // hidden while closed: outside the window
+    phone.openLists();
+    QCOMPARE(phone.hintAt(overGrid), QStringLiteral("Drag good keyspells into the list below."));
+    phone.closeLists();
 
     // Moving the mouse over a key shows its hint in the hints box.
     QTest::mouseMove(phone.sbDigits[5]);
     QTRY_COMPARE(phone.memHints->toPlainText(), QStringLiteral("Type letters, type numbers, or press buttons"));
-    phone.AppHint(QString());
+    phone.appHint(QString());
     QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Right-click for help"));
     for (QWidget *child : phone.findChildren<QWidget *>())
         QVERIFY(child->toolTip().isEmpty());
@@ -299,8 +299,8 @@ void SettingsHelpTest::aboutBoxLinesAndPlace()
     };
     for (const auto &c : cases) {
         VersionRecord record{c.version, c.copyright};
-        QCOMPARE(TAboutForm::VersionLine(record), QString::fromLatin1(c.versionLine));
-        const QString copyright = TAboutForm::CopyrightLine(record);
+        QCOMPARE(TAboutForm::versionLine(record), QString::fromLatin1(c.versionLine));
+        const QString copyright = TAboutForm::copyrightLine(record);
         if (c.copyrightLine)
             QCOMPARE(copyright, QString::fromLatin1(c.copyrightLine));
         else
@@ -315,9 +315,9 @@ void SettingsHelpTest::aboutBoxLinesAndPlace()
     QCOMPARE(about.size(), QSize(412, 184));
     QCOMPARE(about.lblVersion->text(), QStringLiteral("Keyspell/32, version 1.0.0.0"));
     QCOMPARE(about.lblVersion->pos(), QPoint(56, 16));
-    phone.move(ScreenSize().width() - 100, 60);
+    phone.move(screenSize().width() - 100, 60);
     TAboutForm pulled(&phone, VersionRecord{});
-    QCOMPARE(pulled.pos(), QPoint(ScreenSize().width() - 412, 60));
+    QCOMPARE(pulled.pos(), QPoint(screenSize().width() - 412, 60));
 
     // Enter and the OK button close with OK, Esc with Cancel.
     QTimer::singleShot(0, &about, [&] { QTest::keyClick(&about, Qt::Key_Return); });
@@ -342,11 +342,11 @@ void SettingsHelpTest::closingChangesOnlyTheThreeValues()
                               "Name = two  spaces \r\n";
     PhoneFixture fixture;
     const QString ini = fixture.path(QStringLiteral("KEYSPELL.INI"));
-    WriteIni(ini, before);
+    writeIni(ini, before);
     fixture.recreate();
     TKeysForm &phone = fixture.phone();
     // Names match in any case; "100 ; ..." is no integer: centred.
-    QCOMPARE(phone.pos(), QPoint(100, (ScreenSize().height() - 471) / 2));
+    QCOMPARE(phone.pos(), QPoint(100, (screenSize().height() - 471) / 2));
     phone.move(40, 30);
     phone.sbBeepsClick();
     phone.close();
@@ -393,7 +393,7 @@ void SettingsHelpTest::placementOnTheScreenThatHoldsIt()
     QFETCH(std::optional<int>, left);
     QFETCH(std::optional<int>, top);
     QFETCH(QPoint, expected);
-    QCOMPARE(PlaceWindow(left, top, QSize(389, 471), screens), expected);
+    QCOMPARE(placeWindow(left, top, QSize(389, 471), screens), expected);
 }
 
 void SettingsHelpTest::titleIsOnScreenAtAnyScale()
@@ -401,7 +401,7 @@ void SettingsHelpTest::titleIsOnScreenAtAnyScale()
     // Run also with QT_SCALE_FACTOR=2, where the screen is smaller than the phone.
     PhoneFixture fixture;
     for (const QByteArray &ini : {QByteArray(), QByteArray("[Position]\nLeft=5000\nTop=5000\n")}) {
-        WriteIni(fixture.path(QStringLiteral("KEYSPELL.INI")), ini);
+        writeIni(fixture.path(QStringLiteral("KEYSPELL.INI")), ini);
         fixture.recreate();
         TKeysForm &phone = fixture.phone();
         const QRect title(phone.lblName->mapToGlobal(QPoint(0, 0)), phone.lblName->size());
@@ -436,7 +436,7 @@ void SettingsHelpTest::hintsFollowChangesUnderAStillMouse()
     QTRY_COMPARE(phone.memHints->toPlainText(), QStringLiteral("Clear the phone number (or press Esc)"));
     QDialog dialog(&phone);
     dialog.show();
-    phone.AppHint(QStringLiteral("something else")); // as a dialog's hints would
+    phone.appHint(QStringLiteral("something else")); // as a dialog's hints would
     dialog.hide();
     QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Clear the phone number (or press Esc)"));
 }

@@ -27,7 +27,7 @@ struct HeardKey {
     int frames; // how long it was heard, in 10 ms frames
 };
 
-double GoertzelPower(const int16_t *samples, int count, double frequency)
+double goertzelPower(const int16_t *samples, int count, double frequency)
 {
     const double coefficient = 2 * std::cos(2 * M_PI * frequency / ToneSampleRate);
     double previous = 0, beforePrevious = 0;
@@ -40,7 +40,7 @@ double GoertzelPower(const int16_t *samples, int count, double frequency)
 }
 
 // The DTMF key of one frame, or 0 for silence and anything else.
-char KeyOfFrame(const int16_t *samples)
+char keyOfFrame(const int16_t *samples)
 {
     static const double rows[] = {697, 770, 852, 941};
     static const double columns[] = {1209, 1336, 1477};
@@ -50,7 +50,7 @@ char KeyOfFrame(const int16_t *samples)
         double total = 0;
         power = 0;
         for (int i = 0; i < count; ++i) {
-            const double p = GoertzelPower(samples, WindowSamples, frequencies[i]);
+            const double p = goertzelPower(samples, WindowSamples, frequencies[i]);
             total += p;
             if (p > power) {
                 power = p;
@@ -73,14 +73,14 @@ char KeyOfFrame(const int16_t *samples)
 
 // The keys heard, in order, each with its length; a single frame where one
 // tone gives way to the next is not a key of its own.
-QList<HeardKey> DecodeKeys(const QByteArray &recording)
+QList<HeardKey> decodeKeys(const QByteArray &recording)
 {
     const auto *samples = reinterpret_cast<const int16_t *>(recording.constData());
     const int frames = static_cast<int>((recording.size() / 2 - WindowSamples) / StepSamples);
     QList<HeardKey> heard;
     char previous = 0;
     for (int f = 0; f < frames; ++f) {
-        const char key = KeyOfFrame(samples + f * StepSamples);
+        const char key = keyOfFrame(samples + f * StepSamples);
         const bool continues = key && key == previous;
         previous = key;
         if (!key)
@@ -97,7 +97,7 @@ QList<HeardKey> DecodeKeys(const QByteArray &recording)
     return keys;
 }
 
-QString Describe(const QList<HeardKey> &keys)
+QString describe(const QList<HeardKey> &keys)
 {
     QStringList parts;
     for (const HeardKey &key : keys)
@@ -223,8 +223,8 @@ void TonePlaybackTest::everyTypedKeyIsHeardWholeAndInOrder()
     QTest::qWait(700);
     QCOMPARE(fixture.phone().number(), QStringLiteral("12345678"));
 
-    const QList<HeardKey> heard = DecodeKeys(server.stopRecording());
-    const QString description = Describe(heard);
+    const QList<HeardKey> heard = decodeKeys(server.stopRecording());
+    const QString description = describe(heard);
     QVERIFY2(heard.size() == 8, qPrintable(description));
     for (int i = 0; i < 8; ++i)
         QVERIFY2(heard[i].key == '1' + i, qPrintable(description));

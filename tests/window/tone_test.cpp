@@ -10,7 +10,7 @@ using namespace keyspell;
 
 namespace {
 
-uint32_t Read(const std::vector<uint8_t> &bytes, size_t at, int size)
+uint32_t read(const std::vector<uint8_t> &bytes, size_t at, int size)
 {
     uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i)
@@ -18,9 +18,9 @@ uint32_t Read(const std::vector<uint8_t> &bytes, size_t at, int size)
     return value;
 }
 
-double Rule(int tone, int k)
+double rule(int tone, int k)
 {
-    const TonePair pair = ToneFrequencies(tone);
+    const TonePair pair = toneFrequencies(tone);
     const double gain = k <= 1082 ? 1.0 : (1102 - k) / 20.0;
     return 8192.0 * (std::sin(2 * M_PI * pair.low * k / 11025.0) + std::sin(2 * M_PI * pair.high * k / 11025.0)) *
            gain;
@@ -35,20 +35,20 @@ TEST(KeyTones, KeysHaveTheirDtmfPairs)
     };
     for (const Case c : {Case{10, 941, 1336}, Case{11, 697, 1209}, Case{15, 770, 1336}, Case{19, 852, 1477},
                          Case{20, 941, 1209}, Case{21, 941, 1477}}) {
-        EXPECT_EQ(ToneFrequencies(c.tone).low, c.low) << c.tone;
-        EXPECT_EQ(ToneFrequencies(c.tone).high, c.high) << c.tone;
+        EXPECT_EQ(toneFrequencies(c.tone).low, c.low) << c.tone;
+        EXPECT_EQ(toneFrequencies(c.tone).high, c.high) << c.tone;
     }
-    EXPECT_THROW(ToneFrequencies(22), std::out_of_range);
+    EXPECT_THROW(toneFrequencies(22), std::out_of_range);
 }
 
 TEST(KeyTones, SamplesFollowTheRuleAndFadeAtTheEnd)
 {
     for (int tone = 10; tone <= 21; ++tone) {
-        const std::vector<int16_t> samples = ToneSamplesOf(tone);
+        const std::vector<int16_t> samples = toneSamplesOf(tone);
         ASSERT_EQ(samples.size(), 1102u);
         EXPECT_EQ(samples[0], 0);
         for (int k = 0; k < 1102; ++k)
-            ASSERT_LE(std::abs(samples[k] - Rule(tone, k)), 1.0) << "tone " << tone << " sample " << k;
+            ASSERT_LE(std::abs(samples[k] - rule(tone, k)), 1.0) << "tone " << tone << " sample " << k;
         // The envelope over the last 20 samples falls linearly to a twentieth.
         for (int k = 1083; k < 1102; ++k)
             ASSERT_LE(std::abs(samples[k]), std::ceil(16384.0 * (1102 - k) / 20.0)) << k;
@@ -57,20 +57,20 @@ TEST(KeyTones, SamplesFollowTheRuleAndFadeAtTheEnd)
 
 TEST(KeyTones, WaveFileLayout)
 {
-    const std::vector<uint8_t> wave = ToneWave(15);
+    const std::vector<uint8_t> wave = toneWave(15);
     ASSERT_EQ(wave.size(), 2248u);
     EXPECT_EQ(std::memcmp(wave.data(), "RIFF", 4), 0);
-    EXPECT_EQ(Read(wave, 4, 4), 2240u);
+    EXPECT_EQ(read(wave, 4, 4), 2240u);
     EXPECT_EQ(std::memcmp(wave.data() + 8, "WAVEfmt ", 8), 0);
-    EXPECT_EQ(Read(wave, 16, 4), 16u);    // format chunk size
-    EXPECT_EQ(Read(wave, 20, 2), 1u);     // PCM
-    EXPECT_EQ(Read(wave, 22, 2), 1u);     // mono
-    EXPECT_EQ(Read(wave, 24, 4), 11025u); // rate
-    EXPECT_EQ(Read(wave, 28, 4), 22050u); // bytes per second
-    EXPECT_EQ(Read(wave, 32, 2), 2u);
-    EXPECT_EQ(Read(wave, 34, 2), 16u);
+    EXPECT_EQ(read(wave, 16, 4), 16u);    // format chunk size
+    EXPECT_EQ(read(wave, 20, 2), 1u);     // PCM
+    EXPECT_EQ(read(wave, 22, 2), 1u);     // mono
+    EXPECT_EQ(read(wave, 24, 4), 11025u); // rate
+    EXPECT_EQ(read(wave, 28, 4), 22050u); // bytes per second
+    EXPECT_EQ(read(wave, 32, 2), 2u);
+    EXPECT_EQ(read(wave, 34, 2), 16u);
     EXPECT_EQ(std::memcmp(wave.data() + 36, "data", 4), 0);
-    EXPECT_EQ(Read(wave, 40, 4), 2204u);
-    const std::vector<int16_t> samples = ToneSamplesOf(15);
-    EXPECT_EQ(static_cast<int16_t>(Read(wave, 44 + 2 * 100, 2)), samples[100]);
+    EXPECT_EQ(read(wave, 40, 4), 2204u);
+    const std::vector<int16_t> samples = toneSamplesOf(15);
+    EXPECT_EQ(static_cast<int16_t>(read(wave, 44 + 2 * 100, 2)), samples[100]);
 }

@@ -21,13 +21,13 @@ using namespace keyspell::testing;
 
 namespace {
 
-QByteArray ReadFile(const QString &path)
+QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-void WriteFile(const QString &path, const QByteArray &bytes)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -75,11 +75,11 @@ private:
 };
 
 // Dials 2255, makes its real-word keyspells and picks the first, BALL.
-void PickBall(PhoneFixture &fixture)
+void pickBall(PhoneFixture &fixture)
 {
     fixture.type(QStringLiteral("2255"));
     QTest::mouseClick(fixture.phone().findChild<SpeedButton *>(QStringLiteral("sbAllReal")), Qt::LeftButton);
-    fixture.phone().AddCurrentToSelected();
+    fixture.phone().addCurrentToSelected();
 }
 
 const QByteArray OldSettings = "; the user's own notes\r\n[Position]\r\nLeft=120\r\nTop=60\r\n[Settings]\r\nBeeps=0\r\n";
@@ -103,14 +103,14 @@ void UserFilesTest::aFullDiskKeepsTheSettingsWhole()
         QSKIP("a full file system needs root, to mount a small tmpfs");
     PhoneFixture fixture;
     fixture.files.settingsPath = disk.path(QStringLiteral("KEYSPELL.INI"));
-    WriteFile(fixture.files.settingsPath, OldSettings);
+    writeFile(fixture.files.settingsPath, OldSettings);
     QVERIFY(disk.fill());
     fixture.recreate();
     QCOMPARE(fixture.phone().pos(), QPoint(120, 60));
 
     fixture.typeKey(Qt::Key_B, Qt::ControlModifier); // tones on: Beeps changes
     fixture.phone().close();
-    QCOMPARE(ReadFile(fixture.files.settingsPath), OldSettings);
+    QCOMPARE(readFile(fixture.files.settingsPath), OldSettings);
     QCOMPARE(fixture.dialogs().errors,
              QStringList{QStringLiteral("Unable to write to %1: No space left on device.").arg(fixture.files.settingsPath)});
     QVERIFY(!fixture.phone().isVisible()); // the phone closes all the same
@@ -123,13 +123,13 @@ void UserFilesTest::aFullDiskKeepsASavedListWhole()
         QSKIP("a full file system needs root, to mount a small tmpfs");
     PhoneFixture fixture;
     const QString list = disk.path(QStringLiteral("2255.selected.TXT"));
-    WriteFile(list, "OLD\r\nLIST\r\n");
+    writeFile(list, "OLD\r\nLIST\r\n");
     QVERIFY(disk.fill());
-    PickBall(fixture);
+    pickBall(fixture);
 
     fixture.dialogs().saveAnswers = {list};
     fixture.phone().findChild<QAction *>(QStringLiteral("Savelist2"))->trigger();
-    QCOMPARE(ReadFile(list), QByteArray("OLD\r\nLIST\r\n"));
+    QCOMPARE(readFile(list), QByteArray("OLD\r\nLIST\r\n"));
     QCOMPARE(fixture.dialogs().errors,
              QStringList{QStringLiteral("Cannot write %1: No space left on device.").arg(list)});
     QVERIFY(fixture.phone().SelectedModified);
@@ -138,7 +138,7 @@ void UserFilesTest::aFullDiskKeepsASavedListWhole()
     fixture.dialogs().answers = {Answer::Yes};
     fixture.dialogs().saveAnswers = {list};
     fixture.type(QStringLiteral("*"));
-    QCOMPARE(ReadFile(list), QByteArray("OLD\r\nLIST\r\n"));
+    QCOMPARE(readFile(list), QByteArray("OLD\r\nLIST\r\n"));
     QCOMPARE(fixture.dialogs().errors.size(), 2);
     QVERIFY(fixture.phone().isVisible());
 }
@@ -173,7 +173,7 @@ void UserFilesTest::settingsAndHelpThatAreNoRegularFiles()
         else if (kind == QLatin1String("folder"))
             QCOMPARE(::mkdir(name.constData(), 0700), 0);
         else {
-            WriteFile(path, "[Settings]\nBeeps=1\n");
+            writeFile(path, "[Settings]\nBeeps=1\n");
             QCOMPARE(::truncate(name.constData(), 5 << 20), 0); // sparse: larger than any settings file
         }
     };
@@ -209,7 +209,7 @@ void UserFilesTest::windowManagerCloseAsksAboutUnsavedKeyspells()
     PhoneFixture fixture;
     TKeysForm &phone = fixture.phone();
     ScriptedDialogs &dialogs = fixture.dialogs();
-    PickBall(fixture);
+    pickBall(fixture);
 
     // The window manager's close (Alt+F4) asks as "*" does; Cancel keeps the phone.
     dialogs.answers = {Answer::Cancel};
@@ -227,8 +227,8 @@ void UserFilesTest::windowManagerCloseAsksAboutUnsavedKeyspells()
 
     // A session that ends asks nothing and saves no keyspells.
     fixture.recreate();
-    PickBall(fixture);
-    fixture.phone().EndSession();
+    pickBall(fixture);
+    fixture.phone().endSession();
     QVERIFY(fixture.phone().close());
     QCOMPARE(dialogs.questions.size(), 2);
     QVERIFY(dialogs.saveRequests.size() == 1);
