@@ -1,9 +1,10 @@
 // Generator speed over a dictionary made from the largest system word list.
-// Each run opens the dictionary, generates (and ranks) and closes it, as the
-// phone does for one press of a mode button; the batch runs read it once, as
-// keyspell-words does for many numbers.
+// Each run opens the dictionary, makes (and ranks) the keyspells into a list
+// and closes it, as the phone does for one press of a mode button; the batch
+// runs read it once, as keyspell-words does for many numbers.
 
 #include "generators.h"
+#include "keyspell_list.h"
 #include "run_benchmarks.h"
 
 #include <benchmark/benchmark.h>
@@ -17,14 +18,16 @@ static void generate(benchmark::State &state, MakeMode mode, const char *number)
 {
     Dictionary dict;
     dict.setPath(KEYSPELL_HUGE_DICT);
+    KeyspellMaker maker;
+    KeyspellList out;
     size_t results = 0;
     for (auto _ : state) {
-        StringList out;
+        out.clear();
         dict.open();
-        makeKeyspells(mode, dict, number, out);
+        maker.make(mode, dict, number, out);
         dict.close();
         results = out.size();
-        benchmark::DoNotOptimize(out.data());
+        benchmark::DoNotOptimize(out.at(0).data());
     }
     state.counters["results"] = static_cast<double>(results);
     // Seconds per result, shown with an SI prefix (n = nanoseconds).
@@ -46,21 +49,22 @@ KEYSPELL_BENCH(MakeMode::JustLetters, 2222222222);
 KEYSPELL_BENCH(MakeMode::JustLetters, 6666666666);
 KEYSPELL_BENCH(MakeMode::JustLetters, 2622622622);
 
-// Some real words for the command line: ranked as 64-bit keys, not strings.
+// Some real words ranked as 64-bit keys, without writing the results out.
 static void rankedKeys(benchmark::State &state, const char *number)
 {
     Dictionary dict;
     dict.setPath(KEYSPELL_HUGE_DICT);
+    HeadWords heads;
     RankedKeyspells ranked;
     for (auto _ : state) {
         dict.open();
-        makeSomeReal(dict, number, 0, ranked);
+        makeSomeReal(dict, number, 0, heads, ranked);
         dict.close();
         benchmark::DoNotOptimize(ranked.size());
     }
     state.counters["results"] = static_cast<double>(ranked.size());
 }
-BENCHMARK_CAPTURE(rankedKeys, mmSomeReal_2222222222, "2222222222")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rankedKeys, SomeReal_2222222222, "2222222222")->Unit(benchmark::kMillisecond);
 
 // Random ten-digit numbers of the digits 2 to 9, the same every run.
 static std::vector<std::string> randomNumbers(size_t count)
@@ -83,10 +87,11 @@ static void manyNumbers(benchmark::State &state, size_t limit)
     Dictionary dict;
     dict.setPath(KEYSPELL_HUGE_DICT);
     dict.openInMemory();
+    HeadWords heads;
     RankedKeyspells ranked;
     size_t next = 0;
     for (auto _ : state) {
-        makeSomeReal(dict, numbers[next], limit, ranked);
+        makeSomeReal(dict, numbers[next], limit, heads, ranked);
         next = (next + 1) % numbers.size();
         benchmark::DoNotOptimize(ranked.size());
     }

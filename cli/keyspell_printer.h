@@ -4,7 +4,6 @@
 
 #include "generators.h"
 #include "output_buffer.h"
-#include "ranked_keyspells.h"
 
 #include <string>
 
@@ -23,10 +22,9 @@ private:
 
     MakeMode mode_;
     Dictionary &dict_;
-    size_t best_;
     bool withNumber_;
     OutputBuffer &out_;
-    RankedKeyspells ranked_; // kept between numbers, so its memory is reused
+    KeyspellMaker maker_; // kept between numbers, so its memory is reused
 };
 
 } // namespace keyspell

@@ -122,11 +122,17 @@ void Dictionary::readExactly(void *buffer, int64_t size, int64_t offset) const
     }
 }
 
-Dictionary::Record Dictionary::readRecord(int64_t sectionStart, int64_t j,
-                                                    const RecordLayout &layout) const
+Dictionary::Record Dictionary::readRecord(int64_t sectionStart, int64_t j, const RecordLayout &layout) const
 {
-    unsigned char bytes[8];
-    readExactly(bytes, layout.size, sectionStart + j * layout.size);
+    const int64_t offset = sectionStart + j * layout.size;
+    unsigned char copy[8];
+    const unsigned char *bytes = copy;
+    // In memory the record is read where it lies; the header check keeps every
+    // record of a section inside the image.
+    if (inMemory_ && offset >= 0 && offset + layout.size <= static_cast<int64_t>(image_.size()))
+        bytes = image_.data() + offset;
+    else
+        readExactly(copy, layout.size, offset);
     Record record;
     record.key = littleEndian(bytes, layout.keyBytes);
     record.tenth = layout.tenthBytes ? bytes[layout.keyBytes] : 0;
@@ -135,6 +141,16 @@ Dictionary::Record Dictionary::readRecord(int64_t sectionStart, int64_t j,
 }
 
 bool Dictionary::lookupNumber(const std::string &digits, StringList &words)
+{
+    std::vector<uint32_t> choices;
+    if (!lookupChoices(digits, choices))
+        return false;
+    for (const uint32_t choice : choices)
+        words.push_back(decodeCombination(choice, digits));
+    return true;
+}
+
+bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &choices)
 {
     if (!isOpen())
         return false;
@@ -190,12 +206,12 @@ bool Dictionary::lookupNumber(const std::string &digits, StringList &words)
             break;
         // A damaged file may store a word twice; it is still one word.
         if (seen.insert(record.index))
-            words.push_back(decodeCombination(record.index, digits));
+            choices.push_back(record.index);
     }
     return true;
 }
 
-std::string Dictionary::decodeCombination(uint32_t index, const std::string &digits)
+std::string Dictionary::decodeCombination(uint32_t index, std::string_view digits)
 {
     std::string word(digits.size(), ' ');
     for (size_t i = 0; i < digits.size(); ++i) {

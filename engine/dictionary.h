@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace keyspell {
@@ -69,6 +70,9 @@ public:
     // Appends every stored word whose number is `digits`, in file order.
     // Answers false, reading nothing, when closed or when `digits` is not 1..10 digits.
     bool lookupNumber(const std::string &digits, StringList &words);
+    // The same lookup answering the words' choice indexes, from which
+    // decodeCombination() makes them: for callers that need no text.
+    bool lookupChoices(std::string_view digits, std::vector<uint32_t> &choices);
     void close();
     bool isOpen() const { return fd_ >= 0; }
 
@@ -76,7 +80,7 @@ public:
     // How many lookups have read the file since the object was made (for checks).
     uint64_t fileLookups() const { return fileLookups_; }
 
-    static std::string decodeCombination(uint32_t index, const std::string &digits);
+    static std::string decodeCombination(uint32_t index, std::string_view digits);
     static int compareKeys(uint32_t key, uint32_t tenth, uint32_t targetKey, uint32_t targetTenth);
 
 private:

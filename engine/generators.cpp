@@ -1,6 +1,5 @@
 #include "generators.h"
 
-#include "head_lookups.h"
 #include "keyletters.h"
 
 #include <algorithm>
@@ -31,8 +30,8 @@ private:
 
 class AllRealMaker {
 public:
-    AllRealMaker(Dictionary &dict, const std::string &number, KeyspellSink &out)
-        : number_(number), out_(out), lookups_(dict, number)
+    AllRealMaker(const std::string &number, HeadWords &heads, KeyspellSink &out)
+        : number_(number), heads_(heads), out_(out)
     {
     }
 
@@ -41,7 +40,7 @@ public:
         const size_t n = number_.size() - pos;
         for (size_t i = n; i >= 1 && !stopped_; --i) {
             const bool lone = i == 1 && (number_[pos] == '0' || number_[pos] == '1');
-            const StringList &words = lone ? loneDigit(number_[pos]) : lookups_.words(pos, i);
+            const StringList &words = lone ? loneDigit(number_[pos]) : heads_.words(pos, i);
             for (size_t w = 0; w < words.size() && !stopped_; ++w) {
                 const size_t mark = pieces_.push(words[w]);
                 if (i == n)
@@ -61,60 +60,66 @@ private:
     }
 
     const std::string &number_;
+    HeadWords &heads_;
     KeyspellSink &out_;
-    HeadLookups lookups_;
     PieceBuffer pieces_;
     StringList lone_{std::string()};
     bool stopped_ = false;
 };
 
+// Makes each result's ranking key from its pieces as they are put together,
+// so no result is ever written out as text before it is ranked.
 class SomeRealMaker {
 public:
-    SomeRealMaker(Dictionary &dict, const std::string &number, KeyspellSink &out)
-        : number_(number), out_(out), lookups_(dict, number)
+    SomeRealMaker(const std::string &number, HeadWords &heads, RankedKeyspells &out)
+        : number_(number), heads_(heads), out_(out)
     {
         const size_t length = number.size();
         threshold_ = length <= 3 ? 0 : length <= 7 ? 1 : 2;
     }
 
-    // `longest` and `letters` describe the pieces so far, for the sink to say
-    // whether anything made from them could be kept.
-    void step(size_t pos, bool afterWord, bool hasLong, int longest, int letters)
+    // `longest` and `letters` describe the pieces so far, for the ranking to
+    // say whether anything made from them could be kept; `places` holds their
+    // positions' fields of the key.
+    void step(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places)
     {
         const size_t n = number_.size() - pos;
         if (!out_.couldKeep(std::max(longest, static_cast<int>(n)), letters + static_cast<int>(n)))
             return;
-        for (size_t i = n; i >= 1 && !stopped_; --i) {
-            const StringList &words = lookups_.words(pos, i);
+        for (size_t i = n; i >= 1; --i) {
+            const std::vector<uint64_t> &words = heads_.places(pos, i);
             if (!words.empty()) {
                 const int wordLength = static_cast<int>(i);
-                for (size_t w = 0; w < words.size() && !stopped_; ++w) {
-                    const size_t mark = pieces_.push(words[w]);
+                const int longer = std::max(longest, wordLength);
+                for (const uint64_t word : words) {
                     if (i == n)
-                        stopped_ = !out_.take(pieces_.text());
+                        out_.takeKey(out_.keyOfPieces(places | word, longer, letters + wordLength));
                     else
-                        step(pos + i, true, hasLong || i > threshold_, std::max(longest, wordLength),
-                             letters + wordLength);
-                    pieces_.popTo(mark);
+                        step(pos + i, true, hasLong || i > threshold_, longer, letters + wordLength, places | word);
                 }
             } else if (afterWord && (i < n || hasLong)) {
-                const size_t mark = pieces_.push(number_.data() + pos, i);
+                const uint64_t digits = places | digitPlaces(pos, i);
                 if (i == n)
-                    stopped_ = !out_.take(pieces_.text());
+                    out_.takeKey(out_.keyOfPieces(digits, longest, letters));
                 else
-                    step(pos + i, false, hasLong, longest, letters);
-                pieces_.popTo(mark);
+                    step(pos + i, false, hasLong, longest, letters, digits);
             }
         }
     }
 
 private:
+    static uint64_t digitPlaces(size_t pos, size_t length)
+    {
+        uint64_t places = 0;
+        for (size_t j = 0; j < length; ++j)
+            places |= RankedKeyspells::placeField(pos + j, j == 0, 0);
+        return places;
+    }
+
     const std::string &number_;
-    KeyspellSink &out_;
-    HeadLookups lookups_;
-    PieceBuffer pieces_;
+    HeadWords &heads_;
+    RankedKeyspells &out_;
     size_t threshold_;
-    bool stopped_ = false;
 };
 
 // Answers false once the sink wants no more.
@@ -138,39 +143,22 @@ bool validLength(const std::string &number) { return !number.empty() && number.s
 
 } // namespace
 
-std::string joinChunk(const std::string &prefix, const std::string &piece)
-{
-    return prefix.empty() ? piece : prefix + " " + piece;
-}
-
-void makeAllReal(Dictionary &dict, const std::string &number, KeyspellSink &out)
+void makeAllReal(Dictionary &dict, const std::string &number, HeadWords &heads, KeyspellSink &out)
 {
     if (!dict.isOpen() || !validLength(number))
         return;
-    AllRealMaker(dict, number, out).step(0);
+    heads.reset(dict, number);
+    AllRealMaker(number, heads, out).step(0);
 }
 
-void makeAllReal(Dictionary &dict, const std::string &number, StringList &out)
-{
-    StringListSink sink(out);
-    makeAllReal(dict, number, sink);
-}
-
-void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, RankedKeyspells &out)
+void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, HeadWords &heads, RankedKeyspells &out)
 {
     out.reset(number, limit);
-    if (dict.isOpen() && validLength(number))
-        SomeRealMaker(dict, number, out).step(0, true, false, 0, 0);
+    if (dict.isOpen() && validLength(number)) {
+        heads.reset(dict, number);
+        SomeRealMaker(number, heads, out).step(0, true, false, 0, 0, 0);
+    }
     out.finish();
-}
-
-void makeSomeReal(Dictionary &dict, const std::string &number, StringList &out)
-{
-    if (!dict.isOpen() || !validLength(number))
-        return;
-    StringListSink sink(out);
-    SomeRealMaker(dict, number, sink).step(0, true, false, 0, 0);
-    rankSomeReal(number, out);
 }
 
 void makeJustLetters(const std::string &number, KeyspellSink &out)
@@ -181,23 +169,43 @@ void makeJustLetters(const std::string &number, KeyspellSink &out)
     lettersStep(s, 0, out);
 }
 
-void makeJustLetters(const std::string &number, StringList &out)
-{
-    StringListSink sink(out);
-    makeJustLetters(number, sink);
-}
+namespace {
 
-void makeKeyspells(MakeMode mode, Dictionary &dict, const std::string &number, StringList &out)
+// Hands over at most `best` results (0: all), then stops the generator.
+class FirstOnes : public KeyspellSink {
+public:
+    FirstOnes(KeyspellSink &out, size_t best) : out_(out), best_(best) {}
+    bool take(std::string_view keyspell) override
+    {
+        ++count_;
+        return out_.take(keyspell) && (best_ == 0 || count_ < best_);
+    }
+
+private:
+    KeyspellSink &out_;
+    size_t best_;
+    size_t count_ = 0;
+};
+
+} // namespace
+
+void KeyspellMaker::make(MakeMode mode, Dictionary &dict, const std::string &number, KeyspellSink &out)
 {
     switch (mode) {
-    case MakeMode::AllReal:
-        makeAllReal(dict, number, out);
+    case MakeMode::AllReal: {
+        FirstOnes first(out, best_);
+        makeAllReal(dict, number, heads_, first);
         break;
+    }
+    case MakeMode::JustLetters: {
+        FirstOnes first(out, best_);
+        makeJustLetters(number, first);
+        break;
+    }
     case MakeMode::SomeReal:
-        makeSomeReal(dict, number, out);
-        break;
-    case MakeMode::JustLetters:
-        makeJustLetters(number, out);
+        // Limited while ranked: the generator leaves out what cannot be among the best.
+        makeSomeReal(dict, number, best_, heads_, ranked_);
+        ranked_.forEach([&out](std::string_view keyspell) { return out.take(keyspell); });
         break;
     }
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The three ways of turning a number into keyspells.
+// The three ways of turning a number into keyspells. Every caller, the phone
+// and the command-line programs alike, makes them through KeyspellMaker.
 
 #include "dictionary.h"
+#include "head_words.h"
 #include "keyspell_sink.h"
 #include "ranked_keyspells.h"
-#include "ranking.h"
 
 #include <string>
 
@@ -12,27 +13,30 @@ namespace keyspell {
 
 enum class MakeMode { AllReal, SomeReal, JustLetters };
 
-// piece when prefix is empty, else prefix + " " + piece.
-std::string joinChunk(const std::string &prefix, const std::string &piece);
-
-// Dictionary words only; a lone 0 or 1 stands for itself. Appends to out.
-void makeAllReal(Dictionary &dict, const std::string &number, StringList &out);
-// Words and runs of digits with at least one word long enough, ranked. Appends to out.
-void makeSomeReal(Dictionary &dict, const std::string &number, StringList &out);
-// RankSomeReal, the order of Some real words, is declared in ranking.h.
+// Dictionary words only; a lone 0 or 1 stands for itself.
+void makeAllReal(Dictionary &dict, const std::string &number, HeadWords &heads, KeyspellSink &out);
 // Every letter combination; 0 and 1 stay digits. Needs no dictionary.
-void makeJustLetters(const std::string &number, StringList &out);
-
-// Runs the generator of `mode`; the dictionary must already be open for the
-// dictionary modes.
-void makeKeyspells(MakeMode mode, Dictionary &dict, const std::string &number, StringList &out);
-
-// The same generators handing each result to a sink, for callers that keep
-// only some results or write them out at once. The sink may end a run early.
-void makeAllReal(Dictionary &dict, const std::string &number, KeyspellSink &out);
 void makeJustLetters(const std::string &number, KeyspellSink &out);
-// Fills `out` with the ranked results, only the first `limit` when limit > 0;
-// they are exactly the first of the full ranked list.
-void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, RankedKeyspells &out);
+// Words and runs of digits with at least one word long enough, into `out` in
+// ranked order; only the first `limit` when limit > 0, exactly the first of
+// the full ranked list.
+void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, HeadWords &heads, RankedKeyspells &out);
+
+// Makes the keyspells of one number after another, keeping its working memory
+// between them.
+class KeyspellMaker {
+public:
+    // best: hand over only the first `best` keyspells of each number (0: all).
+    explicit KeyspellMaker(size_t best = 0) : best_(best) {}
+
+    // Hands the keyspells of `number` in the mode's order to `out`, which may
+    // stop them. The dictionary must be open for the dictionary modes.
+    void make(MakeMode mode, Dictionary &dict, const std::string &number, KeyspellSink &out);
+
+private:
+    size_t best_;
+    HeadWords heads_;
+    RankedKeyspells ranked_;
+};
 
 } // namespace keyspell

@@ -25,18 +25,4 @@ public:
     }
 };
 
-// Appends every result to a string list.
-class StringListSink : public KeyspellSink {
-public:
-    explicit StringListSink(StringList &out) : out_(out) {}
-    bool take(std::string_view keyspell) override
-    {
-        out_.emplace_back(keyspell);
-        return true;
-    }
-
-private:
-    StringList &out_;
-};
-
 } // namespace keyspell

@@ -1,5 +1,6 @@
 #include "ranked_keyspells.h"
 
+#include "heap_policy.h"
 #include "keyletters.h"
 
 #include <algorithm>
@@ -9,12 +10,11 @@ namespace keyspell {
 namespace {
 
 constexpr int CountsShift = 3 * MaxDigits;
-constexpr uint64_t NoPieceStarts = 4;
 
 // Results of a number of up to ten digits that all fit in memory are far
 // fewer; room for them is taken at once so the keys are never copied as they
 // grow (memory not used is never touched).
-constexpr size_t ExpectedMost = 1 << 17;
+constexpr size_t ExpectedMost = 1 << 16;
 
 // What each character of a result stands for in its key: 0 for a digit,
 // 1, 2 or 3 for a key's first, second or third letter; Space for a space.
@@ -43,8 +43,11 @@ void RankedKeyspells::reset(const std::string &number, size_t limit)
     }
     limit_ = limit;
     keys_.clear();
-    if (limit == 0)
+    sorted_ = keys_.data();
+    if (limit == 0 && keys_.capacity() < ExpectedMost) {
         keys_.reserve(ExpectedMost);
+        prefault(keys_.data(), keys_.capacity() * sizeof(uint64_t));
+    }
 }
 
 uint64_t RankedKeyspells::keyOf(std::string_view keyspell) const
@@ -81,9 +84,17 @@ std::string_view RankedKeyspells::textOf(uint64_t key, char *text) const
     return {text, size};
 }
 
-bool RankedKeyspells::take(std::string_view keyspell)
+bool RankedKeyspells::take(std::string_view keyspell) { return takeKey(keyOf(keyspell)); }
+
+uint64_t RankedKeyspells::keyOfPieces(uint64_t places, int longest, int letters) const
 {
-    const uint64_t key = keyOf(keyspell);
+    return static_cast<uint64_t>(length_ - longest) << (CountsShift + 4) |
+           static_cast<uint64_t>(length_ - letters) << CountsShift | places |
+           placeField(0, false, 0); // the first place reads as one where no piece starts after a space
+}
+
+bool RankedKeyspells::takeKey(uint64_t key)
+{
     if (limit_ == 0) {
         keys_.push_back(key);
     } else if (keys_.size() < limit_) {
@@ -107,6 +118,49 @@ bool RankedKeyspells::couldKeep(int longest, int letters) const
     return best <= keys_.front() >> CountsShift;
 }
 
-void RankedKeyspells::finish() { std::sort(keys_.begin(), keys_.end()); }
+void RankedKeyspells::finish()
+{
+    sorted_ = keys_.data();
+    if (keys_.size() < 4096)
+        std::sort(keys_.begin(), keys_.end());
+    else
+        sortKeys();
+}
+
+// A least-significant-digit radix sort: three passes of 13 bits cover the
+// 38 bits a key uses, in linear time where a comparison sort of tens of
+// thousands of keys costs several times more.
+void RankedKeyspells::sortKeys()
+{
+    constexpr int DigitBits = 13;
+    constexpr size_t Buckets = size_t{1} << DigitBits;
+    static_assert(3 * DigitBits >= CountsShift + 8, "three passes cover the key");
+    if (spareSize_ < keys_.size()) {
+        spareSize_ = std::max(keys_.size(), ExpectedMost);
+        spare_.reset(new uint64_t[spareSize_]); // left unset: every place is written before it is read
+        prefault(spare_.get(), spareSize_ * sizeof(uint64_t));
+    }
+    uint64_t *from = keys_.data();
+    uint64_t *to = spare_.get();
+    const size_t size = keys_.size();
+    std::vector<uint32_t> counts(Buckets);
+    for (int shift = 0; shift < 3 * DigitBits; shift += DigitBits) {
+        std::fill(counts.begin(), counts.end(), 0);
+        for (size_t i = 0; i < size; ++i)
+            ++counts[from[i] >> shift & (Buckets - 1)];
+        if (counts[from[0] >> shift & (Buckets - 1)] == size)
+            continue; // every key has this digit: the pass would change nothing
+        uint32_t start = 0;
+        for (uint32_t &count : counts) {
+            const uint32_t here = count;
+            count = start;
+            start += here;
+        }
+        for (size_t i = 0; i < size; ++i)
+            to[counts[from[i] >> shift & (Buckets - 1)]++] = from[i];
+        std::swap(from, to);
+    }
+    sorted_ = from;
+}
 
 } // namespace keyspell

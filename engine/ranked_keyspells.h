@@ -15,9 +15,11 @@
 // first place where their texts differ, a space comes before any character,
 // the digit before its letters, and the letters in keypad order.
 
+#include "dictionary.h"
 #include "keyspell_sink.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,29 +34,48 @@ public:
 
     // Takes a result made from the number by Some real words.
     bool take(std::string_view keyspell) override;
+    // Takes a result by its key, for a generator that makes keys as it goes.
+    bool takeKey(uint64_t key);
+    // The key of a result from its pieces: the places of all its positions
+    // (placeField), its longest word and its count of letters.
+    uint64_t keyOfPieces(uint64_t places, int longest, int letters) const;
+    // The field of one position of the number: `code` is 0 for a digit, 1, 2
+    // or 3 for its key's first, second or third letter; `startsPiece` when a
+    // piece starts there.
+    static constexpr uint64_t placeField(size_t position, bool startsPiece, unsigned code)
+    {
+        return static_cast<uint64_t>((startsPiece ? 0 : NoPieceStarts) | code) << (3 * (MaxDigits - 1 - position));
+    }
     bool couldKeep(int longest, int letters) const override;
 
     // Puts the kept results in ranked order; call once, after the generator.
     void finish();
 
     size_t size() const { return keys_.size(); }
-    // Calls visit(std::string_view) for each kept result, in order.
+    // Calls visit(std::string_view) for each kept result, in order, until it answers false.
     template <class Visit>
     void forEach(Visit visit) const
     {
         char text[2 * MaxDigits];
-        for (const uint64_t key : keys_)
-            visit(textOf(key, text));
+        for (size_t i = 0; i < keys_.size(); ++i)
+            if (!visit(textOf(sorted_[i], text)))
+                return;
     }
 
 private:
+    static constexpr uint64_t NoPieceStarts = 4;
+
     uint64_t keyOf(std::string_view keyspell) const;
+    void sortKeys();
     std::string_view textOf(uint64_t key, char *text) const;
 
     int length_ = 0;
     char characters_[MaxDigits][4]; // per digit of the number: the digit, its three letters
     size_t limit_ = 0;
     std::vector<uint64_t> keys_; // with a limit: a heap, the worst kept result on top
+    const uint64_t *sorted_ = nullptr; // the kept keys in order, after finish()
+    std::unique_ptr<uint64_t[]> spare_; // the radix sort's second buffer
+    size_t spareSize_ = 0;
 };
 
 } // namespace keyspell

@@ -5,6 +5,7 @@
 
 #include "dictionary.h"
 #include "generators.h"
+#include "keyspell_list.h"
 #include "program_files.h"
 #include "version_record.h"
 
@@ -99,7 +100,7 @@ public:
 
     // Fields.
     std::array<SpeedButton *, 18> KeyButtons{};
-    StringList PossibleList;
+    KeyspellList PossibleList;
     TListState ListState = lsReady;
     MakeMode Mode = MakeMode::AllReal;
     bool ListsOpen = false;

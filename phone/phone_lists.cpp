@@ -157,7 +157,7 @@ void TKeysForm::wordBtnsClick(SpeedButton *sender)
 
     dictionary_.open();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    makeKeyspells(Mode, dictionary_, number().toStdString(), PossibleList);
+    KeyspellMaker().make(Mode, dictionary_, number().toStdString(), PossibleList);
     dictionary_.close();
 
     ListState = PossibleList.empty() ? lsNone : lsResults;
@@ -201,7 +201,7 @@ void TKeysForm::dgOnlyDrawCell(QPainter &painter, int, int row, const QRect &rec
     }
     if (row < 0 || row >= static_cast<int>(PossibleList.size()))
         return;
-    const QString result = QString::fromStdString(PossibleList[static_cast<size_t>(row)]);
+    const QString result = QString::fromLatin1(PossibleList.at(static_cast<size_t>(row)));
     if (Mode != MakeMode::SomeReal) {
         drawClipped(result);
         return;
@@ -229,7 +229,7 @@ void TKeysForm::addCurrentToSelected()
     const int row = dgOnly->row();
     if (row < 0 || row >= static_cast<int>(PossibleList.size()))
         return;
-    const QString item = QString::fromStdString(PossibleList[static_cast<size_t>(row)]);
+    const QString item = QString::fromLatin1(PossibleList.at(static_cast<size_t>(row)));
     for (const QString &existing : selectedItems())
         if (existing.compare(item, Qt::CaseInsensitive) == 0)
             return;
@@ -357,8 +357,8 @@ void TKeysForm::savelist1Click()
         return;
     QStringList lines;
     lines.reserve(static_cast<int>(PossibleList.size()));
-    for (const std::string &result : PossibleList)
-        lines << QString::fromStdString(result);
+    for (size_t i = 0; i < PossibleList.size(); ++i)
+        lines << QString::fromLatin1(PossibleList.at(i));
     writeList(lines, path);
 }
 

@@ -2,6 +2,7 @@
 
 #include "dict_writer.h"
 #include "generators.h"
+#include "keyspell_list.h"
 #include "temp_file.h"
 
 #include <algorithm>
@@ -9,10 +10,57 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 using namespace keyspell;
 
 namespace {
+
+StringList listOf(const KeyspellList &list)
+{
+    StringList out;
+    for (size_t i = 0; i < list.size(); ++i)
+        out.emplace_back(list.at(i));
+    return out;
+}
+
+// The order of Some real words written out plainly: the longest single word
+// first, then the most letters, then the text (a space before the digits,
+// the digits before the letters, a string before any longer one it begins).
+bool rankedBefore(const std::string &a, const std::string &b, int length)
+{
+    const auto counts = [length](const std::string &s) {
+        int letters = 0, longest = 0, run = 0;
+        for (const char ch : s) {
+            run = ch >= 'A' && ch <= 'Z' ? run + 1 : 0;
+            letters += run > 0;
+            longest = std::max(longest, run);
+        }
+        return std::make_tuple(length - longest, length - letters, s);
+    };
+    return counts(a) < counts(b);
+}
+
+StringList rankPlainly(StringList results, const std::string &number)
+{
+    const int length = static_cast<int>(number.size());
+    std::stable_sort(results.begin(), results.end(),
+                     [length](const std::string &a, const std::string &b) { return rankedBefore(a, b, length); });
+    return results;
+}
+
+// The order the ranking of the generators gives texts handed to it.
+StringList rankByKeys(const StringList &results, const std::string &number)
+{
+    RankedKeyspells ranked;
+    ranked.reset(number, 0);
+    for (const std::string &result : results)
+        ranked.take(result);
+    ranked.finish();
+    KeyspellList out;
+    ranked.forEach([&out](std::string_view keyspell) { return out.take(keyspell); });
+    return listOf(out);
+}
 
 class Generators : public ::testing::Test {
 protected:
@@ -24,9 +72,9 @@ protected:
 
     StringList make(MakeMode mode, const std::string &number)
     {
-        StringList out;
-        makeKeyspells(mode, dict, number, out);
-        return out;
+        KeyspellList out;
+        KeyspellMaker().make(mode, dict, number, out);
+        return listOf(out);
     }
 
     Dictionary dict;
@@ -135,57 +183,56 @@ TEST_F(Generators, SomeRealWordsRulesHoldForManyNumbers)
 
 TEST(Ranking, LongestWordBeatsMostLetters)
 {
-    StringList results = {"CAT 2 DOG", "BALL 222", "ACT 2 BAT", "BALL 2 A 2"};
-    rankSomeReal("2255222", results);
-    EXPECT_EQ(results, (StringList{"BALL 2 A 2", "BALL 222", "ACT 2 BAT", "CAT 2 DOG"}));
+    const StringList results = {"A ALL 228", "CAL 5 ACT", "BALL 228", "BALL 2 AT"};
+    const StringList expected = {"BALL 2 AT", "BALL 228", "CAL 5 ACT", "A ALL 228"};
+    EXPECT_EQ(rankByKeys(results, "2255228"), expected);
+    EXPECT_EQ(rankPlainly(results, "2255228"), expected);
 }
 
-TEST(Ranking, SpaceSortsBeforeDigitsAndLetters)
+TEST(Ranking, SpaceSortsBeforeDigitsAndDigitsBeforeLetters)
 {
-    StringList results = {"HELLO WORLD3", "HELLO WORLD", "HELLO 9WORLD", "HELLO WORLDA"};
-    rankSomeReal("43556967533", results);
-    EXPECT_EQ(results, (StringList{"HELLO WORLDA", "HELLO 9WORLD", "HELLO WORLD", "HELLO WORLD3"}));
-    StringList equalRank = {"HE 556 WORLD", "HELLO 9 OR 53"};
-    rankSomeReal("4355696753", equalRank);
-    EXPECT_EQ(equalRank, (StringList{"HE 556 WORLD", "HELLO 9 OR 53"}));
+    const StringList results = {"HELLO WORL3", "HELLO WORLE", "HELLO 9ORLD", "HELLO WORLD", "HELLO 9 OR 53",
+                                "HE 556 WORLD"};
+    const StringList expected = {"HELLO WORLD", "HELLO WORLE", "HELLO 9ORLD", "HELLO WORL3", "HE 556 WORLD",
+                                 "HELLO 9 OR 53"};
+    EXPECT_EQ(rankByKeys(results, "4355696753"), expected);
+    EXPECT_EQ(rankPlainly(results, "4355696753"), expected);
 }
 
-TEST(Ranking, LongResultsCompareToTheirLastCharacter)
+TEST(Ranking, ResultsOfTenPiecesCompareToTheirLastCharacter)
 {
-    // Equal rank and equal first 18 characters: the rest decides, shorter first.
-    StringList results = {"A A A A A A A A A 22", "A A A A A A A A A B", "A A A A A A A A A 2",
-                          "A A A A A A A A A A"};
-    rankSomeReal("22222222222", results);
-    EXPECT_EQ(results, (StringList{"A A A A A A A A A A", "A A A A A A A A A B", "A A A A A A A A A 2",
-                                   "A A A A A A A A A 22"}));
+    const StringList results = {"A A A A A A A A 22", "A A A A A A A A A B", "A A A A A A A A A 2",
+                                "A A A A A A A A A A"};
+    const StringList expected = {"A A A A A A A A A A", "A A A A A A A A A B", "A A A A A A A A A 2",
+                                 "A A A A A A A A 22"};
+    EXPECT_EQ(rankByKeys(results, "2222222222"), expected);
+    EXPECT_EQ(rankPlainly(results, "2222222222"), expected);
 }
 
 TEST(JustLetters, OrderAndCounts)
 {
-    StringList out;
-    makeJustLetters("1", out);
-    EXPECT_EQ(out, StringList{"1"});
-    out.clear();
-    makeJustLetters("22", out);
-    EXPECT_EQ(out, split("AA,AB,AC,BA,BB,BC,CA,CB,CC"));
-    out.clear();
-    makeJustLetters("23", out);
-    EXPECT_EQ(out, split("AD,AE,AF,BD,BE,BF,CD,CE,CF"));
-    out.clear();
-    makeJustLetters("", out);
-    makeJustLetters("22222222222", out);
-    EXPECT_TRUE(out.empty());
+    const auto letters = [](const std::string &number) {
+        KeyspellList out;
+        makeJustLetters(number, out);
+        return listOf(out);
+    };
+    EXPECT_EQ(letters("1"), StringList{"1"});
+    EXPECT_EQ(letters("22"), split("AA,AB,AC,BA,BB,BC,CA,CB,CC"));
+    EXPECT_EQ(letters("23"), split("AD,AE,AF,BD,BE,BF,CD,CE,CF"));
+    EXPECT_TRUE(letters("").empty());
+    EXPECT_TRUE(letters("22222222222").empty());
 }
 
 TEST_F(Generators, AppendWithoutEmptyingAndGuardClosedDictionary)
 {
-    StringList out;
-    makeAllReal(dict, "2255", out);
-    makeAllReal(dict, "9675", out);
-    EXPECT_EQ(out, (StringList{"BALL", "CALL", "A ALL", "WORK"}));
+    KeyspellList out;
+    KeyspellMaker maker;
+    maker.make(MakeMode::AllReal, dict, "2255", out);
+    maker.make(MakeMode::AllReal, dict, "9675", out);
+    EXPECT_EQ(listOf(out), (StringList{"BALL", "CALL", "A ALL", "WORK"}));
     dict.close();
-    makeAllReal(dict, "2255", out);
-    makeSomeReal(dict, "2255", out);
+    maker.make(MakeMode::AllReal, dict, "2255", out);
+    maker.make(MakeMode::SomeReal, dict, "2255", out);
     EXPECT_EQ(out.size(), 4u);
 }
 
@@ -224,11 +271,12 @@ private:
 StringList ranked(Dictionary &dict, const std::string &number, size_t limit)
 {
     RankedKeyspells ranked;
-    makeSomeReal(dict, number, limit, ranked);
-    StringList out;
-    ranked.forEach([&out](std::string_view keyspell) { out.emplace_back(keyspell); });
+    HeadWords heads;
+    makeSomeReal(dict, number, limit, heads, ranked);
+    KeyspellList out;
+    ranked.forEach([&out](std::string_view keyspell) { return out.take(keyspell); });
     EXPECT_EQ(ranked.size(), out.size());
-    return out;
+    return listOf(out);
 }
 
 StringList firstOf(const StringList &all, size_t count)
@@ -262,8 +310,9 @@ TEST_F(Generators, ASinkThatWantsNoMoreEndsTheRun)
         const StringList all = make(run.mode, run.number);
         for (size_t wanted : {size_t{1}, size_t{2}, size_t{5}, all.size(), all.size() + 1}) {
             FirstResults first(wanted);
+            HeadWords heads;
             if (run.mode == MakeMode::AllReal)
-                makeAllReal(dict, run.number, first);
+                makeAllReal(dict, run.number, heads, first);
             else
                 makeJustLetters(run.number, first);
             EXPECT_EQ(first.results, firstOf(all, wanted)) << run.number << " first " << wanted;
@@ -295,8 +344,8 @@ TEST(BestSomeReal, TheBestFewAreTheFirstOfTheFullRankingInALargerDictionary)
     dict.openInMemory();
     size_t compared = 0;
     for (const std::string &number : randomNumbers(random, 400)) {
-        StringList all;
-        makeSomeReal(dict, number, all);
+        const StringList all = ranked(dict, number, 0);
+        EXPECT_EQ(all, rankPlainly(all, number)) << number; // the keys rank as the order is written
         compared += all.size();
         for (size_t limit : {1, 4, 25})
             EXPECT_EQ(ranked(dict, number, limit), firstOf(all, limit)) << number << " best " << limit;

@@ -21,8 +21,8 @@ namespace {
 QStringList possible(const TKeysForm &phone)
 {
     QStringList list;
-    for (const std::string &s : phone.PossibleList)
-        list << QString::fromStdString(s);
+    for (size_t i = 0; i < phone.PossibleList.size(); ++i)
+        list << QString::fromLatin1(phone.PossibleList.at(i));
     return list;
 }
 
