@@ -4,14 +4,15 @@
 
 #include "application.h"
 #include "draw_grid.h"
-#include "phone.h"
+#include "keypad.h"
+#include "phone_window.h"
+#include "result_lists.h"
 #include "run_benchmarks.h"
 #include "speed_button.h"
 #include "tone_player.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ public:
 struct Phone {
     QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/keyspell-bench-XXXXXX")};
     SilentTones tones;
-    std::unique_ptr<TKeysForm> form;
+    std::unique_ptr<PhoneWindow> form;
 
     explicit Phone(const QString &number)
     {
@@ -35,9 +36,10 @@ struct Phone {
         PhoneServices services;
         services.files = ProgramFiles::inFolder(dir.path());
         services.tones = &tones;
-        form = std::make_unique<TKeysForm>(services);
+        form = std::make_unique<PhoneWindow>(services);
         form->show();
-        form->edPhone->setText(number);
+        for (const QChar digit : number)
+            form->keypad().typeCharacter(digit, false, false);
     }
 };
 
@@ -45,18 +47,18 @@ void clickSomeRealWords(benchmark::State &state)
 {
     Phone phone(QStringLiteral("2222222222"));
     for (auto _ : state) {
-        phone.form->wordBtnsClick(phone.form->sbSomeReal); // ends with the grid repainted
-        benchmark::DoNotOptimize(phone.form->PossibleList.size());
+        phone.form->make(MakeMode::SomeReal); // ends with the grid repainted
+        benchmark::DoNotOptimize(phone.form->lists().possibleCount());
     }
-    state.counters["results"] = static_cast<double>(phone.form->PossibleList.size());
+    state.counters["results"] = static_cast<double>(phone.form->lists().possibleCount());
 }
 BENCHMARK(clickSomeRealWords)->Unit(benchmark::kMillisecond);
 
 void scrollToLastRow(benchmark::State &state)
 {
     Phone phone(QStringLiteral("2222222222"));
-    phone.form->wordBtnsClick(phone.form->sbSomeReal);
-    DrawGrid *grid = phone.form->dgOnly;
+    phone.form->make(MakeMode::SomeReal);
+    DrawGrid *grid = phone.form->lists().possibleList();
     bool last = false;
     for (auto _ : state) {
         grid->setRow(last ? 0 : grid->rowCount() - 1);

@@ -4,7 +4,7 @@
 #include "display_check.h"
 #include "heap_policy.h"
 #include "help_system.h"
-#include "phone.h"
+#include "phone_window.h"
 #include "tone_player.h"
 
 #include <QSessionManager>
@@ -26,10 +26,10 @@ int main(int argc, char **argv)
     services.help = &help;
     services.version = programVersionRecord();
 
-    TKeysForm keysForm(services);
+    PhoneWindow phone(services);
     // At logout the phone closes without asking about unsaved keyspells.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &keysForm,
-                     [&keysForm](QSessionManager &) { keysForm.endSession(); });
-    keysForm.show();
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &phone,
+                     [&phone](QSessionManager &) { phone.endSession(); });
+    phone.show();
     return app.exec();
 }

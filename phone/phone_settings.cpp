@@ -1,14 +1,10 @@
-// The settings file: where the phone stood and whether tones were on. It is the
-// user's file: only the three values change, every other byte stays as it was.
-
-#include "phone.h"
+#include "phone_settings.h"
 
 #include "file_replace.h"
 #include "inout_error.h"
 #include "ini_text.h"
 #include "settings_values.h"
 #include "small_file.h"
-#include "window_placement.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,24 +26,23 @@ constexpr size_t MaxSettingsBytes = 1 << 20;
 
 } // namespace
 
-QString TKeysForm::settingsPath() const { return services_.files.settingsPath; }
-
-void TKeysForm::readSettings()
+PhoneSettings PhoneSettings::read(const QString &path)
 {
-    // A missing or unreadable file simply gives the defaults.
     IniText ini;
     try {
-        ini = IniText(readSmallFile(settingsPath().toStdString(), MaxSettingsBytes).value_or(std::string()));
+        ini = IniText(readSmallFile(path.toStdString(), MaxSettingsBytes).value_or(std::string()));
     } catch (const InOutError &) {
     }
-    move(placeWindow(readInteger(ini, "Position", "Left"), readInteger(ini, "Position", "Top"),
-                     QSize(FormWidth, FormHeight), desktopScreens()));
-    BeepsOn = readInteger(ini, "Settings", "Beeps").value_or(0) == 1;
+    PhoneSettings settings;
+    settings.left = readInteger(ini, "Position", "Left");
+    settings.top = readInteger(ini, "Position", "Top");
+    settings.tonesOn = readInteger(ini, "Settings", "Beeps").value_or(0) == 1;
+    return settings;
 }
 
-void TKeysForm::writeSettings()
+void PhoneSettings::write(const QString &where) const
 {
-    const std::string path = settingsPath().toStdString();
+    const std::string path = where.toStdString();
     const auto unableToWrite = [&path](const InOutError &e) {
         return InOutError("Unable to write to " + path + ": " + e.what());
     };
@@ -64,13 +59,13 @@ void TKeysForm::writeSettings()
     } catch (const InOutError &e) {
         throw InOutError("Unable to read " + path + ": " + e.what());
     }
-    ini.setValue("Position", "Left", std::to_string(x()));
-    ini.setValue("Position", "Top", std::to_string(y()));
-    ini.setValue("Settings", "Beeps", BeepsOn ? "1" : "0");
+    ini.setValue("Position", "Left", std::to_string(left.value_or(0)));
+    ini.setValue("Position", "Top", std::to_string(top.value_or(0)));
+    ini.setValue("Settings", "Beeps", tonesOn ? "1" : "0");
 
     // Written whole and synced before it replaces the old file, or not at all.
     try {
-        QDir().mkpath(QFileInfo(settingsPath()).path());
+        QDir().mkpath(QFileInfo(where).path());
         replaceFile(path, ini.bytes().data(), ini.bytes().size());
     } catch (const InOutError &e) {
         throw unableToWrite(e);

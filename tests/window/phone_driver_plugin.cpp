@@ -29,7 +29,7 @@ private:
     QWidget *phone() const
     {
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->objectName() == QLatin1String("KeysForm") && window->isVisible())
+            if (window->objectName() == QLatin1String("phoneWindow") && window->isVisible())
                 return window;
         return nullptr;
     }
@@ -74,7 +74,7 @@ private:
         case 2:
             // "Save list" of the possible list; the dialog is answered above, by
             // this timer, so it must not wait inside this call.
-            QMetaObject::invokeMethod(window->findChild<QAction *>(QStringLiteral("Savelist1")), "trigger",
+            QMetaObject::invokeMethod(window->findChild<QAction *>(QStringLiteral("savePossible")), "trigger",
                                       Qt::QueuedConnection);
             break;
         case 3:

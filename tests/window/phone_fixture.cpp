@@ -30,7 +30,7 @@ void PhoneFixture::recreate()
     services.tones = tonePlayer_;
     services.help = &help;
     services.version.fileVersion = QStringLiteral("1.0.0.0");
-    phone_ = std::make_unique<TKeysForm>(services);
+    phone_ = std::make_unique<PhoneWindow>(services);
     phone_->show();
     QApplication::setActiveWindow(phone_.get());
     QVERIFY(QTest::qWaitForWindowExposed(phone_.get()));
@@ -52,6 +52,17 @@ void PhoneFixture::typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QWidget *focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : phone_.get(), key, modifiers);
+}
+
+QList<SpeedButton *> keyButtons(const QWidget &phone)
+{
+    QList<SpeedButton *> keys;
+    for (int digit = 0; digit <= 9; ++digit)
+        keys << digitKey(phone, digit);
+    for (const char *name : {"clearButton", "deleteButton", "starKey", "poundKey", "allRealButton", "someRealButton",
+                             "justLettersButton", "tonesButton"})
+        keys << button(phone, name);
+    return keys;
 }
 
 int runWindowTest(QObject &test, int argc, char **argv)

@@ -3,10 +3,22 @@
 
 #include "application.h"
 #include "help_system.h"
-#include "phone.h"
+#include "draw_grid.h"
+#include "hints_box.h"
+#include "keypad.h"
+#include "phone_menus.h"
+#include "phone_style.h"
+#include "phone_window.h"
+#include "result_lists.h"
+#include "speed_button.h"
 #include "tone_player.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QList>
 #include <QStringList>
@@ -76,7 +88,7 @@ public:
     explicit PhoneFixture(bool withDictionary = true);
     ~PhoneFixture();
 
-    TKeysForm &phone() { return *phone_; }
+    PhoneWindow &phone() { return *phone_; }
     ScriptedDialogs &dialogs() { return *dialogs_; }
     RecordingTonePlayer tones;
     RecordingHelp help;
@@ -96,8 +108,31 @@ private:
     QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/keyspell-test-XXXXXX")};
     ScriptedDialogs *dialogs_ = nullptr;
     TonePlayer *tonePlayer_ = &tones;
-    std::unique_ptr<TKeysForm> phone_;
+    std::unique_ptr<PhoneWindow> phone_;
 };
+
+// The phone's controls by their object names, for tests only.
+template <class T = QWidget>
+T *child(const QWidget &phone, const char *name)
+{
+    T *found = phone.findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("the phone has no %s", name);
+    return found;
+}
+inline SpeedButton *button(const QWidget &phone, const char *name) { return child<SpeedButton>(phone, name); }
+inline SpeedButton *digitKey(const QWidget &phone, int digit)
+{
+    return child<SpeedButton>(phone, qPrintable(QStringLiteral("key%1").arg(digit)));
+}
+inline QAction *action(const QWidget &phone, const char *name) { return child<QAction>(phone, name); }
+inline DrawGrid *grid(const QWidget &phone) { return child<DrawGrid>(phone, "possibleList"); }
+inline QListWidget *selectedList(const QWidget &phone) { return child<QListWidget>(phone, "selectedList"); }
+inline QLineEdit *numberBox(const QWidget &phone) { return child<QLineEdit>(phone, "numberBox"); }
+inline QPlainTextEdit *hintsBox(const QWidget &phone) { return child<QPlainTextEdit>(phone, "hintsBox"); }
+// The eighteen keys and buttons in the order their help contexts are looked
+// for: the digits 0-9, then Clear, Delete, *, #, the three modes and the tones.
+QList<SpeedButton *> keyButtons(const QWidget &phone);
 
 // Runs a test class inside the program's own application object.
 int runWindowTest(QObject &test, int argc, char **argv);

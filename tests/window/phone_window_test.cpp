@@ -22,10 +22,10 @@ namespace {
 const QString ClosedKeyHint = QStringLiteral("Type letters, type numbers, or press buttons");
 const QString OpenKeyHint = QStringLiteral("Press # to enter a new number");
 
-bool modeButtonsEnabled(TKeysForm &phone)
+bool modeButtonsEnabled(PhoneWindow &phone)
 {
-    const bool all = phone.sbAllReal->isEnabled();
-    if (phone.sbSomeReal->isEnabled() != all || phone.sbJustLetters->isEnabled() != all)
+    const bool all = button(phone, "allRealButton")->isEnabled();
+    if (button(phone, "someRealButton")->isEnabled() != all || button(phone, "justLettersButton")->isEnabled() != all)
         throw std::logic_error("mode buttons disagree");
     return all;
 }
@@ -54,28 +54,28 @@ private slots:
 void PhoneWindowTest::startsClosedWithEveryControlInPlace()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     QCOMPARE(phone.size(), QSize(389, 471));
     QVERIFY(phone.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(phone.mask(), phone.ClosedRegion);
-    QVERIFY(!phone.ListsOpen);
-    QCOMPARE(phone.ListState, lsReady);
-    QVERIFY(!phone.sbPound->isEnabled());
+    QCOMPARE(phone.mask(), phone.closedShape());
+    QVERIFY(!phone.listsOpen());
+    QCOMPARE(phone.lists().state(), ListState::Ready);
+    QVERIFY(!button(phone, "poundKey")->isEnabled());
     QVERIFY(!modeButtonsEnabled(phone));
-    QCOMPARE(phone.dgOnly->rowCount(), 1);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(phone.dgOnly));
+    QCOMPARE(grid(phone)->rowCount(), 1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid(phone)));
 
     const struct {
         const char *name;
         QRect place;
     } places[] = {
-        {"lblName", {16, 8, 139, 16}},     {"edPhone", {16, 28, 139, 30}},     {"sbBeeps", {16, 61, 19, 19}},
-        {"sbClear", {43, 61, 51, 19}},     {"sbDelete", {102, 61, 53, 19}},    {"sb1", {16, 89, 41, 41}},
-        {"sb5", {65, 138, 41, 41}},        {"sb9", {114, 187, 41, 41}},        {"sbStar", {16, 236, 41, 41}},
-        {"sb0", {65, 236, 41, 41}},        {"sbPound", {114, 236, 41, 41}},    {"sbAllReal", {16, 282, 139, 21}},
-        {"sbSomeReal", {16, 304, 139, 21}}, {"sbJustLetters", {16, 326, 139, 21}}, {"memHints", {16, 350, 139, 65}},
-        {"lblPossible", {178, 8, 154, 15}}, {"dgOnly", {178, 28, 154, 247}},   {"lblSelected", {178, 284, 154, 15}},
-        {"lbSelected", {178, 302, 154, 113}},
+        {"titleLabel", {16, 8, 139, 16}},     {"numberBox", {16, 28, 139, 30}},     {"tonesButton", {16, 61, 19, 19}},
+        {"clearButton", {43, 61, 51, 19}},     {"deleteButton", {102, 61, 53, 19}},    {"key1", {16, 89, 41, 41}},
+        {"key5", {65, 138, 41, 41}},        {"key9", {114, 187, 41, 41}},        {"starKey", {16, 236, 41, 41}},
+        {"key0", {65, 236, 41, 41}},        {"poundKey", {114, 236, 41, 41}},    {"allRealButton", {16, 282, 139, 21}},
+        {"someRealButton", {16, 304, 139, 21}}, {"justLettersButton", {16, 326, 139, 21}}, {"hintsBox", {16, 350, 139, 65}},
+        {"possibleLabel", {178, 8, 154, 15}}, {"possibleList", {178, 28, 154, 247}},   {"selectedLabel", {178, 284, 154, 15}},
+        {"selectedList", {178, 302, 154, 113}},
     };
     for (const auto &p : places) {
         auto *widget = phone.findChild<QWidget *>(QString::fromLatin1(p.name));
@@ -83,18 +83,18 @@ void PhoneWindowTest::startsClosedWithEveryControlInPlace()
         QCOMPARE(QRect(widget->mapTo(&phone, QPoint(0, 0)), widget->size()), p.place);
     }
     // Keys in their fixed order: digits 0-9, then the eight other buttons.
-    const char *order[] = {"sb0",     "sb1",      "sb2",    "sb3",     "sb4",       "sb5",
-                           "sb6",     "sb7",      "sb8",    "sb9",     "sbClear",   "sbDelete",
-                           "sbStar",  "sbPound",  "sbAllReal", "sbSomeReal", "sbJustLetters", "sbBeeps"};
+    const char *order[] = {"key0",     "key1",      "key2",    "key3",     "key4",       "key5",
+                           "key6",     "key7",      "key8",    "key9",     "clearButton",   "deleteButton",
+                           "starKey",  "poundKey",  "allRealButton", "someRealButton", "justLettersButton", "tonesButton"};
     for (int i = 0; i < 18; ++i)
-        QCOMPARE(phone.KeyButtons[i]->objectName(), QString::fromLatin1(order[i]));
+        QCOMPARE(keyButtons(phone)[i]->objectName(), QString::fromLatin1(order[i]));
     for (int digit = 0; digit <= 9; ++digit) {
-        QCOMPARE(phone.KeyButtons[digit]->tag(), digit);
-        QCOMPARE(hintOf(phone.KeyButtons[digit]), ClosedKeyHint);
+        QCOMPARE(keyButtons(phone)[digit]->tag(), digit);
+        QCOMPARE(hintOf(keyButtons(phone)[digit]), ClosedKeyHint);
     }
-    QCOMPARE(phone.sbSomeReal->glyph(), phone.sbAllReal->glyph());
-    QCOMPARE(phone.sbJustLetters->numGlyphs(), 2);
-    QCOMPARE(phone.memHints->toPlainText(),
+    QCOMPARE(button(phone, "someRealButton")->glyph(), button(phone, "allRealButton")->glyph());
+    QCOMPARE(button(phone, "justLettersButton")->numGlyphs(), 2);
+    QCOMPARE(hintsBox(phone)->toPlainText(),
              QStringLiteral("Grab the phone by its \ncaption to move it. \nRight-click for help."));
 }
 
@@ -103,162 +103,161 @@ void PhoneWindowTest::nothingShowsOutsideTheShape()
     // Painted on a transparent background, masked or not: the closed window
     // shows nothing of its right half, the open one shows both halves.
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     auto pixel = [&](int x, int y) { return phone.grab().toImage().pixelColor(x, y); };
-    const QPoint grid = phone.dgOnly->mapTo(&phone, QPoint(30, 30));
-    QCOMPARE(pixel(grid.x(), grid.y()).alpha(), 0);
+    const QPoint inGrid = grid(phone)->mapTo(&phone, QPoint(30, 30));
+    QCOMPARE(pixel(inGrid.x(), inGrid.y()).alpha(), 0);
     QCOMPARE(pixel(175, 200).alpha(), 0);           // the right half's black body
     QCOMPARE(pixel(171, 200).alpha(), 0);           // the slit
     QCOMPARE(pixel(8, 200), QColor(Qt::black));     // the left half's body
-    QCOMPARE(pixel(2, 200), TKeysForm::Silver);     // its frame
+    QCOMPARE(pixel(2, 200), PhoneColors::Silver);     // its frame
     QCOMPARE(pixel(0, 0).alpha(), 0);               // outside the rounded corner
     phone.openLists();
-    QCOMPARE(pixel(grid.x(), grid.y()), TKeysForm::Silver);
+    QCOMPARE(pixel(inGrid.x(), inGrid.y()), PhoneColors::Silver);
     QCOMPARE(pixel(175, 200), QColor(Qt::black));
     QCOMPARE(pixel(171, 200).alpha(), 0);
-    QCOMPARE(pixel(340, 200), TKeysForm::Silver);
+    QCOMPARE(pixel(340, 200), PhoneColors::Silver);
 }
 
 void PhoneWindowTest::controlsFollowTheTwoStates()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     fixture.type(QStringLiteral("2255"));
-    const QColor numberColor = phone.edPhone->palette().color(QPalette::Disabled, QPalette::Text);
-    QCOMPARE(numberColor, TKeysForm::Lime);
+    const QColor numberColor = numberBox(phone)->palette().color(QPalette::Disabled, QPalette::Text);
+    QCOMPARE(numberColor, PhoneColors::Lime);
 
-    phone.openLists();
-    phone.ListsOpen = true;
-    QCOMPARE(phone.mask(), phone.OpenRegion);
+    fixture.typeKey(Qt::Key_J, Qt::AltModifier); // a make action opens the lists
+    QVERIFY(phone.listsOpen());
+    QCOMPARE(phone.mask(), phone.openShape());
     for (int i = 0; i <= 11; ++i)
-        QVERIFY(!phone.KeyButtons[i]->isEnabled());
+        QVERIFY(!keyButtons(phone)[i]->isEnabled());
     for (int digit = 0; digit <= 9; ++digit)
-        QCOMPARE(hintOf(phone.KeyButtons[digit]), OpenKeyHint);
-    QVERIFY(phone.sbPound->isEnabled());
-    QVERIFY(phone.sbStar->isEnabled() && phone.sbBeeps->isEnabled());
+        QCOMPARE(hintOf(keyButtons(phone)[digit]), OpenKeyHint);
+    QVERIFY(button(phone, "poundKey")->isEnabled());
+    QVERIFY(button(phone, "starKey")->isEnabled() && button(phone, "tonesButton")->isEnabled());
     QVERIFY(modeButtonsEnabled(phone));
-    QCOMPARE(phone.edPhone->palette().color(QPalette::Disabled, QPalette::Text), TKeysForm::Green);
+    QCOMPARE(numberBox(phone)->palette().color(QPalette::Disabled, QPalette::Text), PhoneColors::Green);
 
     fixture.typeKey(Qt::Key_Escape); // closes the lists while open
-    QVERIFY(!phone.ListsOpen);
-    QCOMPARE(phone.mask(), phone.ClosedRegion);
+    QVERIFY(!phone.listsOpen());
+    QCOMPARE(phone.mask(), phone.closedShape());
     for (int i = 0; i <= 11; ++i)
-        QVERIFY(phone.KeyButtons[i]->isEnabled());
-    QCOMPARE(hintOf(phone.KeyButtons[7]), ClosedKeyHint);
-    QVERIFY(!phone.sbPound->isEnabled());
-    QCOMPARE(phone.edPhone->palette().color(QPalette::Disabled, QPalette::Text), TKeysForm::Lime);
-    QCOMPARE(phone.number(), QStringLiteral("2255")); // closing keeps the number
+        QVERIFY(keyButtons(phone)[i]->isEnabled());
+    QCOMPARE(hintOf(keyButtons(phone)[7]), ClosedKeyHint);
+    QVERIFY(!button(phone, "poundKey")->isEnabled());
+    QCOMPARE(numberBox(phone)->palette().color(QPalette::Disabled, QPalette::Text), PhoneColors::Lime);
+    QCOMPARE(phone.keypad().number(), QStringLiteral("2255")); // closing keeps the number
 }
 
 void PhoneWindowTest::typingFillsTheNumberWithTones()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
-    phone.BeepsOn = true;
+    PhoneWindow &phone = fixture.phone();
+    phone.keypad().setTonesOn(true);
     fixture.type(QStringLiteral("1-800-CALL-NOW"));
-    QCOMPARE(phone.number(), QStringLiteral("1800225566"));
+    QCOMPARE(phone.keypad().number(), QStringLiteral("1800225566"));
     QCOMPARE(fixture.tones.played, (QList<int>{11, 18, 10, 10, 12, 12, 15, 15, 16, 16}));
     QVERIFY(modeButtonsEnabled(phone));
 
     // The eleventh digit is refused silently, by key and by button.
-    QTest::mouseClick(phone.sbDigits[3], Qt::LeftButton);
-    QCOMPARE(phone.number(), QStringLiteral("1800225566"));
+    QTest::mouseClick(digitKey(phone, 3), Qt::LeftButton);
+    QCOMPARE(phone.keypad().number(), QStringLiteral("1800225566"));
     QCOMPARE(fixture.tones.played.size(), 10);
 
     // Lower case letters count as their keys too.
     fixture.typeKey(Qt::Key_Escape);
     fixture.type(QStringLiteral("call"));
-    QCOMPARE(phone.number(), QStringLiteral("2255"));
+    QCOMPARE(phone.keypad().number(), QStringLiteral("2255"));
 }
 
 void PhoneWindowTest::refusedCharactersChangeNothing()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
-    phone.BeepsOn = true;
+    PhoneWindow &phone = fixture.phone();
+    phone.keypad().setTonesOn(true);
     fixture.type(QStringLiteral("4"));
-    phone.lbSelected->addItem(QStringLiteral("KEEP"));
+    selectedList(phone)->addItem(QStringLiteral("KEEP"));
     fixture.type(QStringLiteral("QZqz.,;"));
     // Dotless i and long s have the capitals I and S, yet no key carries them.
     for (const char16_t letter : {u'\u0131', u'\u017F'}) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(letter)));
         QApplication::sendEvent(QApplication::focusWidget(), &press);
     }
-    QCOMPARE(phone.number(), QStringLiteral("4"));
+    QCOMPARE(phone.keypad().number(), QStringLiteral("4"));
     QCOMPARE(fixture.tones.played, QList<int>{14});
-    QCOMPARE(phone.lbSelected->count(), 1); // no change of the number, nothing emptied
+    QCOMPARE(selectedList(phone)->count(), 1); // no change of the number, nothing emptied
 }
 
 void PhoneWindowTest::editingKeysAndEscape()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     fixture.typeKey(Qt::Key_Backspace); // on an empty box: nothing
-    QCOMPARE(phone.number(), QString());
+    QCOMPARE(phone.keypad().number(), QString());
     fixture.type(QStringLiteral("123"));
-    phone.lbSelected->addItem(QStringLiteral("GONE"));
+    selectedList(phone)->addItem(QStringLiteral("GONE"));
     fixture.typeKey(Qt::Key_Backspace);
-    QCOMPARE(phone.number(), QStringLiteral("12"));
-    QCOMPARE(phone.lbSelected->count(), 0); // every change empties the selected list
-    QTest::mouseClick(phone.sbDelete, Qt::LeftButton);
-    QCOMPARE(phone.number(), QStringLiteral("1"));
-    QTest::mouseClick(phone.sbClear, Qt::LeftButton);
-    QCOMPARE(phone.number(), QString());
+    QCOMPARE(phone.keypad().number(), QStringLiteral("12"));
+    QCOMPARE(selectedList(phone)->count(), 0); // every change empties the selected list
+    QTest::mouseClick(button(phone, "deleteButton"), Qt::LeftButton);
+    QCOMPARE(phone.keypad().number(), QStringLiteral("1"));
+    QTest::mouseClick(button(phone, "clearButton"), Qt::LeftButton);
+    QCOMPARE(phone.keypad().number(), QString());
     QVERIFY(!modeButtonsEnabled(phone));
     fixture.type(QStringLiteral("99"));
     fixture.typeKey(Qt::Key_Escape);
-    QCOMPARE(phone.number(), QString());
+    QCOMPARE(phone.keypad().number(), QString());
 }
 
 void PhoneWindowTest::ctrlBFlipsTonesInEitherState()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
-    const QImage off = phone.sbBeeps->glyph();
+    PhoneWindow &phone = fixture.phone();
+    const QImage off = button(phone, "tonesButton")->glyph();
     fixture.typeKey(Qt::Key_B, Qt::ControlModifier);
-    QVERIFY(phone.BeepsOn);
-    QVERIFY(phone.sbBeeps->glyph() != off);
-    QCOMPARE(phone.number(), QString()); // Ctrl+B types no B
-    phone.openLists();
-    phone.ListsOpen = true;
+    QVERIFY(phone.keypad().tonesOn());
+    QVERIFY(button(phone, "tonesButton")->glyph() != off);
+    QCOMPARE(phone.keypad().number(), QString()); // Ctrl+B types no B
+    fixture.typeKey(Qt::Key_J, Qt::AltModifier); // a make action opens the lists
     fixture.typeKey(Qt::Key_B, Qt::ControlModifier);
-    QVERIFY(!phone.BeepsOn);
-    QCOMPARE(phone.sbBeeps->glyph(), off);
-    QTest::mouseClick(phone.sbBeeps, Qt::LeftButton);
-    QVERIFY(phone.BeepsOn);
+    QVERIFY(!phone.keypad().tonesOn());
+    QCOMPARE(button(phone, "tonesButton")->glyph(), off);
+    QTest::mouseClick(button(phone, "tonesButton"), Qt::LeftButton);
+    QVERIFY(phone.keypad().tonesOn());
 }
 
 void PhoneWindowTest::poundWhileClosedOnlySoundsItsTone()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
-    phone.BeepsOn = true;
+    PhoneWindow &phone = fixture.phone();
+    phone.keypad().setTonesOn(true);
     fixture.type(QStringLiteral("2#"));
     QCOMPARE(fixture.tones.played, (QList<int>{12, 21}));
-    QCOMPARE(phone.number(), QStringLiteral("2"));
-    QCOMPARE(phone.mask(), phone.ClosedRegion);
+    QCOMPARE(phone.keypad().number(), QStringLiteral("2"));
+    QCOMPARE(phone.mask(), phone.closedShape());
     QVERIFY(fixture.dialogs().questions.isEmpty());
 }
 
 void PhoneWindowTest::starExits()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
-    phone.BeepsOn = true;
+    PhoneWindow &phone = fixture.phone();
+    phone.keypad().setTonesOn(true);
     fixture.type(QStringLiteral("*"));
     QVERIFY(!phone.isVisible());
     QCOMPARE(fixture.tones.played, QList<int>{20});
 
     fixture.recreate();
     fixture.tones.played.clear();
-    QTest::mouseClick(fixture.phone().sbStar, Qt::LeftButton);
+    QTest::mouseClick(button(fixture.phone(), "starKey"), Qt::LeftButton);
     QVERIFY(!fixture.phone().isVisible());
 }
 
 void PhoneWindowTest::titleLabelMovesTheWindow()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     const QPoint start = phone.pos();
     // A press on the body moves nothing.
     QTest::mousePress(&phone, Qt::LeftButton, {}, QPoint(80, 440));
@@ -269,9 +268,9 @@ void PhoneWindowTest::titleLabelMovesTheWindow()
     QCOMPARE(phone.pos(), start);
 
     // On the offscreen platform there is no system move: the window follows the mouse.
-    const QPoint grab = phone.lblName->mapToGlobal(QPoint(20, 5));
+    const QPoint grab = child<QLabel>(phone, "titleLabel")->mapToGlobal(QPoint(20, 5));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 5), QPointF(grab), Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(phone.lblName, &press);
+    QApplication::sendEvent(child<QLabel>(phone, "titleLabel"), &press);
     QMouseEvent move(QEvent::MouseMove, QPointF(60, 45), QPointF(grab + QPoint(40, 30)), Qt::NoButton,
                      Qt::LeftButton, {});
     QApplication::sendEvent(&phone, &move);
@@ -284,19 +283,19 @@ void PhoneWindowTest::titleLabelMovesTheWindow()
 void PhoneWindowTest::titleTakesActivationColours()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     QApplication::setActiveWindow(&phone);
     QTRY_VERIFY(phone.isActiveWindow());
-    const QColor active = phone.lblName->palette().color(QPalette::Window);
+    const QColor active = child<QLabel>(phone, "titleLabel")->palette().color(QPalette::Window);
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
     QTRY_VERIFY(!phone.isActiveWindow());
-    const QColor inactive = phone.lblName->palette().color(QPalette::Window);
+    const QColor inactive = child<QLabel>(phone, "titleLabel")->palette().color(QPalette::Window);
     QVERIFY(active != inactive);
-    QVERIFY(phone.lblName->palette().color(QPalette::WindowText) != inactive);
+    QVERIFY(child<QLabel>(phone, "titleLabel")->palette().color(QPalette::WindowText) != inactive);
     QApplication::setActiveWindow(&phone);
-    QTRY_COMPARE(phone.lblName->palette().color(QPalette::Window), active);
+    QTRY_COMPARE(child<QLabel>(phone, "titleLabel")->palette().color(QPalette::Window), active);
 }
 
 
@@ -304,7 +303,7 @@ namespace {
 
 // A right click as the window system delivers it, on the middle of `key`;
 // answers the menu that opened, closing it again.
-QMenu *rightClick(TKeysForm &phone, QWidget *key)
+QMenu *rightClick(PhoneWindow &phone, QWidget *key)
 {
     const QPoint at = key->mapTo(&phone, key->rect().center());
     QCursor::setPos(phone.mapToGlobal(at));
@@ -324,33 +323,33 @@ QMenu *rightClick(TKeysForm &phone, QWidget *key)
 void PhoneWindowTest::rightClickOnADisabledKeyOpensTheWindowMenu()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     // At start the pound key and the mode buttons are disabled.
     const struct {
         SpeedButton *key;
         int context;
-    } cases[] = {{phone.sbPound, 6}, {phone.sbAllReal, 7}, {phone.sbJustLetters, 9}};
+    } cases[] = {{button(phone, "poundKey"), 6}, {button(phone, "allRealButton"), 7}, {button(phone, "justLettersButton"), 9}};
     for (const auto &c : cases) {
         QVERIFY(!c.key->isEnabled());
-        phone.WhatsThisContext = 0;
-        QCOMPARE(rightClick(phone, c.key), phone.PopupMenu1);
-        QCOMPARE(phone.WhatsThisContext, c.context);
+        phone.menus().prepareWindowMenu(nullptr); // back to no context
+        QCOMPARE(rightClick(phone, c.key), child<QMenu>(phone, "windowMenu"));
+        QCOMPARE(phone.menus().whatsThisContext(), c.context);
     }
     // Open, the digit keys are disabled.
     phone.openLists();
-    QVERIFY(!phone.sbDigits[7]->isEnabled());
-    QCOMPARE(rightClick(phone, phone.sbDigits[7]), phone.PopupMenu1);
-    QCOMPARE(phone.WhatsThisContext, 4);
+    QVERIFY(!digitKey(phone, 7)->isEnabled());
+    QCOMPARE(rightClick(phone, digitKey(phone, 7)), child<QMenu>(phone, "windowMenu"));
+    QCOMPARE(phone.menus().whatsThisContext(), 4);
 }
 
 void PhoneWindowTest::numberBoxHasASunkenBevel()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     // The same two-pixel sunken panel as the lists: dark above and to the
     // left, light below and to the right.
-    const QImage box = phone.edPhone->grab().toImage();
-    const QImage list = phone.lbSelected->grab().toImage();
+    const QImage box = numberBox(phone)->grab().toImage();
+    const QImage list = selectedList(phone)->grab().toImage();
     const int midY = box.height() / 2, midX = box.width() / 2;
     const int listY = list.height() / 2;
     for (int edge = 0; edge < 2; ++edge) {
@@ -365,26 +364,26 @@ void PhoneWindowTest::numberBoxHasASunkenBevel()
 void PhoneWindowTest::everyControlHasANameForScreenReaders()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     const struct {
         QWidget *control;
         const char *name;
     } names[] = {
-        {phone.sbDigits[0], "0"},       {phone.sbDigits[1], "1"},          {phone.sbDigits[2], "2 ABC"},
-        {phone.sbDigits[7], "7 PRS"},   {phone.sbDigits[9], "9 WXY"},      {phone.sbStar, "* Exit"},
-        {phone.sbPound, "# Close"},     {phone.sbClear, "Clear"},          {phone.sbDelete, "Delete"},
-        {phone.sbBeeps, "Tones on/off"}, {phone.sbAllReal, "All real words"}, {phone.sbSomeReal, "Some real words"},
-        {phone.sbJustLetters, "Just letters"}, {phone.edPhone, "Phone number"}, {phone.memHints, "Hints"},
-        {phone.dgOnly, "Possible keyspells"}, {phone.lbSelected, "Selected keyspells"},
+        {digitKey(phone, 0), "0"},       {digitKey(phone, 1), "1"},          {digitKey(phone, 2), "2 ABC"},
+        {digitKey(phone, 7), "7 PRS"},   {digitKey(phone, 9), "9 WXY"},      {button(phone, "starKey"), "* Exit"},
+        {button(phone, "poundKey"), "# Close"},     {button(phone, "clearButton"), "Clear"},          {button(phone, "deleteButton"), "Delete"},
+        {button(phone, "tonesButton"), "Tones on/off"}, {button(phone, "allRealButton"), "All real words"}, {button(phone, "someRealButton"), "Some real words"},
+        {button(phone, "justLettersButton"), "Just letters"}, {numberBox(phone), "Phone number"}, {hintsBox(phone), "Hints"},
+        {grid(phone), "Possible keyspells"}, {selectedList(phone), "Selected keyspells"},
     };
     for (const auto &n : names)
         QCOMPARE(n.control->accessibleName(), QString::fromLatin1(n.name));
     // The hints are the descriptions, and follow them.
-    for (SpeedButton *key : phone.KeyButtons)
+    for (SpeedButton *key : keyButtons(phone))
         QCOMPARE(key->accessibleDescription(), hintOf(key));
-    QCOMPARE(phone.dgOnly->accessibleDescription(), hintOf(phone.dgOnly));
+    QCOMPARE(grid(phone)->accessibleDescription(), hintOf(grid(phone)));
     phone.openLists();
-    QCOMPARE(phone.sbDigits[5]->accessibleDescription(), OpenKeyHint);
+    QCOMPARE(digitKey(phone, 5)->accessibleDescription(), OpenKeyHint);
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(PhoneWindowTest)

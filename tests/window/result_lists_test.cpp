@@ -18,11 +18,11 @@ using namespace keyspell::testing;
 
 namespace {
 
-QStringList possible(const TKeysForm &phone)
+QStringList possible(const PhoneWindow &phone)
 {
     QStringList list;
-    for (size_t i = 0; i < phone.PossibleList.size(); ++i)
-        list << QString::fromLatin1(phone.PossibleList.at(i));
+    for (size_t i = 0; i < phone.lists().possibleCount(); ++i)
+        list << phone.lists().possibleAt(i);
     return list;
 }
 
@@ -46,8 +46,8 @@ QByteArray readFile(const QString &path)
 void pickBall(PhoneFixture &fixture)
 {
     fixture.type(QStringLiteral("2255"));
-    QTest::mouseClick(fixture.phone().sbAllReal, Qt::LeftButton);
-    fixture.phone().addCurrentToSelected();
+    QTest::mouseClick(button(fixture.phone(), "allRealButton"), Qt::LeftButton);
+    fixture.phone().lists().addCurrentToSelected();
 }
 
 } // namespace
@@ -70,142 +70,142 @@ private slots:
 void ResultListsTest::makesKeyspellsByButtonAndShortcut()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     fixture.type(QStringLiteral("4663"));
-    QTest::mouseClick(phone.sbSomeReal, Qt::LeftButton);
-    QVERIFY(phone.ListsOpen);
-    QCOMPARE(phone.mask(), phone.OpenRegion);
-    QCOMPARE(phone.Mode, MakeMode::SomeReal);
+    QTest::mouseClick(button(phone, "someRealButton"), Qt::LeftButton);
+    QVERIFY(phone.listsOpen());
+    QCOMPARE(phone.mask(), phone.openShape());
+    QCOMPARE(phone.lists().mode(), MakeMode::SomeReal);
     QVERIFY2(fixture.dialogs().errors.isEmpty(), qPrintable(fixture.dialogs().errors.join(QLatin1Char('|'))));
-    QCOMPARE(phone.ListState, lsResults);
+    QCOMPARE(phone.lists().state(), ListState::Results);
     QCOMPARE(possible(phone), QStringLiteral("GONE,GOOD,HOME,HOOD,I ONE,GO ME,GO OF,IN ME,IN OF,I 6 ME,I 6 OF,I NO 3,"
                                              "I ON 3")
                                   .split(QLatin1Char(',')));
-    QCOMPARE(phone.dgOnly->rowCount(), 13);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(phone.dgOnly));
+    QCOMPARE(grid(phone)->rowCount(), 13);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid(phone)));
     QVERIFY(!isOpenByThisProcess(fixture.path(QStringLiteral("KEYSPELL.DAT")))); // closed after each make action
 
     fixture.typeKey(Qt::Key_A, Qt::AltModifier);
-    QCOMPARE(phone.Mode, MakeMode::AllReal);
+    QCOMPARE(phone.lists().mode(), MakeMode::AllReal);
     QCOMPARE(possible(phone).size(), 9);
     fixture.typeKey(Qt::Key_J, Qt::AltModifier);
-    QCOMPARE(phone.Mode, MakeMode::JustLetters);
+    QCOMPARE(phone.lists().mode(), MakeMode::JustLetters);
     QCOMPARE(possible(phone).size(), 81);
-    QCOMPARE(phone.dgOnly->rowCount(), 81);
-    QCOMPARE(phone.number(), QStringLiteral("4663")); // the shortcuts type nothing
+    QCOMPARE(grid(phone)->rowCount(), 81);
+    QCOMPARE(phone.keypad().number(), QStringLiteral("4663")); // the shortcuts type nothing
 }
 
 void ResultListsTest::nothingFoundShowsNone()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     fixture.typeKey(Qt::Key_J, Qt::AltModifier); // empty number: the shortcut still works
-    QVERIFY(phone.ListsOpen);
-    QCOMPARE(phone.ListState, lsNone);
+    QVERIFY(phone.listsOpen());
+    QCOMPARE(phone.lists().state(), ListState::None);
 
     fixture.typeKey(Qt::Key_Escape);
     fixture.type(QStringLiteral("5959"));
-    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
-    QCOMPARE(phone.ListState, lsNone);
-    QCOMPARE(phone.dgOnly->rowCount(), 1);
-    phone.popupMenu2Popup();
-    QVERIFY(!phone.Savelist1->isEnabled());
-    QVERIFY(!phone.Chooseline1->isEnabled());
-    QVERIFY(!phone.lbSelectedDragOver(phone.dgOnly));
-    QTest::mouseDClick(phone.dgOnly->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
+    QCOMPARE(phone.lists().state(), ListState::None);
+    QCOMPARE(grid(phone)->rowCount(), 1);
+    phone.menus().preparePossibleMenu();
+    QVERIFY(!action(phone, "savePossible")->isEnabled());
+    QVERIFY(!action(phone, "selectKeyspell")->isEnabled());
+    QVERIFY(!phone.lists().acceptsDrop(grid(phone)));
+    QTest::mouseDClick(grid(phone)->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     fixture.typeKey(Qt::Key_Return);
-    QCOMPARE(phone.lbSelected->count(), 0);
+    QCOMPARE(selectedList(phone)->count(), 0);
 }
 
 void ResultListsTest::missingDictionaryShowsTheErrorAndStaysWorking()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     QVERIFY(QFile::rename(fixture.path(QStringLiteral("KEYSPELL.DAT")), fixture.path(QStringLiteral("away.dat"))));
     fixture.type(QStringLiteral("2255"));
-    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
+    QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
     QCOMPARE(fixture.dialogs().errors, QStringList{QStringLiteral("File not found.")});
-    QVERIFY(phone.ListsOpen);
-    QCOMPARE(phone.ListState, lsWorking);
+    QVERIFY(phone.listsOpen());
+    QCOMPARE(phone.lists().state(), ListState::Working);
 
     fixture.typeKey(Qt::Key_Escape); // close the lists and try again
-    QVERIFY(!phone.ListsOpen);
+    QVERIFY(!phone.listsOpen());
     QVERIFY(QFile::rename(fixture.path(QStringLiteral("away.dat")), fixture.path(QStringLiteral("KEYSPELL.DAT"))));
-    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
-    QCOMPARE(phone.ListState, lsResults);
+    QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
+    QCOMPARE(phone.lists().state(), ListState::Results);
     QCOMPARE(possible(phone), (QStringList{"BALL", "CALL", "A ALL"}));
 
     // A file cut short in its records is no dictionary: the same error box,
     // and the window carries on.
     QFile::resize(fixture.path(QStringLiteral("KEYSPELL.DAT")), 50);
-    QTest::mouseClick(phone.sbSomeReal, Qt::LeftButton);
+    QTest::mouseClick(button(phone, "someRealButton"), Qt::LeftButton);
     QCOMPARE(fixture.dialogs().errors.last(), QStringLiteral("Not a Keyspell dictionary."));
-    QCOMPARE(phone.ListState, lsWorking);
+    QCOMPARE(phone.lists().state(), ListState::Working);
 }
 
 void ResultListsTest::everyWayOfPickingAddsOneCopy()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     fixture.type(QStringLiteral("2255"));
-    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton); // BALL, CALL, A ALL
-    QVERIFY(!phone.SelectedModified);
+    QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton); // BALL, CALL, A ALL
+    QVERIFY(!phone.lists().selectedModified());
 
-    const QPoint firstRow = phone.dgOnly->cellRect(0).center();
-    QTest::mouseDClick(phone.dgOnly->viewport(), Qt::LeftButton, {}, firstRow);
-    QCOMPARE(phone.selectedItems(), QStringList{"BALL"});
-    QVERIFY(phone.SelectedModified);
+    const QPoint firstRow = grid(phone)->cellRect(0).center();
+    QTest::mouseDClick(grid(phone)->viewport(), Qt::LeftButton, {}, firstRow);
+    QCOMPARE(phone.lists().selectedItems(), QStringList{"BALL"});
+    QVERIFY(phone.lists().selectedModified());
     fixture.typeKey(Qt::Key_Return); // Enter on the grid: the same row again
-    QVERIFY(phone.lbSelectedDragOver(phone.dgOnly));
-    QVERIFY(!phone.lbSelectedDragOver(phone.lbSelected));
-    phone.lbSelectedDragDrop();
-    QCOMPARE(phone.selectedItems(), QStringList{"BALL"});
+    QVERIFY(phone.lists().acceptsDrop(grid(phone)));
+    QVERIFY(!phone.lists().acceptsDrop(selectedList(phone)));
+    phone.lists().addCurrentToSelected();
+    QCOMPARE(phone.lists().selectedItems(), QStringList{"BALL"});
 
     fixture.typeKey(Qt::Key_Down);
-    QCOMPARE(phone.dgOnly->row(), 1);
-    phone.popupMenu2Popup();
-    phone.Chooseline1->trigger();
+    QCOMPARE(grid(phone)->row(), 1);
+    phone.menus().preparePossibleMenu();
+    action(phone, "selectKeyspell")->trigger();
     fixture.typeKey(Qt::Key_Return);
-    QCOMPARE(phone.selectedItems(), (QStringList{"BALL", "CALL"}));
+    QCOMPARE(phone.lists().selectedItems(), (QStringList{"BALL", "CALL"}));
 
     // Equal without regard to case.
-    phone.lbSelected->clear();
-    phone.lbSelected->addItem(QStringLiteral("call"));
-    phone.addCurrentToSelected();
-    QCOMPARE(phone.selectedItems(), QStringList{"call"});
+    selectedList(phone)->clear();
+    selectedList(phone)->addItem(QStringLiteral("call"));
+    phone.lists().addCurrentToSelected();
+    QCOMPARE(phone.lists().selectedItems(), QStringList{"call"});
 }
 
 void ResultListsTest::newKeyspellsKeepTheSelectedList()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     pickBall(fixture);
-    QTest::mouseClick(phone.sbJustLetters, Qt::LeftButton);
-    QCOMPARE(phone.selectedItems(), QStringList{"BALL"});
-    QCOMPARE(phone.PossibleList.size(), 81u);
-    QVERIFY(phone.SelectedModified); // a make action while open is no new opening
+    QTest::mouseClick(button(phone, "justLettersButton"), Qt::LeftButton);
+    QCOMPARE(phone.lists().selectedItems(), QStringList{"BALL"});
+    QCOMPARE(phone.lists().possibleCount(), 81u);
+    QVERIFY(phone.lists().selectedModified()); // a make action while open is no new opening
 }
 
 void ResultListsTest::confirmationAnswers()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     ScriptedDialogs &dialogs = fixture.dialogs();
     pickBall(fixture);
 
     dialogs.answers = {Answer::Cancel};
     fixture.type(QStringLiteral("#"));
     QCOMPARE(dialogs.questions, QStringList{QStringLiteral("Save selected keyspells first?")});
-    QVERIFY(phone.ListsOpen);
-    QCOMPARE(phone.selectedItems(), QStringList{"BALL"});
+    QVERIFY(phone.listsOpen());
+    QCOMPARE(phone.lists().selectedItems(), QStringList{"BALL"});
 
     dialogs.answers = {Answer::Yes};
     dialogs.saveAnswers = {QString()}; // the file dialog cancelled: the lists close all the same
-    QTest::mouseClick(phone.sbPound, Qt::LeftButton);
-    QVERIFY(!phone.ListsOpen);
+    QTest::mouseClick(button(phone, "poundKey"), Qt::LeftButton);
+    QVERIFY(!phone.listsOpen());
     QCOMPARE(dialogs.saveRequests.last().title, QStringLiteral("Save selected keyspells"));
     QCOMPARE(dialogs.saveRequests.last().fileName, QStringLiteral("2255.keyspells.TXT"));
-    QVERIFY(phone.SelectedModified);
+    QVERIFY(phone.lists().selectedModified());
 
     // "#" while closed still asks, since the list is unsaved.
     dialogs.answers = {Answer::Yes};
@@ -213,39 +213,39 @@ void ResultListsTest::confirmationAnswers()
     dialogs.saveAnswers = {path};
     fixture.type(QStringLiteral("#"));
     QCOMPARE(readFile(path), QByteArray("BALL\r\n"));
-    QVERIFY(!phone.SelectedModified);
+    QVERIFY(!phone.lists().selectedModified());
 
-    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
-    phone.dgOnly->setRow(1);
-    phone.addCurrentToSelected(); // CALL
+    QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
+    grid(phone)->setRow(1);
+    phone.lists().addCurrentToSelected(); // CALL
     dialogs.answers = {Answer::No};
     fixture.type(QStringLiteral("*"));
     QVERIFY(!phone.isVisible());
-    QCOMPARE(phone.lbSelected->count(), 0);
+    QCOMPARE(selectedList(phone)->count(), 0);
 }
 
 void ResultListsTest::failedSavesChangeNothing()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     ScriptedDialogs &dialogs = fixture.dialogs();
     pickBall(fixture);
 
     const QString unwritable = fixture.path(QStringLiteral("no/such/folder/list.TXT"));
     dialogs.saveAnswers = {unwritable};
-    phone.Savelist2->trigger();
+    action(phone, "saveSelected")->trigger();
     QCOMPARE(dialogs.errors.size(), 1);
     QVERIFY(dialogs.errors.first().endsWith(QLatin1Char('.')));
-    QVERIFY(phone.SelectedModified);
-    QCOMPARE(phone.selectedItems(), QStringList{"BALL"});
+    QVERIFY(phone.lists().selectedModified());
+    QCOMPARE(phone.lists().selectedItems(), QStringList{"BALL"});
 
     // Failing inside the confirmation abandons the close.
     dialogs.answers = {Answer::Yes};
     dialogs.saveAnswers = {unwritable};
     fixture.type(QStringLiteral("#"));
     QCOMPARE(dialogs.errors.size(), 2);
-    QVERIFY(phone.ListsOpen);
-    QVERIFY(phone.SelectedModified);
+    QVERIFY(phone.listsOpen());
+    QVERIFY(phone.lists().selectedModified());
 
     // A save that fails never leaves a half-written file in place of the old one.
     const QString existing = fixture.path(QStringLiteral("existing.TXT"));
@@ -256,7 +256,7 @@ void ResultListsTest::failedSavesChangeNothing()
     }
     QVERIFY(QFile::setPermissions(fixture.dir(), QFile::ReadOwner | QFile::ExeOwner));
     dialogs.saveAnswers = {existing};
-    phone.Savelist2->trigger();
+    action(phone, "saveSelected")->trigger();
     QFile::setPermissions(fixture.dir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray after = readFile(existing);
     QVERIFY2(after == "old\r\n" || after == "BALL\r\n", after.constData()); // whole old or whole new
@@ -272,7 +272,7 @@ void ResultListsTest::aKeyWhoseActionFailsActsOnce()
     } keys[] = {{Qt::Key_NumberSign, "#"}, {Qt::Key_Escape, "Esc"}, {Qt::Key_Asterisk, "*"}};
     for (const auto &k : keys) {
         PhoneFixture fixture;
-        TKeysForm &phone = fixture.phone();
+        PhoneWindow &phone = fixture.phone();
         ScriptedDialogs &dialogs = fixture.dialogs();
         dialogs.takeFocusOnError = true;
         pickBall(fixture);
@@ -281,8 +281,8 @@ void ResultListsTest::aKeyWhoseActionFailsActsOnce()
         fixture.typeKey(k.key);
         QVERIFY2(dialogs.questions.size() == 1, k.name);
         QVERIFY2(dialogs.errors.size() == 1, k.name);
-        QVERIFY2(phone.ListsOpen && phone.isVisible(), k.name);
-        QVERIFY2(phone.selectedItems() == QStringList{"BALL"}, k.name);
+        QVERIFY2(phone.listsOpen() && phone.isVisible(), k.name);
+        QVERIFY2(phone.lists().selectedItems() == QStringList{"BALL"}, k.name);
     }
 
     // A make action by its shortcut whose dictionary is missing: one error box.
@@ -300,7 +300,7 @@ void ResultListsTest::aKeyWhoseActionFailsActsOnce()
 void ResultListsTest::savesWithDefaultNamesAndCrLf()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     ScriptedDialogs &dialogs = fixture.dialogs();
 
     // F2 straight after start offers to save the empty possible list.
@@ -315,12 +315,12 @@ void ResultListsTest::savesWithDefaultNamesAndCrLf()
     QCOMPARE(readFile(empty), QByteArray());
 
     // Saving the selected list while the window is closed does nothing.
-    phone.lbSelected->addItem(QStringLiteral("X"));
-    phone.savelist2Click();
+    selectedList(phone)->addItem(QStringLiteral("X"));
+    phone.lists().saveSelected(phone.keypad().number());
     QCOMPARE(dialogs.saveRequests.size(), 1);
 
     fixture.type(QStringLiteral("2255"));
-    QTest::mouseClick(phone.sbAllReal, Qt::LeftButton);
+    QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
     const QString possible = fixture.path(QStringLiteral("p.TXT"));
     dialogs.saveAnswers = {possible};
     fixture.typeKey(Qt::Key_F2);
@@ -328,24 +328,24 @@ void ResultListsTest::savesWithDefaultNamesAndCrLf()
     QCOMPARE(readFile(possible), QByteArray("BALL\r\nCALL\r\nA ALL\r\n"));
 
     // F2 on the selected list: disabled while empty (its key does nothing), then saves.
-    phone.lbSelected->setFocus();
-    phone.popupMenu3Popup();
+    selectedList(phone)->setFocus();
+    phone.menus().prepareSelectedMenu();
     fixture.typeKey(Qt::Key_F2);
     QCOMPARE(dialogs.saveRequests.size(), 2);
-    phone.dgOnly->setFocus();
+    grid(phone)->setFocus();
     fixture.typeKey(Qt::Key_Down);
     fixture.typeKey(Qt::Key_Return);
-    phone.lbSelected->setFocus();
-    phone.popupMenu3Popup();
+    selectedList(phone)->setFocus();
+    phone.menus().prepareSelectedMenu();
     const QString selected = fixture.path(QStringLiteral("s.TXT"));
     dialogs.saveAnswers = {selected};
     fixture.typeKey(Qt::Key_F2);
     QCOMPARE(dialogs.saveRequests.last().fileName, QStringLiteral("2255.selected.TXT"));
     QCOMPARE(readFile(selected), QByteArray("CALL\r\n"));
-    QVERIFY(!phone.SelectedModified);
+    QVERIFY(!phone.lists().selectedModified());
 
-    phone.Clearlist1->trigger();
-    QCOMPARE(phone.lbSelected->count(), 0);
+    action(phone, "clearSelected")->trigger();
+    QCOMPARE(selectedList(phone)->count(), 0);
 }
 
 void ResultListsTest::someRealWordsDrawWordsInBold()

@@ -1,6 +1,6 @@
 // Settings, help, hints and the About box.
 
-#include "about.h"
+#include "about_box.h"
 #include "help_system.h"
 #include "draw_grid.h"
 #include "phone_fixture.h"
@@ -86,14 +86,14 @@ void SettingsHelpTest::integersAreReadAsWritten()
 void SettingsHelpTest::noSettingsFileCentresAndIsWrittenAtClose()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     const QSize screen = screenSize();
     QCOMPARE(phone.pos(), QPoint((screen.width() - 389) / 2, (screen.height() - 471) / 2));
-    QVERIFY(!phone.BeepsOn);
+    QVERIFY(!phone.keypad().tonesOn());
     phone.move(40, 30);
-    phone.sbBeepsClick();
+    phone.keypad().toggleTones();
     phone.close();
-    const QString ini = phone.settingsPath();
+    const QString ini = fixture.files.settingsPath;
     QCOMPARE(ini, fixture.path(QStringLiteral("KEYSPELL.INI")));
     QFile file(ini);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -105,7 +105,7 @@ void SettingsHelpTest::noSettingsFileCentresAndIsWrittenAtClose()
 
     fixture.recreate();
     QCOMPARE(fixture.phone().pos(), QPoint(40, 30));
-    QVERIFY(fixture.phone().BeepsOn);
+    QVERIFY(fixture.phone().keypad().tonesOn());
 }
 
 void SettingsHelpTest::placementIsClampedToTheScreen_data()
@@ -139,12 +139,12 @@ void SettingsHelpTest::tonesOnOnlyForOne()
     const QString ini = fixture.path(QStringLiteral("KEYSPELL.INI"));
     writeIni(ini, "[Settings]\nBeeps=2\n");
     fixture.recreate();
-    QVERIFY(!fixture.phone().BeepsOn);
+    QVERIFY(!fixture.phone().keypad().tonesOn());
     fixture.phone().close();
     QCOMPARE(iniValue(ini, QStringLiteral("Settings/Beeps")), QStringLiteral("0"));
     writeIni(ini, "[Settings]\nBeeps=0x1\n");
     fixture.recreate();
-    QVERIFY(fixture.phone().BeepsOn);
+    QVERIFY(fixture.phone().keypad().tonesOn());
 }
 
 void SettingsHelpTest::unwritableSettingsAreReported()
@@ -162,67 +162,72 @@ void SettingsHelpTest::unwritableSettingsAreReported()
 void SettingsHelpTest::whatsThisPicksTheContextUnderTheMouse()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     const struct {
         QWidget *over;
         int context;
     } cases[] = {
-        {phone.edPhone, 10}, {phone.memHints, 11}, {phone.sbDigits[7], 4}, {phone.sbBeeps, 1},
-        {phone.sbClear, 2},  {phone.sbStar, 5},    {phone.sbPound, 6},     {phone.sbJustLetters, 9},
+        {numberBox(phone), 10}, {hintsBox(phone), 11}, {digitKey(phone, 7), 4}, {button(phone, "tonesButton"), 1},
+        {button(phone, "clearButton"), 2},  {button(phone, "starKey"), 5},    {button(phone, "poundKey"), 6},     {button(phone, "justLettersButton"), 9},
     };
     for (const auto &c : cases) {
         QCursor::setPos(phone.mapToGlobal(c.over->geometry().center()));
-        phone.popupMenu1Popup(&phone);
-        QCOMPARE(phone.WhatsThisContext, c.context);
-        QVERIFY(phone.WhatsThis1->isEnabled());
+        phone.menus().prepareWindowMenu(&phone);
+        QCOMPARE(phone.menus().whatsThisContext(), c.context);
+        QVERIFY(action(phone, "windowWhatsThis")->isEnabled());
         fixture.help.requests.clear();
-        phone.WhatsThis1->trigger();
+        action(phone, "windowWhatsThis")->trigger();
         QCOMPARE(fixture.help.requests, QList<int>{-c.context});
     }
     // The black frame between controls, and the list labels: the contents.
     QCursor::setPos(phone.mapToGlobal(QPoint(10, 200)));
-    phone.popupMenu1Popup(&phone);
-    QCOMPARE(phone.WhatsThisContext, 0);
-    phone.popupMenu1Popup(phone.lblPossible);
-    QCOMPARE(phone.WhatsThisContext, 0);
+    phone.menus().prepareWindowMenu(&phone);
+    QCOMPARE(phone.menus().whatsThisContext(), 0);
+    phone.menus().prepareWindowMenu(child<QLabel>(phone, "possibleLabel"));
+    QCOMPARE(phone.menus().whatsThisContext(), 0);
     fixture.help.requests.clear();
-    phone.WhatsThis1->trigger();
+    action(phone, "windowWhatsThis")->trigger();
     QCOMPARE(fixture.help.requests, QList<int>{0});
     // Context requests from elsewhere show the contents; F1 shows them from anywhere.
     fixture.help.requests.clear();
-    QVERIFY(phone.appHelp(TKeysForm::HelpCommand::Context, 12));
+    QDialog dialog(&phone);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.setFocus();
+    QTest::keyClick(&dialog, Qt::Key_F1); // F1 in a dialog asks for a context topic
+    dialog.close();
     fixture.typeKey(Qt::Key_F1);
     QCOMPARE(fixture.help.requests, (QList<int>{0, 0}));
-    phone.popupMenu2Popup();
-    QCOMPARE(phone.WhatsThisContext, 12);
-    phone.popupMenu3Popup();
-    QCOMPARE(phone.WhatsThisContext, 13);
+    phone.menus().preparePossibleMenu();
+    QCOMPARE(phone.menus().whatsThisContext(), 12);
+    phone.menus().prepareSelectedMenu();
+    QCOMPARE(phone.menus().whatsThisContext(), 13);
 }
 
 void SettingsHelpTest::hintsFollowTheMouse()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     const QString windowHint = QStringLiteral("Grab the phone by its caption to move it. Right-click for help.");
     auto at = [&](QWidget *w) { return w->geometry().center(); };
-    QCOMPARE(phone.hintAt(at(phone.sbClear)), QStringLiteral("Clear the phone number (or press Esc)"));
-    QVERIFY(!phone.sbPound->isEnabled());
-    QCOMPARE(phone.hintAt(at(phone.sbPound)), QStringLiteral("Close the keyspell lists and enter a new number"));
-    QCOMPARE(phone.hintAt(at(phone.edPhone)), windowHint);
-    QCOMPARE(phone.hintAt(at(phone.memHints)), windowHint);
-    QCOMPARE(phone.hintAt(at(phone.lblName)), windowHint);
-    QCOMPARE(phone.hintAt(QPoint(8, 200)), windowHint);
-    const QPoint overGrid = phone.dgOnly->mapTo(&phone, QPoint(20, 20));
-    QCOMPARE(phone.hintAt(overGrid), QString()); // hidden while closed: outside the window
+    QCOMPARE(phone.hints().hintAt(at(button(phone, "clearButton"))), QStringLiteral("Clear the phone number (or press Esc)"));
+    QVERIFY(!button(phone, "poundKey")->isEnabled());
+    QCOMPARE(phone.hints().hintAt(at(button(phone, "poundKey"))), QStringLiteral("Close the keyspell lists and enter a new number"));
+    QCOMPARE(phone.hints().hintAt(at(numberBox(phone))), windowHint);
+    QCOMPARE(phone.hints().hintAt(at(hintsBox(phone))), windowHint);
+    QCOMPARE(phone.hints().hintAt(at(child<QLabel>(phone, "titleLabel"))), windowHint);
+    QCOMPARE(phone.hints().hintAt(QPoint(8, 200)), windowHint);
+    const QPoint overGrid = grid(phone)->mapTo(&phone, QPoint(20, 20));
+    QCOMPARE(phone.hints().hintAt(overGrid), QString()); // hidden while closed: outside the window
     phone.openLists();
-    QCOMPARE(phone.hintAt(overGrid), QStringLiteral("Drag good keyspells into the list below."));
+    QCOMPARE(phone.hints().hintAt(overGrid), QStringLiteral("Drag good keyspells into the list below."));
     phone.closeLists();
 
     // Moving the mouse over a key shows its hint in the hints box.
-    QTest::mouseMove(phone.sbDigits[5]);
-    QTRY_COMPARE(phone.memHints->toPlainText(), QStringLiteral("Type letters, type numbers, or press buttons"));
-    phone.appHint(QString());
-    QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Right-click for help"));
+    QTest::mouseMove(digitKey(phone, 5));
+    QTRY_COMPARE(hintsBox(phone)->toPlainText(), QStringLiteral("Type letters, type numbers, or press buttons"));
+    phone.hints().showHint(QString());
+    QCOMPARE(hintsBox(phone)->toPlainText(), QStringLiteral("Right-click for help"));
     for (QWidget *child : phone.findChildren<QWidget *>())
         QVERIFY(child->toolTip().isEmpty());
 }
@@ -230,44 +235,44 @@ void SettingsHelpTest::hintsFollowTheMouse()
 void SettingsHelpTest::menuItemsAndShortcuts()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     auto captions = [](QMenu *menu) {
         QStringList list;
         for (QAction *action : menu->actions())
             list << (action->isSeparator() ? QStringLiteral("-") : action->text());
         return list;
     };
-    QCOMPARE(captions(phone.PopupMenu1),
+    QCOMPARE(captions(child<QMenu>(phone, "windowMenu")),
              (QStringList{"What's This?", "-", "Help Contents", "About KeySpell.."}));
-    QCOMPARE(captions(phone.PopupMenu2), (QStringList{"What's This?", "-", "Help Contents", "About Keyspell...", "-",
+    QCOMPARE(captions(child<QMenu>(phone, "possibleMenu")), (QStringList{"What's This?", "-", "Help Contents", "About Keyspell...", "-",
                                                       "Save list", "Select keyspell"}));
-    QCOMPARE(captions(phone.PopupMenu3), (QStringList{"What's This?", "-", "Help Contents", "About KeySpell..", "-",
+    QCOMPARE(captions(child<QMenu>(phone, "selectedMenu")), (QStringList{"What's This?", "-", "Help Contents", "About KeySpell..", "-",
                                                       "Save list", "Clear list"}));
-    QCOMPARE(phone.HelpContents1->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(phone.Savelist1->shortcut(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(phone.Savelist2->shortcut(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(phone.Chooseline1->statusTip(), QStringLiteral("Copy the highlighted line to the list below"));
-    QCOMPARE(phone.HelpContents3->statusTip(), QStringLiteral("View the full help system."));
+    QCOMPARE(action(phone, "windowHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(action(phone, "savePossible")->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(action(phone, "saveSelected")->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(action(phone, "selectKeyspell")->statusTip(), QStringLiteral("Copy the highlighted line to the list below"));
+    QCOMPARE(action(phone, "selectedHelpContents")->statusTip(), QStringLiteral("View the full help system."));
 }
 
 void SettingsHelpTest::menuItemHintsWhileTheMenuIsOpen()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     QTimer::singleShot(0, &phone, [&] {
-        QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Right-click for help")); // nothing highlighted
-        phone.PopupMenu1->setActiveAction(phone.HelpContents1);
-        QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("View the full help system"));
+        QCOMPARE(hintsBox(phone)->toPlainText(), QStringLiteral("Right-click for help")); // nothing highlighted
+        child<QMenu>(phone, "windowMenu")->setActiveAction(action(phone, "windowHelpContents"));
+        QCOMPARE(hintsBox(phone)->toPlainText(), QStringLiteral("View the full help system"));
         // F1 inside the open menu asks for a context topic: the contents show instead.
-        QTest::keyClick(phone.PopupMenu1, Qt::Key_F1);
-        phone.PopupMenu1->close();
+        QTest::keyClick(child<QMenu>(phone, "windowMenu"), Qt::Key_F1);
+        child<QMenu>(phone, "windowMenu")->close();
     });
     // A right click on the black frame opens the window's menu; the timer runs inside it.
     QCursor::setPos(phone.mapToGlobal(QPoint(8, 200)));
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(8, 200), phone.mapToGlobal(QPoint(8, 200)));
     QApplication::sendEvent(&phone, &click);
     QCOMPARE(fixture.help.requests, QList<int>{0});
-    QCOMPARE(phone.WhatsThisContext, 0);
+    QCOMPARE(phone.menus().whatsThisContext(), 0);
 }
 
 void SettingsHelpTest::helpWindowsAndAMissingHelpFile()
@@ -299,8 +304,8 @@ void SettingsHelpTest::aboutBoxLinesAndPlace()
     };
     for (const auto &c : cases) {
         VersionRecord record{c.version, c.copyright};
-        QCOMPARE(TAboutForm::versionLine(record), QString::fromLatin1(c.versionLine));
-        const QString copyright = TAboutForm::copyrightLine(record);
+        QCOMPARE(AboutBox::versionLine(record), QString::fromLatin1(c.versionLine));
+        const QString copyright = AboutBox::copyrightLine(record);
         if (c.copyrightLine)
             QCOMPARE(copyright, QString::fromLatin1(c.copyrightLine));
         else
@@ -308,15 +313,15 @@ void SettingsHelpTest::aboutBoxLinesAndPlace()
     }
 
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     phone.move(30, 40);
-    TAboutForm about(&phone, VersionRecord{QStringLiteral("1.0.0.0"), std::nullopt});
+    AboutBox about(&phone, VersionRecord{QStringLiteral("1.0.0.0"), std::nullopt});
     QCOMPARE(about.pos(), QPoint(30, 40));
     QCOMPARE(about.size(), QSize(412, 184));
-    QCOMPARE(about.lblVersion->text(), QStringLiteral("Keyspell/32, version 1.0.0.0"));
-    QCOMPARE(about.lblVersion->pos(), QPoint(56, 16));
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("versionLabel"))->text(), QStringLiteral("Keyspell/32, version 1.0.0.0"));
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("versionLabel"))->pos(), QPoint(56, 16));
     phone.move(screenSize().width() - 100, 60);
-    TAboutForm pulled(&phone, VersionRecord{});
+    AboutBox pulled(&phone, VersionRecord{});
     QCOMPARE(pulled.pos(), QPoint(screenSize().width() - 412, 60));
 
     // Enter and the OK button close with OK, Esc with Cancel.
@@ -324,7 +329,7 @@ void SettingsHelpTest::aboutBoxLinesAndPlace()
     QCOMPARE(about.exec(), int(QDialog::Accepted));
     QTimer::singleShot(0, &about, [&] { QTest::keyClick(&about, Qt::Key_Escape); });
     QCOMPARE(about.exec(), int(QDialog::Rejected));
-    QTimer::singleShot(0, &about, [&] { QTest::mouseClick(about.SpeedButton1, Qt::LeftButton); });
+    QTimer::singleShot(0, &about, [&] { QTest::mouseClick(about.findChild<SpeedButton *>(QStringLiteral("okButton")), Qt::LeftButton); });
     QCOMPARE(about.exec(), int(QDialog::Accepted));
 }
 
@@ -344,11 +349,11 @@ void SettingsHelpTest::closingChangesOnlyTheThreeValues()
     const QString ini = fixture.path(QStringLiteral("KEYSPELL.INI"));
     writeIni(ini, before);
     fixture.recreate();
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     // Names match in any case; "100 ; ..." is no integer: centred.
     QCOMPARE(phone.pos(), QPoint(100, (screenSize().height() - 471) / 2));
     phone.move(40, 30);
-    phone.sbBeepsClick();
+    phone.keypad().toggleTones();
     phone.close();
     QFile file(ini);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -403,8 +408,8 @@ void SettingsHelpTest::titleIsOnScreenAtAnyScale()
     for (const QByteArray &ini : {QByteArray(), QByteArray("[Position]\nLeft=5000\nTop=5000\n")}) {
         writeIni(fixture.path(QStringLiteral("KEYSPELL.INI")), ini);
         fixture.recreate();
-        TKeysForm &phone = fixture.phone();
-        const QRect title(phone.lblName->mapToGlobal(QPoint(0, 0)), phone.lblName->size());
+        PhoneWindow &phone = fixture.phone();
+        const QRect title(child<QLabel>(phone, "titleLabel")->mapToGlobal(QPoint(0, 0)), child<QLabel>(phone, "titleLabel")->size());
         const QRect screen = phone.screen()->geometry();
         QVERIFY2(screen.contains(title), qPrintable(QStringLiteral("title at %1,%2 on a screen of %3 x %4")
                                                         .arg(title.x()).arg(title.y())
@@ -415,30 +420,30 @@ void SettingsHelpTest::titleIsOnScreenAtAnyScale()
 void SettingsHelpTest::hintsFollowChangesUnderAStillMouse()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     // The mouse rests on the 5 key while the lists open and close.
-    QCursor::setPos(phone.sbDigits[5]->mapToGlobal(phone.sbDigits[5]->rect().center()));
-    QTRY_COMPARE(phone.memHints->toPlainText(), QStringLiteral("Type letters, type numbers, or press buttons"));
+    QCursor::setPos(digitKey(phone, 5)->mapToGlobal(digitKey(phone, 5)->rect().center()));
+    QTRY_COMPARE(hintsBox(phone)->toPlainText(), QStringLiteral("Type letters, type numbers, or press buttons"));
     fixture.type(QStringLiteral("22"));
     fixture.typeKey(Qt::Key_A, Qt::AltModifier);
-    QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Press # to enter a new number"));
+    QCOMPARE(hintsBox(phone)->toPlainText(), QStringLiteral("Press # to enter a new number"));
     fixture.type(QStringLiteral("#"));
-    QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Type letters, type numbers, or press buttons"));
+    QCOMPARE(hintsBox(phone)->toPlainText(), QStringLiteral("Type letters, type numbers, or press buttons"));
 
     // Resting where the possible list appears.
-    QCursor::setPos(phone.dgOnly->mapToGlobal(QPoint(30, 30)));
-    QTRY_COMPARE(phone.memHints->toPlainText(), QStringLiteral("Right-click for help"));
+    QCursor::setPos(grid(phone)->mapToGlobal(QPoint(30, 30)));
+    QTRY_COMPARE(hintsBox(phone)->toPlainText(), QStringLiteral("Right-click for help"));
     fixture.typeKey(Qt::Key_S, Qt::AltModifier);
-    QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Drag good keyspells into the list below."));
+    QCOMPARE(hintsBox(phone)->toPlainText(), QStringLiteral("Drag good keyspells into the list below."));
 
     // A dialog that closes hands the hint back to whatever is under the mouse.
-    QCursor::setPos(phone.sbClear->mapToGlobal(phone.sbClear->rect().center()));
-    QTRY_COMPARE(phone.memHints->toPlainText(), QStringLiteral("Clear the phone number (or press Esc)"));
+    QCursor::setPos(button(phone, "clearButton")->mapToGlobal(button(phone, "clearButton")->rect().center()));
+    QTRY_COMPARE(hintsBox(phone)->toPlainText(), QStringLiteral("Clear the phone number (or press Esc)"));
     QDialog dialog(&phone);
     dialog.show();
-    phone.appHint(QStringLiteral("something else")); // as a dialog's hints would
+    phone.hints().showHint(QStringLiteral("something else")); // as a dialog's hints would
     dialog.hide();
-    QCOMPARE(phone.memHints->toPlainText(), QStringLiteral("Clear the phone number (or press Esc)"));
+    QCOMPARE(hintsBox(phone)->toPlainText(), QStringLiteral("Clear the phone number (or press Esc)"));
 }
 
 void SettingsHelpTest::helpViewerTitleAndClosingKeys()

@@ -208,7 +208,7 @@ void TonePlaybackTest::everyTypedKeyIsHeardWholeAndInOrder()
     PulseTonePlayer player;
     PhoneFixture fixture;
     fixture.useTones(&player);
-    fixture.phone().BeepsOn = true;
+    fixture.phone().keypad().setTonesOn(true);
     QTest::qWait(300); // connected by the time a person reaches for the keys
 
     // Six keys a quarter of a second apart, then two quick ones: the second
@@ -221,7 +221,7 @@ void TonePlaybackTest::everyTypedKeyIsHeardWholeAndInOrder()
     QTest::qWait(40);
     fixture.type(QStringLiteral("8"));
     QTest::qWait(700);
-    QCOMPARE(fixture.phone().number(), QStringLiteral("12345678"));
+    QCOMPARE(fixture.phone().keypad().number(), QStringLiteral("12345678"));
 
     const QList<HeardKey> heard = decodeKeys(server.stopRecording());
     const QString description = describe(heard);
@@ -241,11 +241,11 @@ void TonePlaybackTest::noServerMeansSilenceWithoutError()
     PulseTonePlayer player;
     PhoneFixture fixture;
     fixture.useTones(&player);
-    fixture.phone().BeepsOn = true;
+    fixture.phone().keypad().setTonesOn(true);
     fixture.type(QStringLiteral("2255"));
     QTest::qWait(100);
     fixture.type(QStringLiteral("#"));
-    QCOMPARE(fixture.phone().number(), QStringLiteral("2255"));
+    QCOMPARE(fixture.phone().keypad().number(), QStringLiteral("2255"));
     QVERIFY(fixture.dialogs().errors.isEmpty());
 }
 

@@ -78,8 +78,8 @@ private:
 void pickBall(PhoneFixture &fixture)
 {
     fixture.type(QStringLiteral("2255"));
-    QTest::mouseClick(fixture.phone().findChild<SpeedButton *>(QStringLiteral("sbAllReal")), Qt::LeftButton);
-    fixture.phone().addCurrentToSelected();
+    QTest::mouseClick(fixture.phone().findChild<SpeedButton *>(QStringLiteral("allRealButton")), Qt::LeftButton);
+    fixture.phone().lists().addCurrentToSelected();
 }
 
 const QByteArray OldSettings = "; the user's own notes\r\n[Position]\r\nLeft=120\r\nTop=60\r\n[Settings]\r\nBeeps=0\r\n";
@@ -128,11 +128,11 @@ void UserFilesTest::aFullDiskKeepsASavedListWhole()
     pickBall(fixture);
 
     fixture.dialogs().saveAnswers = {list};
-    fixture.phone().findChild<QAction *>(QStringLiteral("Savelist2"))->trigger();
+    fixture.phone().findChild<QAction *>(QStringLiteral("saveSelected"))->trigger();
     QCOMPARE(readFile(list), QByteArray("OLD\r\nLIST\r\n"));
     QCOMPARE(fixture.dialogs().errors,
              QStringList{QStringLiteral("Cannot write %1: No space left on device.").arg(list)});
-    QVERIFY(fixture.phone().SelectedModified);
+    QVERIFY(fixture.phone().lists().selectedModified());
 
     // The save offered on closing fails the same way, and the close is abandoned.
     fixture.dialogs().answers = {Answer::Yes};
@@ -207,7 +207,7 @@ void UserFilesTest::settingsAndHelpThatAreNoRegularFiles()
 void UserFilesTest::windowManagerCloseAsksAboutUnsavedKeyspells()
 {
     PhoneFixture fixture;
-    TKeysForm &phone = fixture.phone();
+    PhoneWindow &phone = fixture.phone();
     ScriptedDialogs &dialogs = fixture.dialogs();
     pickBall(fixture);
 

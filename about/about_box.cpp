@@ -1,4 +1,4 @@
-#include "about.h"
+#include "about_box.h"
 
 #include "pictures.h"
 #include "regions.h"
@@ -29,30 +29,25 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &place, const Q
 
 } // namespace
 
-QString TAboutForm::versionLine(const VersionRecord &version)
+QString AboutBox::versionLine(const VersionRecord &version)
 {
     if (version.fileVersion && version.fileVersion->size() >= 7)
         return QStringLiteral("Keyspell/32, version %1").arg(*version.fileVersion);
     return QStringLiteral("Keyspell/32");
 }
 
-QString TAboutForm::copyrightLine(const VersionRecord &version)
+QString AboutBox::copyrightLine(const VersionRecord &version)
 {
     if (version.legalCopyright && version.legalCopyright->size() >= 9)
         return *version.legalCopyright;
     return QString::fromLatin1(BuiltInCopyright);
 }
 
-TAboutForm::TAboutForm(QWidget *phone, const VersionRecord &version) : QDialog(phone)
+AboutBox::AboutBox(QWidget *phone, const VersionRecord &version) : QDialog(phone)
 {
-    setObjectName(QStringLiteral("AboutForm"));
+    setObjectName(QStringLiteral("aboutBox"));
     initKeyspellPictures();
-    formCreate(phone, version);
-}
-
-void TAboutForm::formCreate(QWidget *phone, const VersionRecord &version)
-{
-    setFixedSize(FormWidth, FormHeight);
+    setFixedSize(BoxWidth, BoxHeight);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     setFont(font);
@@ -62,49 +57,47 @@ void TAboutForm::formCreate(QWidget *phone, const VersionRecord &version)
 
     // 1. At the phone's top-left, pulled in from the screen's right edge.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->geometry().width() : FormWidth;
+    const int screenWidth = screen ? screen->geometry().width() : BoxWidth;
     int left = phone ? phone->x() : 0;
-    if (left + FormWidth > screenWidth)
-        left = screenWidth - FormWidth;
+    if (left + BoxWidth > screenWidth)
+        left = screenWidth - BoxWidth;
     move(left, phone ? phone->y() : 0);
 
     // 2. No frame; the icon at its own size.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(16, 16, 32, 32);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/icon32")));
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("iconLabel"));
+    icon->setGeometry(16, 16, 32, 32);
+    icon->setPixmap(QPixmap(QStringLiteral(":/pictures/icon32")));
 
     // 3. The shape: one copy for the window, one kept for painting.
     shape_ = roundRectRegion(2, 2, 402, 155, 32, 32);
     setMask(QRegion(shape_));
 
     // 4. Version and copyright from the version record.
-    lblVersion = makeLabel(this, "lblVersion", QRect(56, 16, 145, 16), versionLine(version));
-    lblCopyright = makeLabel(this, "lblCopyright", QRect(56, 36, 160, 16), copyrightLine(version));
-    lblComment = makeLabel(this, "lblComment", QRect(56, 56, 165, 16),
-                           QStringLiteral("Turns phone numbers into words."));
-    Label5 = makeLabel(this, "Label5", QRect(56, 108, 262, 16),
-                       QStringLiteral("Written in C++ with Qt for Linux desktops."));
-    Label6 = makeLabel(this, "Label6", QRect(56, 128, 100, 16), QStringLiteral("Have fun spelling!"));
+    makeLabel(this, "versionLabel", QRect(56, 16, 145, 16), versionLine(version));
+    makeLabel(this, "copyrightLabel", QRect(56, 36, 160, 16), copyrightLine(version));
+    makeLabel(this, "creditLabel1", QRect(56, 56, 165, 16), QStringLiteral("Turns phone numbers into words."));
+    makeLabel(this, "creditLabel2", QRect(56, 108, 262, 16), QStringLiteral("Written in C++ with Qt for Linux desktops."));
+    makeLabel(this, "creditLabel3", QRect(56, 128, 100, 16), QStringLiteral("Have fun spelling!"));
 
-    SpeedButton1 = new SpeedButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setGeometry(352, 16, 32, 32);
-    SpeedButton1->setFlat(true);
-    SpeedButton1->setText(QStringLiteral("OK"));
+    auto *ok = new SpeedButton(this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setGeometry(352, 16, 32, 32);
+    ok->setFlat(true);
+    ok->setText(QStringLiteral("OK"));
     QFont okFont(QStringLiteral("Arial"));
     okFont.setPixelSize(16);
     okFont.setBold(true);
-    SpeedButton1->setFont(okFont);
-    SpeedButton1->setCaptionColor(QColor(0, 255, 0));
-    connect(SpeedButton1, &QAbstractButton::clicked, this, &QDialog::accept);
+    ok->setFont(okFont);
+    ok->setCaptionColor(QColor(0, 255, 0));
+    connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
 
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void TAboutForm::paintEvent(QPaintEvent *)
+void AboutBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setClipRegion(shape_);
@@ -112,7 +105,7 @@ void TAboutForm::paintEvent(QPaintEvent *)
     frameRegion(painter, shape_, QColor(192, 192, 192), 2, 2);
 }
 
-void TAboutForm::keyPressEvent(QKeyEvent *event)
+void AboutBox::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Return:

@@ -7,27 +7,16 @@
 #include <QDialog>
 #include <QRegion>
 
-class QLabel;
-
 namespace keyspell {
 
-class SpeedButton;
-
-class TAboutForm : public QDialog {
+// Opened over the phone's top-left corner; Enter and OK close it with OK, Esc with Cancel.
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int FormWidth = 412;
-    static constexpr int FormHeight = 184;
+    static constexpr int BoxWidth = 412;
+    static constexpr int BoxHeight = 184;
 
-    TAboutForm(QWidget *phone, const VersionRecord &version);
-
-    QLabel *Image1 = nullptr;
-    QLabel *lblVersion = nullptr;
-    QLabel *lblCopyright = nullptr;
-    QLabel *lblComment = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-    SpeedButton *SpeedButton1 = nullptr;
+    AboutBox(QWidget *phone, const VersionRecord &version);
 
     // The two lines taken from the version record, with their fallbacks.
     static QString versionLine(const VersionRecord &version);
@@ -38,9 +27,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void formCreate(QWidget *phone, const VersionRecord &version);
-
-    QRegion shape_;
+    QRegion shape_; // kept for painting; the window has a copy of its own
 };
 
 } // namespace keyspell

@@ -1,0 +1,267 @@
+#include "keypad.h"
+
+#include "application.h"
+#include "hints_box.h"
+#include "key_tones.h"
+#include "keyletters.h"
+#include "phone_style.h"
+#include "speed_button.h"
+#include "sunken_line_edit.h"
+#include "tone_player.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace keyspell {
+
+namespace {
+
+constexpr char16_t CtrlB = 2;
+constexpr char16_t Backspace = 8;
+constexpr char16_t Enter = 13;
+constexpr char16_t Escape = 27;
+
+const char DigitHintClosed[] = "Type letters, type numbers, or press buttons";
+const char DigitHintOpen[] = "Press # to enter a new number";
+
+// Help contexts of the keys that share one: all ten digit keys.
+constexpr int DigitKeysContext = 4;
+
+} // namespace
+
+Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(tones)
+{
+    numberBox_ = new SunkenLineEdit(window);
+    numberBox_->setObjectName(QStringLiteral("numberBox"));
+    numberBox_->setGeometry(16, 28, 139, 30);
+    numberBox_->setFont(arialPixels(19));
+    numberBox_->setMaxLength(10);
+    numberBox_->setReadOnly(true);
+    numberBox_->setEnabled(false); // shows the number; keys and typing change it
+    numberBox_->setFocusPolicy(Qt::NoFocus);
+    numberBox_->setContextMenuPolicy(Qt::NoContextMenu);
+    numberBox_->setAccessibleName(QStringLiteral("Phone number"));
+    setColors(numberBox_, PhoneColors::Lime, PhoneColors::Grey);
+    setHint(numberBox_, QStringLiteral("Type a phone number - letters will be converted to digits"));
+    connect(numberBox_, &QLineEdit::textChanged, this, [this] { runGuarded([this] { numberEdited(); }); });
+
+    tonesButton_ = flatButton(window, "tonesButton", QRect(16, 61, 19, 19), 1, QString(),
+                              QStringLiteral("Press button (or Ctrl+B) to turn beep tones on/off."));
+    clearButton_ = flatButton(window, "clearButton", QRect(43, 61, 51, 19), 2, QStringLiteral("Clear"),
+                              QStringLiteral("Clear the phone number (or press Esc)"));
+    deleteButton_ = flatButton(window, "deleteButton", QRect(102, 61, 53, 19), 3, QStringLiteral("Delete"),
+                               QStringLiteral("Delete the last digit (or press Backspace)"));
+    tonesButton_->setAccessibleName(QStringLiteral("Tones on/off"));
+    connect(tonesButton_, &QAbstractButton::clicked, this, [this] { runGuarded([this] { toggleTones(); }); });
+    connect(clearButton_, &QAbstractButton::clicked, this, [this] { runGuarded([this] { clearNumber(); }); });
+    connect(deleteButton_, &QAbstractButton::clicked, this, [this] { runGuarded([this] { deleteLastDigit(); }); });
+
+    createKeys(window);
+
+    const struct {
+        const char *name;
+        int top, tag;
+        const char *caption, *hint;
+    } modes[] = {
+        {"allRealButton", 282, 7, "All real words", "Create keyspells that use only real words"},
+        {"someRealButton", 304, 8, "Some real words", "Create keyspells with at least one real word"},
+        {"justLettersButton", 326, 9, "Just letters", "Create keyspells from all combinations of letters"},
+    };
+    const QImage lamp(QStringLiteral(":/pictures/lamp")); // one lamp picture for the three
+    for (int i = 0; i < 3; ++i) {
+        SpeedButton *button = flatButton(window, modes[i].name, QRect(16, modes[i].top, 139, 21), modes[i].tag,
+                                         QString::fromLatin1(modes[i].caption), QString::fromLatin1(modes[i].hint));
+        button->setGlyphLayout(SpeedButton::GlyphLayout::Left);
+        button->setMargin(6);
+        button->setSpacing(6);
+        button->setEnabled(false);
+        button->setGlyph(lamp);
+        const auto mode = static_cast<MakeMode>(i);
+        connect(button, &QAbstractButton::clicked, this, [this, mode] { emit makeRequested(mode); });
+        modeButtons_[static_cast<size_t>(i)] = button;
+    }
+    showTonesPicture();
+}
+
+SpeedButton *Keypad::flatButton(QWidget *window, const char *name, const QRect &place, int tag,
+                                const QString &caption, const QString &hint)
+{
+    auto *button = new SpeedButton(window);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setFlat(true);
+    button->setTag(tag);
+    button->setText(caption);
+    button->setFont(arialPixels(12));
+    button->setCaptionColor(PhoneColors::Lime);
+    button->setAccessibleName(caption);
+    setHint(button, hint);
+    return button;
+}
+
+void Keypad::createKeys(QWidget *window)
+{
+    const struct {
+        const char *name;
+        int left, top, tag;
+        const char *caption, *picture;
+    } keys[] = {
+        {"key1", 16, 89, 1, " ", "key1"},      {"key2", 65, 89, 2, "ABC", "key2"},
+        {"key3", 114, 89, 3, "DEF", "key3"},   {"key4", 16, 138, 4, "GHI", "key4"},
+        {"key5", 65, 138, 5, "JKL", "key5"},   {"key6", 114, 138, 6, "MNO", "key6"},
+        {"key7", 16, 187, 7, "PRS", "key7"},   {"key8", 65, 187, 8, "TUV", "key8"},
+        {"key9", 114, 187, 9, "WXY", "key9"},  {"starKey", 16, 236, 5, "exit", "star"},
+        {"key0", 65, 236, 0, " ", "key0"},     {"poundKey", 114, 236, 6, "close", "pound"},
+    };
+    for (const auto &key : keys) {
+        auto *button = new SpeedButton(window);
+        button->setObjectName(QString::fromLatin1(key.name));
+        button->setGeometry(key.left, key.top, 41, 41);
+        button->setTag(key.tag);
+        button->setText(QString::fromLatin1(key.caption));
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(13);
+        button->setFont(font);
+        button->setCaptionColor(Qt::black);
+        button->setGlyphLayout(SpeedButton::GlyphLayout::Top);
+        button->setSpacing(0);
+        button->setNumGlyphs(2);
+        button->setGlyph(QImage(QStringLiteral(":/pictures/%1").arg(QString::fromLatin1(key.picture))));
+        const QString name = button->objectName();
+        if (name == QLatin1String("starKey")) {
+            starKey_ = button;
+            button->setAccessibleName(QStringLiteral("* Exit"));
+            setHint(button, QStringLiteral("Exit KeySpell"));
+            connect(button, &QAbstractButton::clicked, this, &Keypad::exitRequested);
+        } else if (name == QLatin1String("poundKey")) {
+            poundKey_ = button;
+            button->setEnabled(false);
+            button->setAccessibleName(QStringLiteral("# Close"));
+            setHint(button, QStringLiteral("Close the keyspell lists and enter a new number"));
+            connect(button, &QAbstractButton::clicked, this, &Keypad::closeListsRequested);
+        } else {
+            const int digit = key.tag;
+            digitKeys_[static_cast<size_t>(digit)] = button;
+            const QString letters = button->text().trimmed();
+            button->setAccessibleName(letters.isEmpty() ? QString::number(digit)
+                                                        : QStringLiteral("%1 %2").arg(digit).arg(letters));
+            connect(button, &QAbstractButton::clicked, this, [this, digit] { runGuarded([this, digit] { dial(digit); }); });
+        }
+    }
+    setDigitHints(QString::fromLatin1(DigitHintClosed));
+}
+
+QString Keypad::number() const { return numberBox_->text(); }
+
+void Keypad::playTone(int tone)
+{
+    if (tonesOn_ && tones_)
+        tones_->play(tone);
+}
+
+void Keypad::dial(int digit)
+{
+    if (number().size() >= numberBox_->maxLength())
+        return;
+    numberBox_->setText(number() + QChar(u'0' + digit));
+    playTone(FirstTone + digit);
+}
+
+void Keypad::clearNumber() { numberBox_->setText(QString()); }
+
+void Keypad::deleteLastDigit()
+{
+    if (!number().isEmpty())
+        numberBox_->setText(number().chopped(1));
+}
+
+void Keypad::numberEdited()
+{
+    const QString text = number();
+    bool valid = !text.isEmpty() && text.size() <= 10;
+    for (const QChar ch : text)
+        valid = valid && ch >= u'0' && ch <= u'9';
+    for (SpeedButton *button : modeButtons_)
+        button->setEnabled(valid);
+    emit numberChanged();
+}
+
+void Keypad::setTonesOn(bool on)
+{
+    tonesOn_ = on;
+    showTonesPicture();
+}
+
+void Keypad::toggleTones() { setTonesOn(!tonesOn_); }
+
+void Keypad::showTonesPicture()
+{
+    tonesButton_->setGlyph(QImage(tonesOn_ ? QStringLiteral(":/pictures/beeps2") : QStringLiteral(":/pictures/beeps1")));
+}
+
+void Keypad::setDigitHints(const QString &hint)
+{
+    for (SpeedButton *key : digitKeys_)
+        setHint(key, hint);
+}
+
+void Keypad::setListsOpen(bool open)
+{
+    QWidget *window = numberBox_->window();
+    window->setUpdatesEnabled(false);
+    for (SpeedButton *key : digitKeys_)
+        key->setEnabled(!open);
+    clearButton_->setEnabled(!open);
+    deleteButton_->setEnabled(!open);
+    setDigitHints(QString::fromLatin1(open ? DigitHintOpen : DigitHintClosed));
+    window->setUpdatesEnabled(true);
+    poundKey_->setEnabled(open);
+    setColors(numberBox_, open ? PhoneColors::Green : PhoneColors::Lime, PhoneColors::Grey);
+}
+
+bool Keypad::typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus)
+{
+    if (ch == QChar(CtrlB)) {
+        toggleTones();
+    } else if (ch == u'#') {
+        emit closeListsRequested(); // PhoneWindow::closeLists
+    } else if (ch == u'*') {
+        emit exitRequested(); // PhoneWindow::exit
+    } else if (!listsOpen) {
+        // Only the keypad's own letters dial: other letters whose capitals are
+        // I or S (dotless i, long s) are left alone.
+        const QChar upper = ch.unicode() < 128 ? ch.toUpper() : ch;
+        const int letterDigit = upper.unicode() < 128 ? digitOfLetter(static_cast<char>(upper.unicode())) : -1;
+        if (upper == QChar(Backspace))
+            deleteLastDigit();
+        else if (upper == QChar(Escape))
+            clearNumber();
+        else if (upper >= u'0' && upper <= u'9')
+            dial(upper.unicode() - u'0');
+        else if (letterDigit >= 0)
+            dial(letterDigit);
+        else
+            return false; // Q, Z, Enter, punctuation: on to the focused control
+    } else if (ch == QChar(Escape)) {
+        emit closeListsRequested();
+    } else if (ch == QChar(Enter) && gridHasFocus) {
+        return false; // the possible list adds its row
+    }
+    return true;
+}
+
+int Keypad::keyContextAt(const QPoint &windowPoint) const
+{
+    // The keys in the order their contexts are looked for: the digits, then the others by tag.
+    for (SpeedButton *key : digitKeys_)
+        if (key->geometry().contains(windowPoint))
+            return DigitKeysContext;
+    for (SpeedButton *key : {clearButton_, deleteButton_, starKey_, poundKey_, modeButtons_[0], modeButtons_[1],
+                             modeButtons_[2], tonesButton_})
+        if (key->geometry().contains(windowPoint))
+            return key->tag();
+    return 0;
+}
+
+} // namespace keyspell

@@ -1,0 +1,78 @@
+#pragma once
+// The keypad: the number box, the twelve keys, Clear, Delete, the tones button
+// and the three mode buttons, and typing on the keyboard. Every key press,
+// clicked or typed, goes through here: digits and letters dial, "#" and Esc
+// ask to close the lists, "*" to leave, Ctrl+B turns the tones on or off.
+
+#include "generators.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <array>
+
+class QLineEdit;
+class QWidget;
+
+namespace keyspell {
+
+class SpeedButton;
+class TonePlayer;
+
+class Keypad : public QObject {
+    Q_OBJECT
+public:
+    // Makes the controls on `window`, in the places of the phone's left half.
+    Keypad(QWidget *window, TonePlayer *tones);
+
+    QString number() const;
+    QLineEdit *numberBox() const { return numberBox_; }
+
+    bool tonesOn() const { return tonesOn_; }
+    void setTonesOn(bool on);
+    void toggleTones();
+    // Plays a tone (see key_tones.h) when tones are on; a tone still playing is cut off.
+    void playTone(int tone);
+
+    // Open lists lock the keypad: the digits, Clear and Delete are disabled,
+    // "#" is enabled and the number turns green.
+    void setListsOpen(bool open);
+
+    // Handles a character typed anywhere in the window; answers whether it was
+    // used up. `gridHasFocus`: Enter then goes on to the possible list.
+    bool typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus);
+
+    // The help context of the key at a point of the window, or 0.
+    int keyContextAt(const QPoint &windowPoint) const;
+
+signals:
+    void makeRequested(keyspell::MakeMode mode);
+    void closeListsRequested();
+    void exitRequested();
+    // The number changed, so the selected keyspells no longer belong to it.
+    void numberChanged();
+
+private:
+    void createKeys(QWidget *window);
+    SpeedButton *flatButton(QWidget *window, const char *name, const QRect &place, int tag, const QString &caption,
+                            const QString &hint);
+    void dial(int digit);
+    void clearNumber();
+    void deleteLastDigit();
+    void numberEdited();
+    void showTonesPicture();
+    void setDigitHints(const QString &hint);
+
+    TonePlayer *tones_;
+    bool tonesOn_ = false;
+    QLineEdit *numberBox_ = nullptr;
+    SpeedButton *tonesButton_ = nullptr;
+    SpeedButton *clearButton_ = nullptr;
+    SpeedButton *deleteButton_ = nullptr;
+    std::array<SpeedButton *, 10> digitKeys_{};
+    SpeedButton *starKey_ = nullptr;
+    SpeedButton *poundKey_ = nullptr;
+    std::array<SpeedButton *, 3> modeButtons_{}; // in MakeMode's order
+};
+
+} // namespace keyspell

@@ -1,0 +1,221 @@
+#include "phone_menus.h"
+
+#include "about_box.h"
+#include "application.h"
+#include "draw_grid.h"
+#include "help_system.h"
+#include "hints_box.h"
+#include "keypad.h"
+#include "result_lists.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+namespace keyspell {
+
+namespace {
+
+struct MenuItem {
+    const char *name; // nullptr: a separator
+    const char *caption;
+    const char *hint;
+};
+const MenuItem Separator{nullptr, nullptr, nullptr};
+
+QMenu *makeMenu(QWidget *owner, const char *name, std::initializer_list<MenuItem> items)
+{
+    auto *menu = new QMenu(owner);
+    menu->setObjectName(QString::fromLatin1(name));
+    for (const MenuItem &item : items) {
+        if (!item.name) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setStatusTip(QString::fromLatin1(item.hint));
+    }
+    return menu;
+}
+
+QAction *item(QMenu *menu, const char *name) { return menu->findChild<QAction *>(QString::fromLatin1(name)); }
+
+void setShortcut(QAction *action, Qt::Key key, Qt::ShortcutContext context, QWidget *owner)
+{
+    action->setShortcut(key);
+    action->setShortcutContext(context);
+    owner->addAction(action);
+}
+
+} // namespace
+
+PhoneMenus::PhoneMenus(QWidget *window, Keypad &keypad, ResultLists &lists, HintsBox &hints, HelpSystem *help,
+                       const VersionRecord &version)
+    : QObject(window), window_(window), keypad_(keypad), lists_(lists), hints_(hints), help_(help), version_(version)
+{
+    createMenus();
+    for (QLabel *label : {lists_.possibleLabel(), lists_.selectedLabel()})
+        connect(label, &QWidget::customContextMenuRequested, this,
+                [this, label](const QPoint &at) { popUpWindowMenu(label, label->mapToGlobal(at)); });
+    connect(lists_.possibleList(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        runGuarded([this] { preparePossibleMenu(); });
+        popUp(possibleMenu_, lists_.possibleList()->mapToGlobal(at));
+    });
+    connect(lists_.selectedList(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        runGuarded([this] { prepareSelectedMenu(); });
+        popUp(selectedMenu_, lists_.selectedList()->mapToGlobal(at));
+    });
+    qApp->installEventFilter(this);
+}
+
+PhoneMenus::~PhoneMenus()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void PhoneMenus::createMenus()
+{
+    const char *whatsThisHint = "Help for the item you right-clicked";
+    const char *contentsHint = "View the full help system";
+    const char *aboutHint = "Copyright information";
+    windowMenu_ = makeMenu(window_, "windowMenu",
+                           {{"windowWhatsThis", "What's This?", whatsThisHint},
+                            Separator,
+                            {"windowHelpContents", "Help Contents", contentsHint},
+                            {"windowAbout", "About KeySpell..", aboutHint}});
+    possibleMenu_ = makeMenu(window_, "possibleMenu",
+                             {{"possibleWhatsThis", "What's This?", whatsThisHint},
+                              Separator,
+                              {"possibleHelpContents", "Help Contents", contentsHint},
+                              {"possibleAbout", "About Keyspell...", aboutHint},
+                              Separator,
+                              {"savePossible", "Save list", "Save the list of keyspells to a text file"},
+                              {"selectKeyspell", "Select keyspell", "Copy the highlighted line to the list below"}});
+    selectedMenu_ = makeMenu(window_, "selectedMenu",
+                             {{"selectedWhatsThis", "What's This?", whatsThisHint},
+                              Separator,
+                              {"selectedHelpContents", "Help Contents", "View the full help system."},
+                              {"selectedAbout", "About KeySpell..", aboutHint},
+                              Separator,
+                              {"saveSelected", "Save list", "Save the selected keyspells to a file"},
+                              {"clearSelected", "Clear list", "Clear the list of selected keyspells"}});
+    windowWhatsThis_ = item(windowMenu_, "windowWhatsThis");
+    savePossible_ = item(possibleMenu_, "savePossible");
+    selectKeyspell_ = item(possibleMenu_, "selectKeyspell");
+    saveSelected_ = item(selectedMenu_, "saveSelected");
+    clearSelected_ = item(selectedMenu_, "clearSelected");
+
+    // F1 from wherever the focus is in the window; F2 on the list that owns the menu.
+    setShortcut(item(windowMenu_, "windowHelpContents"), Qt::Key_F1, Qt::WindowShortcut, window_);
+    setShortcut(savePossible_, Qt::Key_F2, Qt::WidgetWithChildrenShortcut, lists_.possibleList());
+    setShortcut(saveSelected_, Qt::Key_F2, Qt::WidgetWithChildrenShortcut, lists_.selectedList());
+
+    const auto handle = [this](QAction *action, auto handler) {
+        connect(action, &QAction::triggered, this, [handler] { runGuarded(handler); });
+    };
+    for (QMenu *menu : {windowMenu_, possibleMenu_, selectedMenu_}) {
+        const QString menuName = menu->objectName().chopped(4); // "window", "possible", "selected"
+        handle(item(menu, qPrintable(menuName + QStringLiteral("WhatsThis"))), [this] { showWhatsThis(); });
+        handle(item(menu, qPrintable(menuName + QStringLiteral("HelpContents"))), [this] { showHelpContents(); });
+        handle(item(menu, qPrintable(menuName + QStringLiteral("About"))), [this] { showAbout(); });
+        connect(menu, &QMenu::hovered, this, [this](QAction *action) { hints_.showHint(action->statusTip()); });
+        connect(menu, &QMenu::aboutToShow, this, [this] { hints_.showHint(QString()); });
+    }
+    handle(savePossible_, [this] { lists_.savePossible(keypad_.number()); });
+    handle(selectKeyspell_, [this] { lists_.addCurrentToSelected(); });
+    handle(saveSelected_, [this] { lists_.saveSelected(keypad_.number()); });
+    handle(clearSelected_, [this] { lists_.clearSelected(); });
+}
+
+void PhoneMenus::popUp(QMenu *menu, const QPoint &globalPos)
+{
+    hints_.setMenuOpen(true);
+    menu->exec(globalPos);
+    hints_.setMenuOpen(false);
+}
+
+void PhoneMenus::popUpWindowMenu(QWidget *component, const QPoint &globalPos)
+{
+    runGuarded([&] { prepareWindowMenu(component); });
+    popUp(windowMenu_, globalPos);
+}
+
+void PhoneMenus::prepareWindowMenu(QWidget *component)
+{
+    whatsThisContext_ = 0;
+    windowWhatsThis_->setEnabled(component != nullptr);
+    if (component == window_)
+        whatsThisContext_ = contextAt(window_->mapFromGlobal(QCursor::pos()));
+}
+
+void PhoneMenus::preparePossibleMenu()
+{
+    whatsThisContext_ = PossibleListContext;
+    const bool results = lists_.state() == ListState::Results;
+    savePossible_->setEnabled(results);
+    selectKeyspell_->setEnabled(results);
+}
+
+void PhoneMenus::prepareSelectedMenu()
+{
+    whatsThisContext_ = SelectedListContext;
+    const bool any = !lists_.selectedItems().isEmpty();
+    saveSelected_->setEnabled(any);
+    clearSelected_->setEnabled(any);
+}
+
+int PhoneMenus::contextAt(const QPoint &windowPoint) const
+{
+    if (keypad_.numberBox()->geometry().contains(windowPoint))
+        return NumberBoxContext;
+    if (hints_.box()->geometry().contains(windowPoint))
+        return HintsBoxContext;
+    return keypad_.keyContextAt(windowPoint);
+}
+
+void PhoneMenus::showWhatsThis()
+{
+    if (whatsThisContext_ == 0)
+        showHelpContents();
+    else if (help_)
+        help_->showPopup(whatsThisContext_, window_);
+}
+
+void PhoneMenus::showHelpContents()
+{
+    if (help_)
+        help_->showContents();
+}
+
+void PhoneMenus::showAbout()
+{
+    AboutBox about(window_, version_);
+    about.exec();
+}
+
+bool PhoneMenus::eventFilter(QObject *watched, QEvent *event)
+{
+    // F1 in an open menu or a dialog asks for a context topic; only the
+    // popup topics of "What's This?" are shown by context, so: the contents.
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1)
+        return false;
+    QWidget *keyReceiver = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                              : QApplication::focusWidget();
+    if (widget->window() == window_ || widget != keyReceiver ||
+        !(qobject_cast<QMenu *>(widget->window()) || qobject_cast<QDialog *>(widget->window())))
+        return false;
+    runGuarded([this] { showHelpContents(); });
+    return true;
+}
+
+} // namespace keyspell

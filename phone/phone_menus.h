@@ -1,0 +1,75 @@
+#pragma once
+// The phone's three popup menus (the window's, the possible list's and the
+// selected list's) and what they lead to: "What's This?" with the help context
+// of the part under the mouse, the help contents (also F1), the About box,
+// and the lists' own items.
+
+#include "version_record.h"
+
+#include <QObject>
+#include <QPoint>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace keyspell {
+
+class HelpSystem;
+class HintsBox;
+class Keypad;
+class ResultLists;
+
+// Help context numbers of the parts of the phone that have none of their own.
+enum HelpContext { NumberBoxContext = 10, HintsBoxContext = 11, PossibleListContext = 12, SelectedListContext = 13 };
+
+class PhoneMenus : public QObject {
+    Q_OBJECT
+public:
+    PhoneMenus(QWidget *window, Keypad &keypad, ResultLists &lists, HintsBox &hints, HelpSystem *help,
+               const VersionRecord &version);
+    ~PhoneMenus() override;
+
+    // Opens the window's menu for `component`: the window itself (a right
+    // click on its background, a key or a disabled control) or a label.
+    void popUpWindowMenu(QWidget *component, const QPoint &globalPos);
+
+    // What a menu's "What's This?" would show: set as the menu opens.
+    int whatsThisContext() const { return whatsThisContext_; }
+    // Prepares the window's menu for `component`, as opening it does.
+    void prepareWindowMenu(QWidget *component);
+    void preparePossibleMenu();
+    void prepareSelectedMenu();
+
+    void showWhatsThis();
+    void showHelpContents();
+    void showAbout();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createMenus();
+    void popUp(QMenu *menu, const QPoint &globalPos);
+    // The help context of the part of the phone at a point of the window.
+    int contextAt(const QPoint &windowPoint) const;
+
+    QWidget *window_;
+    Keypad &keypad_;
+    ResultLists &lists_;
+    HintsBox &hints_;
+    HelpSystem *help_;
+    VersionRecord version_;
+    int whatsThisContext_ = 0;
+
+    QMenu *windowMenu_ = nullptr;
+    QAction *windowWhatsThis_ = nullptr;
+    QMenu *possibleMenu_ = nullptr;
+    QAction *savePossible_ = nullptr;
+    QAction *selectKeyspell_ = nullptr;
+    QMenu *selectedMenu_ = nullptr;
+    QAction *saveSelected_ = nullptr;
+    QAction *clearSelected_ = nullptr;
+};
+
+} // namespace keyspell

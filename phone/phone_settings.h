@@ -1,0 +1,23 @@
+#pragma once
+// The settings file: where the phone stood and whether tones were on. It is
+// the user's file: only these values change, every other byte stays as it was.
+
+#include <QString>
+#include <optional>
+
+namespace keyspell {
+
+struct PhoneSettings {
+    std::optional<int> left; // where the window stood, when the file says
+    std::optional<int> top;
+    bool tonesOn = false;
+
+    // Reads the file; one that is missing or cannot be read gives the defaults.
+    static PhoneSettings read(const QString &path);
+    // Writes the values into the file, which is replaced whole or not at all.
+    // Throws InOutError, "Unable to write to PATH: why" (or "Unable to read"
+    // when the old file cannot be read, which is then left as it is).
+    void write(const QString &path) const;
+};
+
+} // namespace keyspell

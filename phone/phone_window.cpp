@@ -1,0 +1,333 @@
+#include "phone_window.h"
+
+#include "application.h"
+#include "draw_grid.h"
+#include "hints_box.h"
+#include "key_tones.h"
+#include "keypad.h"
+#include "phone_menus.h"
+#include "phone_settings.h"
+#include "phone_style.h"
+#include "pictures.h"
+#include "regions.h"
+#include "result_lists.h"
+#include "window_placement.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace keyspell {
+
+namespace {
+
+// What a key press types: a character, or a null one when it types none.
+QChar typedCharacter(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    switch (event->key()) {
+    case Qt::Key_Backspace: return QChar(8);
+    case Qt::Key_Escape: return QChar(27);
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QChar(13);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return {}; // moves the focus, types nothing
+    default: break;
+    }
+    if (modifiers & Qt::ControlModifier) {
+        if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+            return QChar(static_cast<char16_t>(event->key() - Qt::Key_A + 1));
+        return {};
+    }
+    const QString text = event->text();
+    return text.size() == 1 ? text.at(0) : QChar();
+}
+
+} // namespace
+
+PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidget(parent), services_(services)
+{
+    setObjectName(QStringLiteral("phoneWindow"));
+    initKeyspellPictures();
+    // No border and no caption; the shape shows through a translucent
+    // background where the window system ignores masks.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(WindowWidth, WindowHeight);
+    setWindowTitle(QStringLiteral("Keyspell/32"));
+    setAccessibleName(QStringLiteral("Keyspell/32"));
+    setFont(arialPixels(12));
+    setMouseTracking(true);
+
+    createTitle();
+    keypad_ = new Keypad(this, services_.tones);
+    hints_ = new HintsBox(this, QStringLiteral("Grab the phone by its caption to move it. Right-click for help."));
+    hints_->passThrough(keypad_->numberBox());
+    lists_ = new ResultLists(this, services_.files.dictionaryPath, services_.files.saveDir);
+    menus_ = new PhoneMenus(this, *keypad_, *lists_, *hints_, services_.help, services_.version);
+    connect(keypad_, &Keypad::makeRequested, this, [this](MakeMode mode) { runGuarded([this, mode] { make(mode); }); });
+    connect(keypad_, &Keypad::closeListsRequested, this, [this] { runGuarded([this] { closeLists(); }); });
+    connect(keypad_, &Keypad::exitRequested, this, [this] { runGuarded([this] { exit(); }); });
+    connect(keypad_, &Keypad::numberChanged, lists_, &ResultLists::emptySelected);
+
+    // No control shows its hint as a tooltip, and every one reports the mouse.
+    for (QWidget *child : findChildren<QWidget *>()) {
+        child->setToolTip(QString());
+        child->setMouseTracking(true);
+    }
+
+    // Where the window stood and whether tones were on.
+    const PhoneSettings settings = PhoneSettings::read(services_.files.settingsPath);
+    move(placeWindow(settings.left, settings.top, size(), desktopScreens()));
+    keypad_->setTonesOn(settings.tonesOn);
+
+    QIcon icon;
+    icon.addPixmap(QPixmap(QStringLiteral(":/pictures/icon32")));
+    icon.addPixmap(QPixmap(QStringLiteral(":/pictures/icon16")));
+    setWindowIcon(icon);
+
+    // The two shapes; closed to begin with.
+    closedShape_ = roundRectRegion(2, 2, 171, 432, 32, 32);
+    openShape_ = closedShape_ + closedShape_.translated(170, 0);
+    setShape(closedShape_);
+
+    // Key preview: the window sees every key first.
+    qApp->installEventFilter(this);
+    lists_->possibleList()->setFocus(); // hidden, but it has the focus
+}
+
+PhoneWindow::~PhoneWindow()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void PhoneWindow::createTitle()
+{
+    title_ = new QLabel(QStringLiteral("KEYSPELL/32"), this);
+    title_->setObjectName(QStringLiteral("titleLabel"));
+    title_->setGeometry(16, 8, 139, 16);
+    title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title_->setProperty("tag", 10);
+    title_->setFont(arialPixels(13, true));
+    title_->setAutoFillBackground(true);
+    title_->setContextMenuPolicy(Qt::PreventContextMenu); // the window's caption: no menu
+    title_->setCursor(Qt::ArrowCursor);
+    setTitleColors(true);
+}
+
+void PhoneWindow::setShape(const QRegion &region)
+{
+    // A fresh copy each time: the window keeps what it is given.
+    setMask(QRegion(region));
+    // Where the window system ignores masks (Wayland), nothing may paint outside
+    // the shape: the closed window's right half is masked away inside the window
+    // too. Its controls stay where they are (the grid keeps the focus), unseen.
+    if (region == closedShape_)
+        lists_->panel()->setMask(QRegion(0, 0, 1, 1));
+    else
+        lists_->panel()->clearMask();
+}
+
+// ---- The two states ----
+
+void PhoneWindow::openLists()
+{
+    lists_->forgetModified();
+    keypad_->setListsOpen(true);
+    setShape(openShape_);
+    update();
+    hints_->followMouse(); // the lists now lie under the mouse, or the keys' hints changed
+}
+
+void PhoneWindow::make(MakeMode mode)
+{
+    // Input waiting while the window paints during a make action is not
+    // handled then, so a make action never starts inside another.
+    if (making_)
+        return;
+    making_ = true;
+    struct EndOfMaking {
+        bool &making;
+        ~EndOfMaking() { making = false; }
+    } endOfMaking{making_};
+
+    if (!listsOpen_)
+        openLists();
+    listsOpen_ = true;
+    lists_->setListsOpen(true);
+    lists_->make(mode, keypad_->number());
+}
+
+void PhoneWindow::closeLists()
+{
+    keypad_->playTone(PoundTone);
+    if (!lists_->confirmSaveSelected(keypad_->number()))
+        return;
+    keypad_->setListsOpen(false);
+    setShape(closedShape_);
+    listsOpen_ = false;
+    lists_->setListsOpen(false);
+    update();
+    hints_->followMouse();
+}
+
+void PhoneWindow::exit()
+{
+    keypad_->playTone(StarTone);
+    if (!lists_->confirmSaveSelected(keypad_->number()))
+        return;
+    exitConfirmed_ = true;
+    close();
+    exitConfirmed_ = false;
+}
+
+void PhoneWindow::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window manager, the phone asks about unsaved keyspells as
+    // "*" does; a session that is ending cannot wait for an answer.
+    bool goOn = exitConfirmed_ || sessionEnding_;
+    if (!goOn)
+        runGuarded([&] { goOn = lists_->confirmSaveSelected(keypad_->number()); });
+    if (!goOn) {
+        event->ignore();
+        return;
+    }
+    // A settings file that cannot be written is reported; the phone closes anyway.
+    runGuarded([this] { writeSettings(); });
+    event->accept();
+}
+
+void PhoneWindow::writeSettings()
+{
+    PhoneSettings settings;
+    settings.left = x();
+    settings.top = y();
+    settings.tonesOn = keypad_->tonesOn();
+    settings.write(services_.files.settingsPath);
+}
+
+// ---- Painting, the title, moving ----
+
+void PhoneWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // Only the shape is painted: outside it the window stays transparent.
+    painter.setClipRegion(mask().isEmpty() ? closedShape_ : mask());
+    fillRegion(painter, openShape_, Qt::black);
+    frameRegion(painter, openShape_, PhoneColors::Silver, 2, 2);
+}
+
+void PhoneWindow::setTitleColors(bool active)
+{
+    const QPalette desktop = QApplication::palette();
+    QColor background = desktop.color(QPalette::Active, QPalette::Highlight);
+    QColor text = desktop.color(QPalette::Active, QPalette::HighlightedText);
+    if (!active) {
+        // Inactive: the desktop's dark grey with light text, as an inactive caption.
+        background = desktop.color(QPalette::Active, QPalette::Dark);
+        text = desktop.color(QPalette::Active, QPalette::Light);
+        if (background == desktop.color(QPalette::Active, QPalette::Highlight))
+            background = desktop.color(QPalette::Active, QPalette::Shadow);
+    }
+    QPalette p = title_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, background);
+        p.setColor(group, QPalette::WindowText, text);
+    }
+    title_->setPalette(p);
+}
+
+void PhoneWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        setTitleColors(isActiveWindow());
+    QWidget::changeEvent(event);
+}
+
+void PhoneWindow::titlePressed(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The window system moves the window where it can; elsewhere (no window
+    // manager, for one) the window follows the mouse itself.
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    movingByHand_ = true;
+    moveOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    grabMouse();
+}
+
+void PhoneWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (movingByHand_)
+        move(event->globalPosition().toPoint() - moveOffset_);
+    QWidget::mouseMoveEvent(event);
+}
+
+void PhoneWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (movingByHand_) {
+        movingByHand_ = false;
+        releaseMouse();
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void PhoneWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Right clicks on the window's background, its disabled controls and the
+    // keys all come here: the window's own menu, for the window.
+    menus_->popUpWindowMenu(this, event->globalPos());
+    event->accept();
+}
+
+// ---- Keys ----
+
+bool PhoneWindow::previewKey(QKeyEvent *event)
+{
+    // Alt+A, Alt+S and Alt+J make keyspells whether or not the mode buttons are enabled.
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+        const int key = event->key();
+        if (key == Qt::Key_A || key == Qt::Key_S || key == Qt::Key_J) {
+            const MakeMode mode = key == Qt::Key_A   ? MakeMode::AllReal
+                                  : key == Qt::Key_S ? MakeMode::SomeReal
+                                                     : MakeMode::JustLetters;
+            runGuarded([this, mode] { make(mode); });
+            return true;
+        }
+    }
+    const QChar ch = typedCharacter(event);
+    if (ch.isNull())
+        return false;
+    bool usedUp = true; // a key whose action fails is used up all the same: it must not act twice
+    runGuarded([&] { usedUp = keypad_->typeCharacter(ch, listsOpen_, lists_->possibleList()->hasFocus()); });
+    return usedUp;
+}
+
+bool PhoneWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        // A key goes to the focused control (or the window when none has the
+        // focus) and then, unhandled, to its parents: the window sees it once, first.
+        QWidget *focus = QApplication::focusWidget();
+        if (watched != (focus && focus->window() == this ? focus : static_cast<QWidget *>(this)))
+            return false;
+        return previewKey(static_cast<QKeyEvent *>(event));
+    }
+    if (event->type() == QEvent::MouseButtonPress && widget == title_) {
+        titlePressed(static_cast<QMouseEvent *>(event));
+        return true;
+    }
+    return false;
+}
+
+} // namespace keyspell

@@ -1,0 +1,99 @@
+#pragma once
+// The phone window: a frameless telephone handset. Closed, only its left half
+// shows, with the number box and the keypad; open, a right half with the
+// possible and the selected keyspells unfolds and the keypad is locked.
+// The window owns the shape, the two states and the moves between them,
+// painting, moving by the title, and closing; its parts do the rest.
+
+#include "generators.h"
+#include "program_files.h"
+#include "version_record.h"
+
+#include <QRegion>
+#include <QWidget>
+
+class QLabel;
+
+namespace keyspell {
+
+class HelpSystem;
+class HintsBox;
+class Keypad;
+class PhoneMenus;
+class ResultLists;
+class TonePlayer;
+
+// What the window uses from outside; tests give their own.
+struct PhoneServices {
+    ProgramFiles files;
+    TonePlayer *tones = nullptr;
+    HelpSystem *help = nullptr;
+    VersionRecord version;
+};
+
+class PhoneWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int WindowWidth = 389;
+    static constexpr int WindowHeight = 471;
+
+    explicit PhoneWindow(const PhoneServices &services, QWidget *parent = nullptr);
+    ~PhoneWindow() override;
+
+    bool listsOpen() const { return listsOpen_; }
+
+    // Unfolds the lists and locks the keypad.
+    void openLists();
+    // Makes keyspells of the number: opens the lists first when they are closed.
+    void make(MakeMode mode);
+    // "#": closes the lists, asking first about unsaved selected keyspells.
+    void closeLists();
+    // "*": leaves the program, asking the same.
+    void exit();
+    // The desktop session is ending: closing asks nothing and saves no keyspells.
+    void endSession() { sessionEnding_ = true; }
+
+    // The parts, for the tests that drive them.
+    Keypad &keypad() const { return *keypad_; }
+    ResultLists &lists() const { return *lists_; }
+    PhoneMenus &menus() const { return *menus_; }
+    HintsBox &hints() const { return *hints_; }
+    // The two shapes.
+    const QRegion &closedShape() const { return closedShape_; }
+    const QRegion &openShape() const { return openShape_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void createTitle();
+    void setShape(const QRegion &region);
+    void setTitleColors(bool active);
+    void titlePressed(QMouseEvent *event);
+    bool previewKey(QKeyEvent *event);
+    void writeSettings();
+
+    PhoneServices services_;
+    QLabel *title_ = nullptr;
+    Keypad *keypad_ = nullptr;
+    HintsBox *hints_ = nullptr;
+    ResultLists *lists_ = nullptr;
+    PhoneMenus *menus_ = nullptr;
+    QRegion closedShape_;
+    QRegion openShape_;
+    bool listsOpen_ = false;
+    bool making_ = false;
+    bool exitConfirmed_ = false; // "*" has asked about unsaved keyspells already
+    bool sessionEnding_ = false;
+    // Moving the window by hand where the window system does not.
+    QPoint moveOffset_;
+    bool movingByHand_ = false;
+};
+
+} // namespace keyspell

@@ -1,0 +1,376 @@
+#include "result_lists.h"
+
+#include "application.h"
+#include "draw_grid.h"
+#include "file_replace.h"
+#include "hints_box.h"
+#include "inout_error.h"
+#include "keyspell_pieces.h"
+#include "phone_style.h"
+
+#include <QCoreApplication>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QThread>
+
+namespace keyspell {
+
+namespace {
+
+const char RowMimeType[] = "application/x-keyspell-row";
+
+// Where the right half begins in the window, and the lists' left edge in it.
+constexpr int PanelLeft = 172;
+constexpr int ListLeft = 178 - PanelLeft;
+
+QLabel *makeListLabel(QWidget *parent, const char *name, int top, int tag, const QString &caption,
+                      const QString &hint)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(ListLeft, top, 154, 15);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setProperty("tag", tag);
+    setColors(label, PhoneColors::Lime);
+    label->setContextMenuPolicy(Qt::CustomContextMenu);
+    setHint(label, hint);
+    return label;
+}
+
+void setSilverBackground(QWidget *widget)
+{
+    QPalette p = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, PhoneColors::Silver);
+        p.setColor(group, QPalette::Text, Qt::black);
+    }
+    widget->setPalette(p);
+}
+
+} // namespace
+
+ResultLists::ResultLists(QWidget *window, const QString &dictionaryPath, const QString &saveFolder)
+    : QObject(window), saveFolder_(saveFolder)
+{
+    dictionary_.setPath(dictionaryPath.toStdString());
+    // The lists sit in the right half, which only shows while the lists are open.
+    panel_ = new QWidget(window);
+    panel_->setObjectName(QStringLiteral("listsPanel"));
+    panel_->setGeometry(PanelLeft, 0, window->width() - PanelLeft, window->height());
+    possibleLabel_ = makeListLabel(panel_, "possibleLabel", 8, 12, QStringLiteral("Possible Keyspells"),
+                                   QStringLiteral("Drag good keyspells into the list below."));
+    selectedLabel_ = makeListLabel(panel_, "selectedLabel", 284, 13, QStringLiteral("Selected Keyspells"),
+                                   QStringLiteral("Drag good keyspells from the list above"));
+    createGrid();
+    createSelectedList();
+    QWidget::setTabOrder(grid_, selected_);
+}
+
+void ResultLists::createGrid()
+{
+    grid_ = new DrawGrid(panel_);
+    grid_->setObjectName(QStringLiteral("possibleList"));
+    grid_->setGeometry(ListLeft, 28, 154, 247);
+    grid_->setColumnWidth(144);
+    grid_->setRowHeight(20);
+    grid_->setRowCount(1);
+    setSilverBackground(grid_);
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    grid_->setAccessibleName(QStringLiteral("Possible keyspells"));
+    setHint(grid_, QStringLiteral("Drag good keyspells into the list below."));
+    grid_->setCellDrawer([this](QPainter &painter, int, int row, const QRect &rect, GridCellState) {
+        drawCell(painter, row, rect);
+    });
+    connect(grid_, &DrawGrid::cellDoubleClicked, this, [this] { runGuarded([this] { addCurrentToSelected(); }); });
+    connect(grid_, &DrawGrid::cellPressed, this, &ResultLists::gridPressed);
+    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
+}
+
+void ResultLists::createSelectedList()
+{
+    selected_ = new QListWidget(panel_);
+    selected_->setObjectName(QStringLiteral("selectedList"));
+    selected_->setGeometry(ListLeft, 302, 154, 113);
+    selected_->setSelectionMode(QAbstractItemView::SingleSelection);
+    selected_->setSortingEnabled(false);
+    selected_->setUniformItemSizes(true);
+    selected_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    selected_->setLineWidth(2);
+    selected_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    selected_->setAcceptDrops(true);
+    selected_->viewport()->setAcceptDrops(true);
+    selected_->setDragDropMode(QAbstractItemView::DropOnly);
+    setSilverBackground(selected_);
+    selected_->setContextMenuPolicy(Qt::CustomContextMenu);
+    selected_->setAccessibleName(QStringLiteral("Selected keyspells"));
+    setHint(selected_, QStringLiteral("Drag good keyspells from the list above"));
+    selected_->installEventFilter(this);
+    selected_->viewport()->installEventFilter(this);
+}
+
+// ---- Making keyspells ----
+
+void ResultLists::make(MakeMode mode, const QString &number)
+{
+    mode_ = mode;
+    state_ = ListState::Working;
+    grid_->setRowCount(1);
+    grid_->setRow(0);
+    possible_.clear();
+    grid_->refresh();
+
+    // The dictionary is open for this one action, whatever the mode, however it ends.
+    struct CloseAtEnd {
+        Dictionary &dictionary;
+        ~CloseAtEnd() { dictionary.close(); }
+    } closeAtEnd{dictionary_};
+    dictionary_.open();
+    // The reshaped window and "Working..." are painted before the work starts.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    maker_.make(mode, dictionary_, number.toStdString(), possible_);
+    dictionary_.close();
+
+    state_ = possible_.empty() ? ListState::None : ListState::Results;
+    grid_->setRowCount(static_cast<int>(possible_.size()));
+    grid_->setRow(0);
+    grid_->refresh();
+    grid_->setFocus();
+}
+
+QString ResultLists::possibleAt(size_t row) const
+{
+    const std::string_view text = possible_.at(row);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// ---- The possible list ----
+
+void ResultLists::drawCell(QPainter &painter, int row, const QRect &rect)
+{
+    const QPoint start = rect.topLeft() + QPoint(1, 1);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    const auto drawClipped = [&](const QString &text) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.drawText(QRect(start, rect.bottomRight()), flags, text);
+        painter.restore();
+    };
+    switch (state_) {
+    case ListState::Ready: drawClipped(QStringLiteral("Ready")); return;
+    case ListState::Working: drawClipped(QStringLiteral("Working...")); return;
+    case ListState::None: drawClipped(QStringLiteral("*None!*")); return;
+    case ListState::Results: break;
+    }
+    if (row < 0 || row >= static_cast<int>(possible_.size()))
+        return;
+    const QString result = possibleAt(static_cast<size_t>(row));
+    if (mode_ != MakeMode::SomeReal) {
+        drawClipped(result);
+        return;
+    }
+    // Words in bold between plain runs of digits, each piece keeping its space.
+    painter.fillRect(rect, painter.brush());
+    const QFont plain = painter.font();
+    QFont bold = plain;
+    bold.setBold(true);
+    int x = start.x();
+    for (const KeyspellPiece &piece : keyspellPieces(result)) {
+        painter.setFont(piece.word ? bold : plain);
+        const QFontMetrics metrics(painter.font());
+        const int width = metrics.horizontalAdvance(piece.text);
+        painter.drawText(QRect(x, start.y(), width + 1, metrics.height()), flags, piece.text);
+        x += width;
+    }
+    painter.setFont(plain);
+}
+
+void ResultLists::addCurrentToSelected()
+{
+    if (state_ != ListState::Results)
+        return;
+    const int row = grid_->row();
+    if (row < 0 || row >= static_cast<int>(possible_.size()))
+        return;
+    const QString item = possibleAt(static_cast<size_t>(row));
+    for (const QString &existing : selectedItems())
+        if (existing.compare(item, Qt::CaseInsensitive) == 0)
+            return;
+    auto *entry = new QListWidgetItem(item, selected_);
+    entry->setSizeHint(QSize(0, 15));
+    selectedModified_ = true;
+}
+
+QStringList ResultLists::selectedItems() const
+{
+    QStringList items;
+    for (int i = 0; i < selected_->count(); ++i)
+        items << selected_->item(i)->text();
+    return items;
+}
+
+void ResultLists::emptySelected() { selected_->clear(); }
+
+// ---- Dragging a row into the selected list ----
+
+void ResultLists::gridPressed(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &at)
+{
+    dragArmed_ = buttons == Qt::LeftButton && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                 grid_->rowAt(at) >= 0;
+    dragStart_ = at;
+}
+
+void ResultLists::gridMouseMoved(QMouseEvent *event)
+{
+    if (!dragArmed_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint moved = event->position().toPoint() - dragStart_;
+    if (std::abs(moved.x()) < 5 && std::abs(moved.y()) < 5)
+        return;
+    dragArmed_ = false;
+    auto *drag = new QDrag(grid_);
+    auto *data = new QMimeData;
+    data->setData(QString::fromLatin1(RowMimeType), QByteArray::number(grid_->row()));
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
+bool ResultLists::acceptsDrop(QObject *source) const { return source == grid_ && state_ == ListState::Results; }
+
+bool ResultLists::selectedListDragEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (acceptsDrop(drag->source())) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (acceptsDrop(drop->source())) {
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+            // The press that started the drag made its row the current one.
+            runGuarded([this] { addCurrentToSelected(); });
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool ResultLists::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == grid_->viewport() && event->type() == QEvent::MouseMove)
+        gridMouseMoved(static_cast<QMouseEvent *>(event));
+    if (watched == selected_->viewport())
+        return selectedListDragEvent(event);
+    if (event->type() == QEvent::KeyPress && (watched == grid_ || watched == selected_)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        // F2 is "Save list" of the list's menu; when that item is disabled the key is used up.
+        if (key == Qt::Key_F2)
+            return true;
+        if (watched == grid_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (listsOpen_)
+                runGuarded([this] { addCurrentToSelected(); });
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Saving ----
+
+QString ResultLists::askSaveName(const QString &title, const QString &number, const QString &suffix)
+{
+    SaveFileRequest request;
+    request.title = title;
+    request.fileName = number + suffix;
+    request.initialDirectory = saveFolder_;
+    request.defaultSuffix = QStringLiteral("TXT");
+    request.filter = QStringLiteral("Text files (*.TXT *.txt)");
+    return Application::instance()->dialogs().askSaveFileName(grid_->window(), request);
+}
+
+void ResultLists::writeList(const QStringList &lines, const QString &path)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toLocal8Bit() + "\r\n";
+    // The chosen file is replaced only once the whole list is on the disk.
+    try {
+        replaceFile(QFile::encodeName(path).toStdString(), bytes.constData(), static_cast<size_t>(bytes.size()));
+    } catch (const InOutError &e) {
+        throw InOutError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(e.what())).toStdString());
+    }
+}
+
+void ResultLists::savePossible(const QString &number)
+{
+    const QString path = askSaveName(QStringLiteral("Save possible keyspells"), number, QStringLiteral(".possible.TXT"));
+    if (path.isEmpty())
+        return;
+    QStringList lines;
+    lines.reserve(static_cast<int>(possible_.size()));
+    for (size_t i = 0; i < possible_.size(); ++i)
+        lines << possibleAt(i);
+    writeList(lines, path);
+}
+
+void ResultLists::saveSelected(const QString &number)
+{
+    if (!listsOpen_ || selected_->count() == 0)
+        return;
+    const QString path = askSaveName(QStringLiteral("Save selected keyspells"), number, QStringLiteral(".selected.TXT"));
+    if (path.isEmpty())
+        return;
+    writeList(selectedItems(), path);
+    selectedModified_ = false;
+}
+
+void ResultLists::clearSelected()
+{
+    selected_->clear();
+    selectedModified_ = false;
+}
+
+bool ResultLists::confirmSaveSelected(const QString &number)
+{
+    if (selected_->count() == 0 || !selectedModified_)
+        return true;
+    Application *app = Application::instance();
+    switch (app->dialogs().askYesNoCancel(grid_->window(), app->title(), QStringLiteral("Save selected keyspells first?"))) {
+    case Answer::Cancel:
+        return false;
+    case Answer::Yes: {
+        const QString path = askSaveName(QStringLiteral("Save selected keyspells"), number, QStringLiteral(".keyspells.TXT"));
+        if (!path.isEmpty()) {
+            // A failed write ends here with the error box; the close or exit is abandoned.
+            writeList(selectedItems(), path);
+            selectedModified_ = false;
+        }
+        QThread::msleep(100);
+        return true;
+    }
+    case Answer::No:
+        selected_->clear();
+        return true;
+    }
+    return true;
+}
+
+} // namespace keyspell

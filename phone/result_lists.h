@@ -1,0 +1,106 @@
+#pragma once
+// The right half of the phone: the possible keyspells of the last make action
+// in a grid, the keyspells the user selected in a list below it, dragging from
+// one to the other, saving either list, and the question asked before
+// unsaved selected keyspells would be lost.
+
+#include "dictionary.h"
+#include "generators.h"
+#include "keyspell_list.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QListWidget;
+class QMouseEvent;
+class QPainter;
+class QRect;
+class QWidget;
+
+namespace keyspell {
+
+class DrawGrid;
+struct GridCellState;
+
+// What the possible list shows.
+enum class ListState { Ready, Working, None, Results };
+
+class ResultLists : public QObject {
+    Q_OBJECT
+public:
+    // Makes the lists on `window`'s right half; saving starts in `saveFolder`.
+    ResultLists(QWidget *window, const QString &dictionaryPath, const QString &saveFolder);
+
+    QWidget *panel() const { return panel_; }
+    DrawGrid *possibleList() const { return grid_; }
+    QListWidget *selectedList() const { return selected_; }
+    QLabel *possibleLabel() const { return possibleLabel_; }
+    QLabel *selectedLabel() const { return selectedLabel_; }
+
+    // Makes the keyspells of `number` into the possible list, the dictionary
+    // open only meanwhile; throws InOutError, leaving "Working..." shown.
+    void make(MakeMode mode, const QString &number);
+    ListState state() const { return state_; }
+    MakeMode mode() const { return mode_; }
+    size_t possibleCount() const { return possible_.size(); }
+    QString possibleAt(size_t row) const;
+
+    // Whether the lists are open, which Enter on the grid and saving the
+    // selected list need.
+    void setListsOpen(bool open) { listsOpen_ = open; }
+
+    // Whether the selected list takes a drop from `source`: a row of the grid with results.
+    bool acceptsDrop(QObject *source) const;
+    // Copies the grid's current row into the selected list, once.
+    void addCurrentToSelected();
+    QStringList selectedItems() const;
+    // Whether the selected list holds keyspells added since it was last saved or cleared.
+    bool selectedModified() const { return selectedModified_; }
+    // A fresh opening of the lists: what is selected counts as seen.
+    void forgetModified() { selectedModified_ = false; }
+    // Empties the selected list, as a new number does; it stays marked as it was.
+    void emptySelected();
+
+    // The items of the lists' menus: "Save list" of either list, "Clear list".
+    void savePossible(const QString &number);
+    void saveSelected(const QString &number);
+    void clearSelected();
+    // Asks "Save selected keyspells first?" when there are unsaved ones;
+    // answers whether the close or exit that asks may go on.
+    bool confirmSaveSelected(const QString &number);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createGrid();
+    void createSelectedList();
+    void drawCell(QPainter &painter, int row, const QRect &rect);
+    void gridPressed(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &at);
+    void gridMouseMoved(QMouseEvent *event);
+    bool selectedListDragEvent(QEvent *event);
+    QString askSaveName(const QString &title, const QString &number, const QString &suffix);
+    void writeList(const QStringList &lines, const QString &path);
+
+    QWidget *panel_;
+    QLabel *possibleLabel_ = nullptr;
+    QLabel *selectedLabel_ = nullptr;
+    DrawGrid *grid_ = nullptr;
+    QListWidget *selected_ = nullptr;
+    QString saveFolder_;
+    Dictionary dictionary_;
+    KeyspellMaker maker_;
+    KeyspellList possible_;
+    ListState state_ = ListState::Ready;
+    MakeMode mode_ = MakeMode::AllReal;
+    bool listsOpen_ = false;
+    bool selectedModified_ = false;
+    // The press that may start a drag of a row.
+    QPoint dragStart_;
+    bool dragArmed_ = false;
+};
+
+} // namespace keyspell
