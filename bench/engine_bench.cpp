@@ -4,10 +4,13 @@
 // runs read it once, as keyspell-words does for many numbers.
 
 #include "generators.h"
+#include "keyspell_printer.h"
 #include "keyspell_list.h"
 #include "run_benchmarks.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -65,6 +68,28 @@ static void rankedKeys(benchmark::State &state, const char *number)
     state.counters["results"] = static_cast<double>(ranked.size());
 }
 BENCHMARK_CAPTURE(rankedKeys, SomeReal_2222222222, "2222222222")->Unit(benchmark::kMillisecond);
+
+// keyspell-words --mode some NUMBER without its process: the dictionary
+// opened, the keyspells made and written out as lines (to /dev/null), closed.
+// The phone's make action (window_bench's clickSomeRealWords) is to be no slower.
+static void printSomeReal(benchmark::State &state, const char *number)
+{
+    Dictionary dict;
+    dict.setPath(KEYSPELL_HUGE_DICT);
+    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    OutputBuffer out(devNull);
+    KeyspellPrinter printer(MakeMode::SomeReal, dict, 0, false, out);
+    size_t results = 0;
+    for (auto _ : state) {
+        dict.open();
+        results = printer.print(number);
+        dict.close();
+        out.flush();
+    }
+    ::close(devNull);
+    state.counters["results"] = static_cast<double>(results);
+}
+BENCHMARK_CAPTURE(printSomeReal, SomeReal_2222222222, "2222222222")->Unit(benchmark::kMillisecond);
 
 // Random ten-digit numbers of the digits 2 to 9, the same every run.
 static std::vector<std::string> randomNumbers(size_t count)

@@ -203,11 +203,16 @@ void KeyspellMaker::make(MakeMode mode, Dictionary &dict, const std::string &num
         break;
     }
     case MakeMode::SomeReal:
-        // Limited while ranked: the generator leaves out what cannot be among the best.
-        makeSomeReal(dict, number, best_, heads_, ranked_);
-        ranked_.forEach([&out](std::string_view keyspell) { return out.take(keyspell); });
+        makeRanked(dict, number).forEach([&out](std::string_view keyspell) { return out.take(keyspell); });
         break;
     }
+}
+
+const RankedKeyspells &KeyspellMaker::makeRanked(Dictionary &dict, const std::string &number)
+{
+    // Limited while ranked: the generator leaves out what cannot be among the best.
+    makeSomeReal(dict, number, best_, heads_, ranked_);
+    return ranked_;
 }
 
 } // namespace keyspell

@@ -32,6 +32,10 @@ public:
     // Hands the keyspells of `number` in the mode's order to `out`, which may
     // stop them. The dictionary must be open for the dictionary modes.
     void make(MakeMode mode, Dictionary &dict, const std::string &number, KeyspellSink &out);
+    // Some real words left as ranked keys, each text made only when asked for
+    // (RankedKeyspells::at): for a list that shows a few of tens of thousands
+    // at a time. Valid until the next make.
+    const RankedKeyspells &makeRanked(Dictionary &dict, const std::string &number);
 
 private:
     size_t best_;

@@ -52,6 +52,12 @@ public:
     void finish();
 
     size_t size() const { return keys_.size(); }
+    // The text of the kept result at place i of the order.
+    std::string at(size_t i) const
+    {
+        char text[2 * MaxDigits];
+        return std::string(textOf(sorted_[i], text));
+    }
     // Calls visit(std::string_view) for each kept result, in order, until it answers false.
     template <class Visit>
     void forEach(Visit visit) const

@@ -125,6 +125,7 @@ void ResultLists::make(MakeMode mode, const QString &number)
     grid_->setRowCount(1);
     grid_->setRow(0);
     possible_.clear();
+    ranked_ = nullptr;
     grid_->refresh();
 
     // The dictionary is open for this one action, whatever the mode, however it ends.
@@ -135,18 +136,26 @@ void ResultLists::make(MakeMode mode, const QString &number)
     dictionary_.open();
     // The reshaped window and "Working..." are painted before the work starts.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    maker_.make(mode, dictionary_, number.toStdString(), possible_);
+    // Some real words stay ranked keys: only the rows on show are written out.
+    if (mode == MakeMode::SomeReal)
+        ranked_ = &maker_.makeRanked(dictionary_, number.toStdString());
+    else
+        maker_.make(mode, dictionary_, number.toStdString(), possible_);
     dictionary_.close();
 
-    state_ = possible_.empty() ? ListState::None : ListState::Results;
-    grid_->setRowCount(static_cast<int>(possible_.size()));
+    state_ = possibleCount() == 0 ? ListState::None : ListState::Results;
+    grid_->setRowCount(static_cast<int>(possibleCount()));
     grid_->setRow(0);
     grid_->refresh();
     grid_->setFocus();
 }
 
+size_t ResultLists::possibleCount() const { return ranked_ ? ranked_->size() : possible_.size(); }
+
 QString ResultLists::possibleAt(size_t row) const
 {
+    if (ranked_)
+        return QString::fromStdString(ranked_->at(row));
     const std::string_view text = possible_.at(row);
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -169,7 +178,7 @@ void ResultLists::drawCell(QPainter &painter, int row, const QRect &rect)
     case ListState::None: drawClipped(QStringLiteral("*None!*")); return;
     case ListState::Results: break;
     }
-    if (row < 0 || row >= static_cast<int>(possible_.size()))
+    if (row < 0 || row >= static_cast<int>(possibleCount()))
         return;
     const QString result = possibleAt(static_cast<size_t>(row));
     if (mode_ != MakeMode::SomeReal) {
@@ -181,10 +190,11 @@ void ResultLists::drawCell(QPainter &painter, int row, const QRect &rect)
     const QFont plain = painter.font();
     QFont bold = plain;
     bold.setBold(true);
+    const QFontMetrics plainMetrics(plain), boldMetrics(bold);
     int x = start.x();
     for (const KeyspellPiece &piece : keyspellPieces(result)) {
         painter.setFont(piece.word ? bold : plain);
-        const QFontMetrics metrics(painter.font());
+        const QFontMetrics &metrics = piece.word ? boldMetrics : plainMetrics;
         const int width = metrics.horizontalAdvance(piece.text);
         painter.drawText(QRect(x, start.y(), width + 1, metrics.height()), flags, piece.text);
         x += width;
@@ -197,7 +207,7 @@ void ResultLists::addCurrentToSelected()
     if (state_ != ListState::Results)
         return;
     const int row = grid_->row();
-    if (row < 0 || row >= static_cast<int>(possible_.size()))
+    if (row < 0 || row >= static_cast<int>(possibleCount()))
         return;
     const QString item = possibleAt(static_cast<size_t>(row));
     for (const QString &existing : selectedItems())
@@ -325,8 +335,8 @@ void ResultLists::savePossible(const QString &number)
     if (path.isEmpty())
         return;
     QStringList lines;
-    lines.reserve(static_cast<int>(possible_.size()));
-    for (size_t i = 0; i < possible_.size(); ++i)
+    lines.reserve(static_cast<int>(possibleCount()));
+    for (size_t i = 0; i < possibleCount(); ++i)
         lines << possibleAt(i);
     writeList(lines, path);
 }

@@ -45,7 +45,7 @@ public:
     void make(MakeMode mode, const QString &number);
     ListState state() const { return state_; }
     MakeMode mode() const { return mode_; }
-    size_t possibleCount() const { return possible_.size(); }
+    size_t possibleCount() const;
     QString possibleAt(size_t row) const;
 
     // Whether the lists are open, which Enter on the grid and saving the
@@ -93,7 +93,8 @@ private:
     QString saveFolder_;
     Dictionary dictionary_;
     KeyspellMaker maker_;
-    KeyspellList possible_;
+    KeyspellList possible_;       // the results of All real words and Just letters
+    const RankedKeyspells *ranked_ = nullptr; // those of Some real words, kept by the maker
     ListState state_ = ListState::Ready;
     MakeMode mode_ = MakeMode::AllReal;
     bool listsOpen_ = false;
