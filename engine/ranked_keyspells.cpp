@@ -25,7 +25,7 @@ struct PlaceCodes {
     {
         for (int i = 0; KeyLetters[i] != '\0'; ++i)
             code[static_cast<unsigned char>(KeyLetters[i])] = static_cast<uint8_t>(1 + i % 3);
-        code[' '] = Space;
+        code[static_cast<unsigned char>(' ')] = Space;
     }
 };
 constexpr PlaceCodes Codes;
