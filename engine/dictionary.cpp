@@ -14,6 +14,9 @@ namespace keyspell {
 
 namespace {
 
+// Bytes kept after an in-memory image's end.
+constexpr size_t ImagePadding = 8;
+
 // The choice indexes met in one run of equal records. A run is a handful of
 // words, so a short list serves; a long one (only a damaged file has those)
 // moves to a bitmap of every two-byte index.
@@ -74,9 +77,10 @@ void Dictionary::open()
 void Dictionary::openInMemory()
 {
     open();
-    std::vector<unsigned char> image(static_cast<size_t>(header_[MaxDigits]));
+    // A few bytes more than the file, so that any record can be read with one 8-byte load.
+    std::vector<unsigned char> image(static_cast<size_t>(header_[MaxDigits]) + ImagePadding);
     try {
-        readExactly(image.data(), static_cast<int64_t>(image.size()), 0);
+        readExactly(image.data(), header_[MaxDigits], 0);
     } catch (...) {
         close();
         throw;
@@ -101,7 +105,7 @@ void Dictionary::readExactly(void *buffer, int64_t size, int64_t offset) const
     if (offset < 0)
         throw InOutError::fromErrno(EINVAL);
     if (inMemory_) {
-        if (offset + size > static_cast<int64_t>(image_.size()))
+        if (offset + size > static_cast<int64_t>(image_.size() - ImagePadding))
             throw InOutError("Read beyond end of file");
         std::memcpy(buffer, image_.data() + offset, static_cast<size_t>(size));
         return;
@@ -129,7 +133,7 @@ Dictionary::Record Dictionary::readRecord(int64_t sectionStart, int64_t j, const
     const unsigned char *bytes = copy;
     // In memory the record is read where it lies; the header check keeps every
     // record of a section inside the image.
-    if (inMemory_ && offset >= 0 && offset + layout.size <= static_cast<int64_t>(image_.size()))
+    if (inMemory_ && offset >= 0 && offset + layout.size <= static_cast<int64_t>(image_.size() - ImagePadding))
         bytes = image_.data() + offset;
     else
         readExactly(copy, layout.size, offset);
@@ -170,11 +174,13 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
             targetTenth = static_cast<uint32_t>(ch - '0');
     }
 
-    ++fileLookups_;
     const RecordLayout layout = layoutForLength(k);
     const int64_t start = header_[k - 1];
     const int64_t end = header_[k];
     const int64_t count = end > start ? (end - start) / layout.size : 0;
+    if (inMemory_)
+        return lookupInImage(start, count, layout, targetKey, targetTenth, choices);
+    ++fileLookups_;
 
     int64_t lo = 0;
     int64_t hi = count - 1;
@@ -209,6 +215,54 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
             choices.push_back(record.index);
     }
     return true;
+}
+
+bool Dictionary::lookupInImage(int64_t start, int64_t count, const RecordLayout &layout, uint32_t targetKey,
+                               uint32_t targetTenth, std::vector<uint32_t> &choices) const
+{
+    // Each record's key and tenth digit read as one number, straight from the
+    // image: the records of a section are sorted by it.
+    const unsigned char *base = image_.data() + start;
+    const int keyBits = 8 * layout.keyBytes;
+    const uint64_t keyMask = (uint64_t{1} << keyBits) - 1;
+    const uint64_t sortMask = (uint64_t{1} << (keyBits + 8 * layout.tenthBytes)) - 1;
+    const auto bytesAt = [&](int64_t j) {
+        const unsigned char *at = base + j * layout.size;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        uint64_t value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+#else
+        return uint64_t{littleEndian(at, 4)} | uint64_t{littleEndian(at + 4, 4)} << 32;
+#endif
+    };
+    const auto sortKeyOf = [&](uint64_t bytes) {
+        const uint64_t record = bytes & sortMask;
+        return (record & keyMask) << 8 | record >> keyBits; // key, then the tenth digit
+    };
+    const uint64_t target = uint64_t{targetKey} << 8 | targetTenth;
+    int64_t lo = 0, hi = count; // the first record not below the target lies in [lo, hi]
+    while (lo < hi) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        if (sortKeyOf(bytesAt(mid)) < target)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const int indexShift = 8 * (layout.keyBytes + layout.tenthBytes);
+    const uint64_t indexMask = (uint64_t{1} << (8 * layout.indexBytes)) - 1;
+    ChoiceSet seen;
+    bool found = false;
+    for (int64_t j = lo; j < count; ++j) {
+        const uint64_t bytes = bytesAt(j);
+        if (sortKeyOf(bytes) != target)
+            break;
+        found = true;
+        const auto index = static_cast<uint32_t>(bytes >> indexShift & indexMask);
+        if (seen.insert(index))
+            choices.push_back(index);
+    }
+    return found;
 }
 
 std::string Dictionary::decodeCombination(uint32_t index, std::string_view digits)

@@ -91,6 +91,8 @@ private:
     };
     Record readRecord(int64_t sectionStart, int64_t j, const RecordLayout &layout) const;
     void readExactly(void *buffer, int64_t size, int64_t offset) const;
+    bool lookupInImage(int64_t start, int64_t count, const RecordLayout &layout, uint32_t targetKey,
+                       uint32_t targetTenth, std::vector<uint32_t> &choices) const;
 
     std::string path_;
     int fd_ = -1;
