@@ -127,14 +127,16 @@ void RankedKeyspells::finish()
         sortKeys();
 }
 
-// A least-significant-digit radix sort: three passes of 13 bits cover the
-// 38 bits a key uses, in linear time where a comparison sort of tens of
-// thousands of keys costs several times more.
+// A least-significant-digit radix sort: four passes of 10 bits cover the 38
+// bits a key uses, in linear time where a comparison sort of tens of thousands
+// of keys costs several times more. One reading of the keys counts the digits
+// of all four passes; a pass whose digit every key shares is skipped.
 void RankedKeyspells::sortKeys()
 {
-    constexpr int DigitBits = 13;
+    constexpr int DigitBits = 10;
+    constexpr int Passes = 4;
     constexpr size_t Buckets = size_t{1} << DigitBits;
-    static_assert(3 * DigitBits >= CountsShift + 8, "three passes cover the key");
+    static_assert(Passes * DigitBits >= CountsShift + 8, "the passes cover the key");
     if (spareSize_ < keys_.size()) {
         spareSize_ = std::max(keys_.size(), ExpectedMost);
         spare_.reset(new uint64_t[spareSize_]); // left unset: every place is written before it is read
@@ -143,21 +145,23 @@ void RankedKeyspells::sortKeys()
     uint64_t *from = keys_.data();
     uint64_t *to = spare_.get();
     const size_t size = keys_.size();
-    std::vector<uint32_t> counts(Buckets);
-    for (int shift = 0; shift < 3 * DigitBits; shift += DigitBits) {
-        std::fill(counts.begin(), counts.end(), 0);
-        for (size_t i = 0; i < size; ++i)
-            ++counts[from[i] >> shift & (Buckets - 1)];
-        if (counts[from[0] >> shift & (Buckets - 1)] == size)
+    std::vector<uint32_t> counts(Passes * Buckets);
+    for (size_t i = 0; i < size; ++i)
+        for (int pass = 0; pass < Passes; ++pass)
+            ++counts[pass * Buckets + (from[i] >> (pass * DigitBits) & (Buckets - 1))];
+    for (int pass = 0; pass < Passes; ++pass) {
+        uint32_t *places = &counts[pass * Buckets];
+        const int shift = pass * DigitBits;
+        if (places[from[0] >> shift & (Buckets - 1)] == size)
             continue; // every key has this digit: the pass would change nothing
         uint32_t start = 0;
-        for (uint32_t &count : counts) {
-            const uint32_t here = count;
-            count = start;
+        for (size_t bucket = 0; bucket < Buckets; ++bucket) {
+            const uint32_t here = places[bucket];
+            places[bucket] = start;
             start += here;
         }
         for (size_t i = 0; i < size; ++i)
-            to[counts[from[i] >> shift & (Buckets - 1)]++] = from[i];
+            to[places[from[i] >> shift & (Buckets - 1)]++] = from[i];
         std::swap(from, to);
     }
     sorted_ = from;
