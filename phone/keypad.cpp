@@ -4,6 +4,7 @@
 #include "hints_box.h"
 #include "key_tones.h"
 #include "keyletters.h"
+#include "number_input.h"
 #include "phone_style.h"
 #include "speed_button.h"
 #include "sunken_line_edit.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
+#include <stdexcept>
 
 namespace keyspell {
 
@@ -249,6 +251,26 @@ bool Keypad::typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus)
         return false; // the possible list adds its row
     }
     return true;
+}
+
+void Keypad::paste(const QString &text)
+{
+    const QString pasted = text.trimmed();
+    std::string digits, error;
+    const bool isNumber = parsePhoneNumber(pasted.toStdString(), digits, error);
+    const int total = number().size() + static_cast<int>(digits.size());
+    // A number too long is never cut: the user is told, and the number stays.
+    if (digits.size() > static_cast<size_t>(numberBox_->maxLength()))
+        throw std::runtime_error(QStringLiteral("The pasted number has %1 digits; a number has at most ten.")
+                                     .arg(digits.size()).toStdString());
+    if (!isNumber)
+        throw std::runtime_error(QStringLiteral("Cannot paste \"%1\": %2")
+                                     .arg(pasted.left(40), QString::fromStdString(error)).toStdString());
+    if (total > numberBox_->maxLength())
+        throw std::runtime_error(QStringLiteral("With the pasted %1 digits the number would have %2; a number has at most ten.")
+                                     .arg(digits.size()).arg(total).toStdString());
+    for (const char digit : digits)
+        dial(digit - '0');
 }
 
 int Keypad::keyContextAt(const QPoint &windowPoint) const

@@ -42,6 +42,12 @@ public:
     // used up. `gridHasFocus`: Enter then goes on to the possible list.
     bool typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus);
 
+    // Pastes a number as typing it would dial it: letters become digits;
+    // spaces, hyphens, dots, parentheses and a leading + are left out. Text
+    // that is no phone number, or a number that would pass ten digits, is
+    // refused with an error (std::runtime_error) and the number stays.
+    void paste(const QString &text);
+
     // The help context of the key at a point of the window, or 0.
     int keyContextAt(const QPoint &windowPoint) const;
 

@@ -65,14 +65,10 @@ PhoneMenus::PhoneMenus(QWidget *window, Keypad &keypad, ResultLists &lists, Hint
     for (QLabel *label : {lists_.possibleLabel(), lists_.selectedLabel()})
         connect(label, &QWidget::customContextMenuRequested, this,
                 [this, label](const QPoint &at) { popUpWindowMenu(label, label->mapToGlobal(at)); });
-    connect(lists_.possibleList(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        runGuarded([this] { preparePossibleMenu(); });
-        popUp(possibleMenu_, lists_.possibleList()->mapToGlobal(at));
-    });
-    connect(lists_.selectedList(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        runGuarded([this] { prepareSelectedMenu(); });
-        popUp(selectedMenu_, lists_.selectedList()->mapToGlobal(at));
-    });
+    connect(lists_.possibleList(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { popUpPossibleMenu(lists_.possibleList()->mapToGlobal(at)); });
+    connect(lists_.selectedList(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { popUpSelectedMenu(lists_.selectedList()->mapToGlobal(at)); });
     qApp->installEventFilter(this);
 }
 
@@ -147,6 +143,18 @@ void PhoneMenus::popUpWindowMenu(QWidget *component, const QPoint &globalPos)
 {
     runGuarded([&] { prepareWindowMenu(component); });
     popUp(windowMenu_, globalPos);
+}
+
+void PhoneMenus::popUpPossibleMenu(const QPoint &globalPos)
+{
+    runGuarded([this] { preparePossibleMenu(); });
+    popUp(possibleMenu_, globalPos);
+}
+
+void PhoneMenus::popUpSelectedMenu(const QPoint &globalPos)
+{
+    runGuarded([this] { prepareSelectedMenu(); });
+    popUp(selectedMenu_, globalPos);
 }
 
 void PhoneMenus::prepareWindowMenu(QWidget *component)

@@ -33,6 +33,9 @@ public:
     // Opens the window's menu for `component`: the window itself (a right
     // click on its background, a key or a disabled control) or a label.
     void popUpWindowMenu(QWidget *component, const QPoint &globalPos);
+    // Opens a list's own menu.
+    void popUpPossibleMenu(const QPoint &globalPos);
+    void popUpSelectedMenu(const QPoint &globalPos);
 
     // What a menu's "What's This?" would show: set as the menu opens.
     int whatsThisContext() const { return whatsThisContext_; }

@@ -1,9 +1,23 @@
 #include "phone_style.h"
 
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
+#include <memory>
+
 namespace keyspell {
+
+QPalette phonePalette()
+{
+    // Fusion's own light palette: grey keys with black captions, as the phone was drawn.
+    static const QPalette palette = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        return fusion ? fusion->standardPalette() : QPalette(Qt::lightGray);
+    }();
+    return palette;
+}
 
 QFont arialPixels(int pixels, bool bold)
 {

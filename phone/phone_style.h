@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 class QWidget;
 
@@ -16,6 +17,9 @@ inline const QColor Green(0, 128, 0);
 inline const QColor Grey(128, 128, 128);
 inline const QColor Silver(192, 192, 192);
 } // namespace PhoneColors
+
+// The palette the phone's controls are drawn with, whatever the desktop's.
+QPalette phonePalette();
 
 // Arial (or the desktop's sans serif) at a size in pixels.
 QFont arialPixels(int pixels, bool bold = false);

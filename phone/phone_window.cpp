@@ -13,8 +13,11 @@
 #include "result_lists.h"
 #include "window_placement.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,6 +65,9 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     setWindowTitle(QStringLiteral("Keyspell/32"));
     setAccessibleName(QStringLiteral("Keyspell/32"));
     setFont(arialPixels(12));
+    // The phone has colours of its own: keys, captions, boxes and lists look
+    // the same under any desktop theme. Its title, dialogs and menus follow the desktop.
+    setPalette(phonePalette());
     setMouseTracking(true);
 
     createTitle();
@@ -291,6 +297,8 @@ void PhoneWindow::contextMenuEvent(QContextMenuEvent *event)
 
 bool PhoneWindow::previewKey(QKeyEvent *event)
 {
+    if (previewEditingKey(event))
+        return true;
     // Alt+A, Alt+S and Alt+J make keyspells whether or not the mode buttons are enabled.
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
         const int key = event->key();
@@ -308,6 +316,49 @@ bool PhoneWindow::previewKey(QKeyEvent *event)
     bool usedUp = true; // a key whose action fails is used up all the same: it must not act twice
     runGuarded([&] { usedUp = keypad_->typeCharacter(ch, listsOpen_, lists_->possibleList()->hasFocus()); });
     return usedUp;
+}
+
+bool PhoneWindow::previewEditingKey(QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->matches(QKeySequence::Copy)) {
+        const QString keyspell = lists_->currentKeyspell();
+        if (!keyspell.isEmpty())
+            QGuiApplication::clipboard()->setText(keyspell);
+        return true;
+    }
+    if (event->matches(QKeySequence::Paste) || (key == Qt::Key_Insert && modifiers == Qt::ShiftModifier)) {
+        // The number changes only while the lists are closed.
+        if (!listsOpen_)
+            runGuarded([this] { keypad_->paste(QGuiApplication::clipboard()->text()); });
+        return true;
+    }
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        popUpMenuOfFocus();
+        return true;
+    }
+    if (key == Qt::Key_Delete && modifiers == Qt::NoModifier && listsOpen_ && lists_->selectedList()->hasFocus()) {
+        runGuarded([this] { lists_->removeCurrentSelected(); });
+        return true;
+    }
+    return false;
+}
+
+void PhoneWindow::popUpMenuOfFocus()
+{
+    // The menu opens beside what has the focus: a list's current row, else the window's number box.
+    if (listsOpen_ && lists_->possibleList()->hasFocus()) {
+        DrawGrid *grid = lists_->possibleList();
+        const QRect row = grid->cellRect(grid->row());
+        menus_->popUpPossibleMenu(grid->viewport()->mapToGlobal(row.bottomLeft()));
+    } else if (listsOpen_ && lists_->selectedList()->hasFocus()) {
+        QListWidget *list = lists_->selectedList();
+        const QRect item = list->currentItem() ? list->visualItemRect(list->currentItem()) : QRect();
+        menus_->popUpSelectedMenu(list->viewport()->mapToGlobal(item.bottomLeft()));
+    } else {
+        menus_->popUpWindowMenu(this, keypad_->numberBox()->mapToGlobal(keypad_->numberBox()->rect().bottomLeft()));
+    }
 }
 
 bool PhoneWindow::eventFilter(QObject *watched, QEvent *event)

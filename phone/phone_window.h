@@ -77,6 +77,9 @@ private:
     void setTitleColors(bool active);
     void titlePressed(QMouseEvent *event);
     bool previewKey(QKeyEvent *event);
+    // Copy, paste, the menu keys and Delete; answers whether the key was one of them.
+    bool previewEditingKey(QKeyEvent *event);
+    void popUpMenuOfFocus();
     void writeSettings();
 
     PhoneServices services_;

@@ -54,6 +54,26 @@ void setSilverBackground(QWidget *widget)
     widget->setPalette(p);
 }
 
+// The selected list. Its items drag out as plain text, into an editor or a
+// browser, and are only ever copied: a drop elsewhere never takes them away.
+class SelectedListWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QStringList mimeTypes() const override { return {QStringLiteral("text/plain")}; }
+    QMimeData *mimeData(const QList<QListWidgetItem *> &items) const override
+    {
+        QStringList texts;
+        for (const QListWidgetItem *item : items)
+            texts << item->text();
+        auto *data = new QMimeData;
+        data->setText(texts.join(QLatin1Char('\n')));
+        return data;
+    }
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
+};
+
 } // namespace
 
 ResultLists::ResultLists(QWidget *window, const QString &dictionaryPath, const QString &saveFolder)
@@ -96,7 +116,7 @@ void ResultLists::createGrid()
 
 void ResultLists::createSelectedList()
 {
-    selected_ = new QListWidget(panel_);
+    selected_ = new SelectedListWidget(panel_);
     selected_->setObjectName(QStringLiteral("selectedList"));
     selected_->setGeometry(ListLeft, 302, 154, 113);
     selected_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -107,7 +127,9 @@ void ResultLists::createSelectedList()
     selected_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     selected_->setAcceptDrops(true);
     selected_->viewport()->setAcceptDrops(true);
-    selected_->setDragDropMode(QAbstractItemView::DropOnly);
+    selected_->setDragEnabled(true);
+    selected_->setDragDropMode(QAbstractItemView::DragDrop);
+    selected_->setDefaultDropAction(Qt::CopyAction);
     setSilverBackground(selected_);
     selected_->setContextMenuPolicy(Qt::CustomContextMenu);
     selected_->setAccessibleName(QStringLiteral("Selected keyspells"));
@@ -228,6 +250,24 @@ QStringList ResultLists::selectedItems() const
 
 void ResultLists::emptySelected() { selected_->clear(); }
 
+QString ResultLists::currentKeyspell() const
+{
+    if (selected_->hasFocus())
+        return selected_->currentItem() ? selected_->currentItem()->text() : QString();
+    const int row = grid_->row();
+    if (state_ != ListState::Results || row < 0 || row >= static_cast<int>(possibleCount()))
+        return QString();
+    return possibleAt(static_cast<size_t>(row));
+}
+
+void ResultLists::removeCurrentSelected()
+{
+    if (QListWidgetItem *item = selected_->currentItem()) {
+        delete item;
+        selectedModified_ = true;
+    }
+}
+
 // ---- Dragging a row into the selected list ----
 
 void ResultLists::gridPressed(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &at)
@@ -246,10 +286,16 @@ void ResultLists::gridMouseMoved(QMouseEvent *event)
         return;
     dragArmed_ = false;
     auto *drag = new QDrag(grid_);
-    auto *data = new QMimeData;
-    data->setData(QString::fromLatin1(RowMimeType), QByteArray::number(grid_->row()));
-    drag->setMimeData(data);
+    drag->setMimeData(rowMimeData(grid_->row()));
     drag->exec(Qt::CopyAction);
+}
+
+QMimeData *ResultLists::rowMimeData(int row) const
+{
+    auto *data = new QMimeData;
+    data->setData(QString::fromLatin1(RowMimeType), QByteArray::number(row));
+    data->setText(possibleAt(static_cast<size_t>(row))); // for an editor or a browser
+    return data;
 }
 
 bool ResultLists::acceptsDrop(QObject *source) const { return source == grid_ && state_ == ListState::Results; }

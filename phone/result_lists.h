@@ -15,6 +15,7 @@
 
 class QLabel;
 class QListWidget;
+class QMimeData;
 class QMouseEvent;
 class QPainter;
 class QRect;
@@ -63,6 +64,14 @@ public:
     void forgetModified() { selectedModified_ = false; }
     // Empties the selected list, as a new number does; it stays marked as it was.
     void emptySelected();
+    // The keyspell a copy takes: the selected list's current item when that
+    // list has the focus, else the possible list's highlighted row; "" when none.
+    QString currentKeyspell() const;
+    // What a row of the possible list carries when dragged: the row for the
+    // selected list, and its text for any other program.
+    QMimeData *rowMimeData(int row) const;
+    // Removes the selected list's current item; the list then counts as unsaved.
+    void removeCurrentSelected();
 
     // The items of the lists' menus: "Save list" of either list, "Clear list".
     void savePossible(const QString &number);

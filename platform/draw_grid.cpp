@@ -151,14 +151,8 @@ void DrawGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down: setRow(row_ + 1); break;
     case Qt::Key_PageUp: setRow(row_ - page); break;
     case Qt::Key_PageDown: setRow(row_ + page); break;
-    case Qt::Key_Home:
-        if (event->modifiers() & Qt::ControlModifier)
-            setRow(0);
-        break;
-    case Qt::Key_End:
-        if (event->modifiers() & Qt::ControlModifier)
-            setRow(rowCount_ - 1);
-        break;
+    case Qt::Key_Home: setRow(0); break;              // one column: the first row
+    case Qt::Key_End: setRow(rowCount_ - 1); break;
     default:
         QAbstractScrollArea::keyPressEvent(event);
         return;

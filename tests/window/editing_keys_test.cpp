@@ -1,0 +1,217 @@
+// The clipboard, dragging keyspells out, the keys that reach the menus and the
+// lists, and the phone's own colours under a dark desktop theme.
+
+#include "phone_fixture.h"
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QStyleFactory>
+#include <QTimer>
+
+using namespace keyspell;
+using namespace keyspell::testing;
+
+namespace {
+
+// Dials 2255 and makes its real-word keyspells: BALL, CALL, A ALL.
+void makeBallAndCall(PhoneFixture &fixture)
+{
+    fixture.type(QStringLiteral("2255"));
+    fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+}
+
+// The object name of the menu a key opens, which is then closed again.
+QString menuOpenedBy(PhoneFixture &fixture, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            opened = popup->objectName();
+            popup->close();
+        }
+    });
+    fixture.typeKey(key, modifiers);
+    QApplication::setActiveWindow(&fixture.phone()); // as the window system gives it back
+    return opened;
+}
+
+} // namespace
+
+class EditingKeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void copiesTheHighlightedKeyspell();
+    void pastesANumberAsTypingWould_data();
+    void pastesANumberAsTypingWould();
+    void draggedKeyspellsCarryPlainText();
+    void menuKeysOpenTheMenuOfTheFocus();
+    void deleteAndHomeAndEndInTheLists();
+    void keepsItsColoursUnderADarkTheme();
+};
+
+void EditingKeysTest::copiesTheHighlightedKeyspell()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    fixture.typeKey(Qt::Key_C, Qt::ControlModifier); // nothing made yet: nothing to copy
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    makeBallAndCall(fixture);
+    grid(phone)->setRow(1);
+    fixture.typeKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("CALL"));
+
+    phone.lists().addCurrentToSelected();
+    grid(phone)->setRow(2);
+    phone.lists().addCurrentToSelected();
+    selectedList(phone)->setFocus();
+    selectedList(phone)->setCurrentRow(1);
+    fixture.typeKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("A ALL"));
+    QVERIFY(phone.listsOpen()); // Ctrl+C is no typed character that the open phone ignores
+}
+
+void EditingKeysTest::pastesANumberAsTypingWould_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("letters and separators") << "" << "+1 (800) FLOWER" << "1800356937" << "";
+    QTest::newRow("after what was typed") << "22" << " 55 " << "2255" << "";
+    QTest::newRow("dots") << "" << "555.0199" << "5550199" << "";
+    QTest::newRow("eleven digits") << "" << "1-800-CALL-NOW" << ""
+                                   << "The pasted number has 11 digits; a number has at most ten.";
+    QTest::newRow("too many together") << "123456" << "78901" << "123456"
+                                       << "With the pasted 5 digits the number would have 11; a number has at most ten.";
+    QTest::newRow("no number") << "22" << "hello!" << "22"
+                               << "Cannot paste \"hello!\": '!' is not a digit, a keypad letter or a separator.";
+}
+
+void EditingKeysTest::pastesANumberAsTypingWould()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    QFETCH(QString, error);
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    fixture.type(before);
+    QGuiApplication::clipboard()->setText(pasted);
+    fixture.typeKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(phone.keypad().number(), after);
+    QCOMPARE(fixture.dialogs().errors, error.isEmpty() ? QStringList() : QStringList{error});
+
+    // Shift+Insert pastes too; while the lists are open the number cannot change.
+    QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+    fixture.typeKey(Qt::Key_Backspace);
+    const QString shortened = phone.keypad().number();
+    fixture.typeKey(Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(phone.keypad().number(), shortened + QStringLiteral("9"));
+    fixture.typeKey(Qt::Key_J, Qt::AltModifier);
+    fixture.typeKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(phone.keypad().number(), shortened + QStringLiteral("9"));
+}
+
+void EditingKeysTest::draggedKeyspellsCarryPlainText()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    makeBallAndCall(fixture);
+    const std::unique_ptr<QMimeData> row(phone.lists().rowMimeData(1));
+    QCOMPARE(row->text(), QStringLiteral("CALL"));
+
+    phone.lists().addCurrentToSelected(); // BALL, the current row
+    QListWidget *list = selectedList(phone);
+    QVERIFY(list->dragEnabled());
+    const std::unique_ptr<QMimeData> item(list->model()->mimeData({list->model()->index(0, 0)}));
+    QCOMPARE(item->text(), QStringLiteral("BALL"));
+    QCOMPARE(list->model()->supportedDragActions(), Qt::CopyAction); // a drop elsewhere takes nothing away
+}
+
+void EditingKeysTest::menuKeysOpenTheMenuOfTheFocus()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    QCOMPARE(menuOpenedBy(fixture, Qt::Key_F10, Qt::ShiftModifier), QStringLiteral("windowMenu"));
+    makeBallAndCall(fixture);
+    QCOMPARE(menuOpenedBy(fixture, Qt::Key_Menu), QStringLiteral("possibleMenu"));
+    QVERIFY(action(phone, "savePossible")->isEnabled()); // prepared as a right click prepares it
+    selectedList(phone)->setFocus();
+    QCOMPARE(menuOpenedBy(fixture, Qt::Key_F10, Qt::ShiftModifier), QStringLiteral("selectedMenu"));
+    QCOMPARE(phone.menus().whatsThisContext(), int(SelectedListContext));
+}
+
+void EditingKeysTest::deleteAndHomeAndEndInTheLists()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    makeBallAndCall(fixture);
+    fixture.typeKey(Qt::Key_End);
+    QCOMPARE(grid(phone)->row(), 2);
+    fixture.typeKey(Qt::Key_Home);
+    QCOMPARE(grid(phone)->row(), 0);
+
+    phone.lists().addCurrentToSelected();
+    grid(phone)->setRow(1);
+    phone.lists().addCurrentToSelected();
+    fixture.typeKey(Qt::Key_Delete); // the possible list has the focus: nothing goes
+    QCOMPARE(phone.lists().selectedItems(), (QStringList{"BALL", "CALL"}));
+
+    fixture.dialogs().saveAnswers = {fixture.path(QStringLiteral("kept.TXT"))};
+    action(phone, "saveSelected")->trigger();
+    QVERIFY(!phone.lists().selectedModified());
+    selectedList(phone)->setFocus();
+    selectedList(phone)->setCurrentRow(0);
+    fixture.typeKey(Qt::Key_Delete);
+    QCOMPARE(phone.lists().selectedItems(), QStringList{"CALL"});
+    QVERIFY(phone.lists().selectedModified()); // a removal is a change still to be saved
+}
+
+void EditingKeysTest::keepsItsColoursUnderADarkTheme()
+{
+    // The phone, closed and with keyspells shown, as drawn under a theme.
+    const auto draw = [] {
+        PhoneFixture fixture;
+        const QImage closed = fixture.phone().grab().toImage();
+        makeBallAndCall(fixture);
+        fixture.phone().lists().addCurrentToSelected();
+        return std::make_pair(closed, fixture.phone().grab().toImage());
+    };
+    const auto light = draw();
+
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(group, QPalette::Button, QColor(55, 55, 55));
+        dark.setColor(group, QPalette::Base, QColor(30, 30, 30));
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            dark.setColor(group, role, QColor(220, 220, 220));
+        dark.setColor(group, QPalette::Light, QColor(90, 90, 90));
+        dark.setColor(group, QPalette::Dark, QColor(20, 20, 20));
+    }
+    QApplication::setPalette(dark);
+    const auto darkDrawn = draw();
+    {
+        PhoneFixture fixture; // the menus follow the desktop
+        QCOMPARE(child<QMenu>(fixture.phone(), "windowMenu")->palette().color(QPalette::Window), QColor(45, 45, 45));
+    }
+    QApplication::setPalette(desktop);
+
+    // Every pixel but the title's, which takes the desktop's caption colours.
+    const QRect title(16, 8, 139, 16);
+    for (const auto &[lightImage, darkImage] : {std::make_pair(light.first, darkDrawn.first),
+                                                std::make_pair(light.second, darkDrawn.second)}) {
+        QCOMPARE(darkImage.size(), lightImage.size());
+        int differing = 0;
+        for (int y = 0; y < lightImage.height(); ++y)
+            for (int x = 0; x < lightImage.width(); ++x)
+                differing += !title.contains(x, y) && lightImage.pixel(x, y) != darkImage.pixel(x, y);
+        QCOMPARE(differing, 0);
+    }
+}
+
+KEYSPELL_WINDOW_TEST_MAIN(EditingKeysTest)
+#include "editing_keys_test.moc"
