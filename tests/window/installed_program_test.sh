@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR whose prefix nobody may write,
 # then runs the installed programs there as a user would, with a home and a
-# config folder of their own: keyspell-words finds its dictionary unasked, and
-# the phone makes keyspells, saves them and closes without an error box,
-# writing its settings into the config folder.
+# config folder of their own: the bash completions are in place, keyspell-words
+# finds its dictionary unasked, and the phone makes keyspells, saves them and
+# closes without an error box, writing its settings into the config folder.
 set -euo pipefail
 build=$1
 plugins=$2
@@ -26,6 +26,10 @@ fi
 run() {
   env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$@"
 }
+
+for program in keyspell-words keyspell-dict keyspell-tones; do
+  [ -f "$prefix/share/bash-completion/completions/$program" ] || fail "no bash completion for $program"
+done
 
 words=$(run "${as_user[@]}" "$prefix/bin/keyspell-words" 2255) || fail "keyspell-words failed"
 grep -qx CALL <<<"$words" || fail "keyspell-words gave: $words"
