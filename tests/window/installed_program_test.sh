@@ -2,8 +2,9 @@
 # Installs the build into a temporary DESTDIR whose prefix nobody may write,
 # then runs the installed programs there as a user would, with a home and a
 # config folder of their own: the bash completions are in place, keyspell-words
-# finds its dictionary unasked, and the phone makes keyspells, saves them and
-# closes without an error box, writing its settings into the config folder.
+# finds its dictionary unasked and prefers one in the user's data folder, and
+# the phone makes keyspells, saves them and closes without an error box,
+# writing its settings into the config folder.
 set -euo pipefail
 build=$1
 plugins=$2
@@ -33,6 +34,16 @@ done
 
 words=$(run "${as_user[@]}" "$prefix/bin/keyspell-words" 2255) || fail "keyspell-words failed"
 grep -qx CALL <<<"$words" || fail "keyspell-words gave: $words"
+
+# A dictionary of the user's own comes before the package's.
+mine="$work/home/.local/share/keyspell"
+mkdir -p "$mine"
+echo ball >"$work/ball.txt"
+"$prefix/bin/keyspell-dict" build --quiet -o "$mine/KEYSPELL.DAT" "$work/ball.txt"
+chmod -R a+rwx "$work/home/.local"
+words=$(run "${as_user[@]}" "$prefix/bin/keyspell-words" 2255) || fail "keyspell-words failed on the user's dictionary"
+[ "$words" = BALL ] || fail "keyspell-words did not use the user's dictionary: $words"
+rm -r "$work/home/.local"
 
 saved="$work/home/Documents/2255.possible.TXT"
 set +e
