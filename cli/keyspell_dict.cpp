@@ -64,6 +64,19 @@ int checkOutput(const BuildOptions &options)
     return -1;
 }
 
+// Capital letters dropped more words than anything else: names, or a language
+// that writes its nouns with one, as German does.
+bool capitalsDroppedMost(const WordFilter &filter, size_t overlong)
+{
+    const size_t capitals = filter.dropped(DropReason::Capital);
+    if (capitals == 0 || capitals <= overlong)
+        return false;
+    for (int r = 1; r < static_cast<int>(DropReason::Count); ++r)
+        if (static_cast<DropReason>(r) != DropReason::Capital && filter.dropped(static_cast<DropReason>(r)) >= capitals)
+            return false;
+    return true;
+}
+
 int buildDictionary(const BuildOptions &options)
 {
     const int refused = checkOutput(options);
@@ -96,6 +109,9 @@ int buildDictionary(const BuildOptions &options)
             std::printf("  %8zu %s\n", filter.dropped(reason), dropReasonText(reason));
         }
         std::printf("  %8zu lines longer than %zu bytes\n", overlong, MaxWordListLine);
+        if (capitalsDroppedMost(filter, overlong))
+            std::printf("More words were dropped for a capital letter than for anything else; "
+                        "--keep-capitals keeps them.\n");
     }
     return flushStandardOutput(Program) ? ExitSuccess : ExitError;
 }
@@ -150,10 +166,11 @@ int main(int argc, char **argv)
 
     BuildOptions build;
     CLI::App *buildCommand = app.add_subcommand(
-        "build", "Makes the dictionary FILE from word lists: UTF-8 text, one word a line. It keeps words of 1 to "
-                 "10 ASCII letters, except words with a capital letter (unless --keep-capitals), with Q or Z, "
-                 "without a vowel or Y, one-letter words other than A and I, and duplicates, and reports how many "
-                 "it kept and dropped. FILE is replaced as a whole and only when it is a regular file or a symlink "
+        "build", "Makes the dictionary FILE from word lists: UTF-8 text, one word a line. It folds accented Latin "
+                 "letters to their base letters, as a phone's keys do (e acute to E, sharp s to SS), and keeps "
+                 "words of 1 to 10 letters A to Z, except words with a capital letter (unless --keep-capitals), "
+                 "with Q or Z, without a vowel or Y, one-letter words other than A and I, and duplicates, and "
+                 "reports how many it kept and dropped. FILE is replaced as a whole and only when it is a regular file or a symlink "
                  "to one (the link stays), and not one of the word lists.");
     buildCommand->add_option("-o,--output", build.output, "The dictionary to write (replaced as a whole)")
         ->required()

@@ -1,5 +1,7 @@
 #include "word_filter.h"
 
+#include "latin_letters.h"
+
 namespace keyspell {
 
 namespace {
@@ -23,9 +25,10 @@ bool isAsciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && c
 const char *dropReasonText(DropReason reason)
 {
     switch (reason) {
-    case DropReason::NotLetters: return "not 1 to 10 ASCII letters";
+    case DropReason::NotLetters: return "not made of Latin letters";
+    case DropReason::TooLong: return "longer than 10 letters";
     case DropReason::Capital: return "with a capital letter";
-    case DropReason::QOrZ: return "with Q or Z";
+    case DropReason::QOrZ: return "with Q or Z, which no key carries";
     case DropReason::OneLetter: return "one-letter words other than A and I";
     case DropReason::NoVowel: return "without A, E, I, O, U or Y";
     case DropReason::Duplicate: return "duplicates";
@@ -35,8 +38,8 @@ const char *dropReasonText(DropReason reason)
 
 DropReason WordFilter::judge(const std::string &line, std::string &word) const
 {
-    word = trim(line);
-    if (word.empty() || word.size() > 10)
+    word = foldLatinLetters(trim(line));
+    if (word.empty())
         return DropReason::NotLetters;
     bool capital = false;
     for (char &ch : word) {
@@ -44,6 +47,8 @@ DropReason WordFilter::judge(const std::string &line, std::string &word) const
             return DropReason::NotLetters;
         capital = capital || (ch >= 'A' && ch <= 'Z');
     }
+    if (word.size() > 10)
+        return DropReason::TooLong;
     if (capital && !keepCapitals_)
         return DropReason::Capital;
     for (char &ch : word)

@@ -8,7 +8,7 @@
 
 namespace keyspell {
 
-enum class DropReason { None, NotLetters, Capital, QOrZ, OneLetter, NoVowel, Duplicate, Count };
+enum class DropReason { None, NotLetters, TooLong, Capital, QOrZ, OneLetter, NoVowel, Duplicate, Count };
 
 // A human-readable name of a reason, for the builder's report.
 const char *dropReasonText(DropReason reason);
@@ -18,6 +18,7 @@ public:
     explicit WordFilter(bool keepCapitals) : keepCapitals_(keepCapitals) {}
 
     // Takes one line; answers why it was dropped, or None and adds the word.
+    // Accented Latin letters count as their base letters (foldLatinLetters).
     // Blank lines are skipped and counted nowhere.
     DropReason take(const std::string &line);
 

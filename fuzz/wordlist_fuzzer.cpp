@@ -7,6 +7,7 @@
 // for a NUL byte.
 
 #include "inout_error.h"
+#include "latin_letters.h"
 #include "memory_file.h"
 #include "word_filter.h"
 #include "word_list.h"
@@ -128,11 +129,12 @@ std::string lower(std::string text)
 
 // What the filter promises of the words it keeps: 1 to 10 letters A to Y
 // without Q (and so without Z), one-letter words only A and I, a vowel or Y in
-// each, none twice; each as it stood in the list, in lower case unless
-// capitals are kept.
+// each, none twice; each as it stood in the list once its accented letters are
+// folded, in lower case unless capitals are kept.
 void checkWords(const std::vector<std::string> &words, const std::string &text, bool keepCapitals)
 {
-    const std::string upperText = upper(text);
+    const std::string folded = foldLatinLetters(text);
+    const std::string upperText = upper(folded);
     std::set<std::string> seen;
     for (const std::string &word : words) {
         if (word.empty() || word.size() > 10 || !seen.insert(word).second)
@@ -142,7 +144,7 @@ void checkWords(const std::vector<std::string> &words, const std::string &text, 
                 __builtin_trap();
         if ((word.size() == 1 && word != "A" && word != "I") || word.find_first_of("AEIOUY") == std::string::npos)
             __builtin_trap();
-        if ((keepCapitals ? upperText : text).find(keepCapitals ? word : lower(word)) == std::string::npos)
+        if ((keepCapitals ? upperText : folded).find(keepCapitals ? word : lower(word)) == std::string::npos)
             __builtin_trap();
     }
 }

@@ -12,7 +12,7 @@ namespace {
 const char DictionaryName[] = "KEYSPELL.DAT";
 const char HelpName[] = "KEYSPELL.HLP";
 const char SettingsName[] = "KEYSPELL.INI";
-const char DataSubdir[] = "/keyspell";
+const char DataSubdir[] = "keyspell";
 
 std::string variable(const char *name)
 {
@@ -30,14 +30,21 @@ std::string joined(const std::string &dir, const std::string &name)
     return dir + "/" + name;
 }
 
-// The first folder holding `name`, else the first folder: a missing file is then
-// reported where it was expected.
-std::string findIn(const std::vector<std::string> &dirs, const char *name, const LayoutEnvironment &env)
+// The executable's own prefix's data folder, which the package fills.
+std::string prefixDataDir(const std::string &executableDir)
+{
+    return joined(joined(executableDir, "../share"), DataSubdir);
+}
+
+// The first folder holding `name`, else the prefix's: a missing file is then
+// reported where the package puts it.
+std::string findIn(const std::vector<std::string> &dirs, const char *name, const std::string &executableDir,
+                   const LayoutEnvironment &env)
 {
     for (const std::string &dir : dirs)
         if (env.isFile(joined(dir, name)))
             return joined(dir, name);
-    return joined(dirs.front(), name);
+    return joined(prefixDataDir(executableDir), name);
 }
 
 } // namespace
@@ -58,20 +65,22 @@ LayoutEnvironment LayoutEnvironment::current()
 
 std::vector<std::string> installedDataDirs(const std::string &executableDir, const LayoutEnvironment &env)
 {
-    // Beside the executable's prefix first, so a moved prefix or an unpacked
-    // package finds its own files.
-    std::vector<std::string> dirs{joined(executableDir, "../share") + DataSubdir};
+    // The user's own files first, so a dictionary built for oneself wins over
+    // the package's; then the executable's prefix, so a moved prefix or an
+    // unpacked package finds its own files before the system's.
+    std::vector<std::string> dirs;
     if (isAbsolute(env.xdgDataHome))
-        dirs.push_back(env.xdgDataHome + DataSubdir);
+        dirs.push_back(joined(env.xdgDataHome, DataSubdir));
     else if (isAbsolute(env.home))
-        dirs.push_back(joined(env.home, ".local/share") + DataSubdir);
+        dirs.push_back(joined(joined(env.home, ".local/share"), DataSubdir));
+    dirs.push_back(prefixDataDir(executableDir));
     const std::string dataDirs = env.xdgDataDirs.empty() ? "/usr/local/share:/usr/share" : env.xdgDataDirs;
     size_t start = 0;
     while (start <= dataDirs.size()) {
         const size_t colon = dataDirs.find(':', start);
         const std::string dir = dataDirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
         if (isAbsolute(dir))
-            dirs.push_back(dir + DataSubdir);
+            dirs.push_back(joined(dir, DataSubdir));
         if (colon == std::string::npos)
             break;
         start = colon + 1;
@@ -96,12 +105,12 @@ FileLayout chooseFileLayout(const std::string &executableDir, const LayoutEnviro
         return portableFileLayout(executableDir);
     FileLayout layout;
     const std::vector<std::string> dataDirs = installedDataDirs(executableDir, env);
-    layout.dictionaryPath = findIn(dataDirs, DictionaryName, env);
-    layout.helpPath = findIn(dataDirs, HelpName, env);
+    layout.dictionaryPath = findIn(dataDirs, DictionaryName, executableDir, env);
+    layout.helpPath = findIn(dataDirs, HelpName, executableDir, env);
     if (isAbsolute(env.xdgConfigHome))
-        layout.settingsDir = env.xdgConfigHome + DataSubdir;
+        layout.settingsDir = joined(env.xdgConfigHome, DataSubdir);
     else
-        layout.settingsDir = joined(isAbsolute(env.home) ? env.home : executableDir, ".config") + DataSubdir;
+        layout.settingsDir = joined(joined(isAbsolute(env.home) ? env.home : executableDir, ".config"), DataSubdir);
     layout.settingsPath = joined(layout.settingsDir, SettingsName);
     return layout;
 }

@@ -2,9 +2,10 @@
 // Where the program's files are. Two layouts, chosen at run time:
 //   portable   KEYSPELL.DAT lies beside the executable: dictionary, help and
 //              settings are all in the executable's folder;
-//   installed  otherwise: dictionary and help in PREFIX/share/keyspell (found
-//              relative to the executable, then in the XDG data folders), the
-//              settings in the user's config folder.
+//   installed  otherwise: dictionary and help in the user's data folder, else
+//              in PREFIX/share/keyspell (found relative to the executable),
+//              else in the XDG data folders; the settings in the user's config
+//              folder.
 
 #include <functional>
 #include <string>

@@ -1,6 +1,7 @@
 // Keyspell/32: start the application, create the phone window, run.
 
 #include "application.h"
+#include "command_line.h"
 #include "display_check.h"
 #include "heap_policy.h"
 #include "help_system.h"
@@ -13,7 +14,11 @@
 int main(int argc, char **argv)
 {
     using namespace keyspell;
-    exitCleanlyWithoutDisplay(argc, argv);
+    // --help and --version need no display, so they are answered before it is looked for.
+    const int status = handleCommandLine(argc, argv);
+    if (status >= 0)
+        return status;
+    exitCleanlyWithoutDisplay();
     keepHeapBetweenRuns();
     Application app(argc, argv);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -4,7 +4,6 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace keyspell {
 
@@ -14,16 +13,6 @@ bool named(const char *variable)
 {
     const char *value = std::getenv(variable);
     return value && *value;
-}
-
-bool platformChosen(int argc, char **argv)
-{
-    if (named("QT_QPA_PLATFORM"))
-        return true;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
-    return false;
 }
 
 // One line naming how to run the program on a virtual display, then status 1.
@@ -55,9 +44,10 @@ void watchForNoDisplay(QtMsgType type, const QMessageLogContext &context, const 
 
 } // namespace
 
-void exitCleanlyWithoutDisplay(int argc, char **argv)
+void exitCleanlyWithoutDisplay()
 {
-    if (!platformChosen(argc, argv) && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
+    // The phone takes no -platform argument: QT_QPA_PLATFORM is the one way to choose another.
+    if (!named("QT_QPA_PLATFORM") && !named("DISPLAY") && !named("WAYLAND_DISPLAY"))
         sayNoDisplayAndExit();
     previousHandler = qInstallMessageHandler(watchForNoDisplay);
 }

@@ -6,6 +6,6 @@ namespace keyspell {
 
 // Call before the application object is made. Exits when no display can be
 // reached: none is named, or the one named refuses the connection.
-void exitCleanlyWithoutDisplay(int argc, char **argv);
+void exitCleanlyWithoutDisplay();
 
 } // namespace keyspell

@@ -11,12 +11,14 @@ using namespace keyspell;
 namespace {
 
 // An environment whose files are exactly those listed.
-LayoutEnvironment with(std::set<std::string> files, std::string xdgConfigHome = "", std::string xdgDataDirs = "")
+LayoutEnvironment with(std::set<std::string> files, std::string xdgConfigHome = "", std::string xdgDataDirs = "",
+                       std::string xdgDataHome = "")
 {
     LayoutEnvironment env;
     env.home = "/home/ann";
     env.xdgConfigHome = std::move(xdgConfigHome);
     env.xdgDataDirs = std::move(xdgDataDirs);
+    env.xdgDataHome = std::move(xdgDataHome);
     env.isFile = [files = std::move(files)](const std::string &path) { return files.count(path) > 0; };
     return env;
 }
@@ -48,6 +50,41 @@ TEST(FileLayout, InstalledUnderThePrefixWithSettingsInTheConfigFolder)
     EXPECT_EQ(relative.settingsPath, "/home/ann/.config/keyspell/KEYSPELL.INI");
 }
 
+TEST(FileLayout, SearchesTheUsersDataFolderThenThePrefixThenTheXdgDataFolders)
+{
+    struct Case {
+        const char *what;
+        LayoutEnvironment env;
+        std::vector<std::string> dirs;
+    };
+    LayoutEnvironment homeless = with({});
+    homeless.home = "";
+    const Case cases[] = {
+        {"defaults", with({}),
+         {"/home/ann/.local/share/keyspell", "/usr/bin/../share/keyspell", "/usr/local/share/keyspell",
+          "/usr/share/keyspell"}},
+        {"XDG_DATA_HOME and XDG_DATA_DIRS", with({}, "", "/data:/more/", "/srv/mine"),
+         {"/srv/mine/keyspell", "/usr/bin/../share/keyspell", "/data/keyspell", "/more/keyspell"}},
+        {"relative folders ignored", with({}, "", "relative::/data", "mine"),
+         {"/home/ann/.local/share/keyspell", "/usr/bin/../share/keyspell", "/data/keyspell"}},
+        {"no home", homeless, {"/usr/bin/../share/keyspell", "/usr/local/share/keyspell", "/usr/share/keyspell"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(installedDataDirs("/usr/bin", c.env), c.dirs) << c.what;
+}
+
+TEST(FileLayout, ADictionaryOfTheUsersOwnComesFirst)
+{
+    const std::set<std::string> everywhere{"/home/ann/.local/share/keyspell/KEYSPELL.DAT",
+                                           "/srv/mine/keyspell/KEYSPELL.DAT", "/usr/bin/../share/keyspell/KEYSPELL.DAT",
+                                           "/usr/bin/../share/keyspell/KEYSPELL.HLP"};
+    const FileLayout layout = chooseFileLayout("/usr/bin", with(everywhere));
+    EXPECT_EQ(layout.dictionaryPath, "/home/ann/.local/share/keyspell/KEYSPELL.DAT");
+    EXPECT_EQ(layout.helpPath, "/usr/bin/../share/keyspell/KEYSPELL.HLP"); // each file found on its own
+    EXPECT_EQ(chooseFileLayout("/usr/bin", with(everywhere, "", "", "/srv/mine")).dictionaryPath,
+              "/srv/mine/keyspell/KEYSPELL.DAT");
+}
+
 TEST(FileLayout, AMovedPrefixFindsItsOwnFilesFirst)
 {
     const FileLayout layout = chooseFileLayout(
@@ -59,15 +96,11 @@ TEST(FileLayout, AMovedPrefixFindsItsOwnFilesFirst)
 
 TEST(FileLayout, ThenTheXdgDataFolders)
 {
-    EXPECT_EQ(chooseFileLayout("/opt/bin", with({"/home/ann/.local/share/keyspell/KEYSPELL.DAT",
-                                                 "/usr/share/keyspell/KEYSPELL.DAT"}))
-                  .dictionaryPath,
-              "/home/ann/.local/share/keyspell/KEYSPELL.DAT");
     EXPECT_EQ(chooseFileLayout("/opt/bin", with({"/usr/share/keyspell/KEYSPELL.DAT"})).dictionaryPath,
               "/usr/share/keyspell/KEYSPELL.DAT");
     EXPECT_EQ(chooseFileLayout("/opt/bin", with({"/data/keyspell/KEYSPELL.DAT"}, "", "relative:/data:/usr/share"))
                   .dictionaryPath,
               "/data/keyspell/KEYSPELL.DAT");
-    // Found nowhere: reported where the executable's own prefix would hold it.
+    // Found nowhere: reported where the executable's own prefix would hold it, not in the user's folder.
     EXPECT_EQ(chooseFileLayout("/opt/bin", with({})).dictionaryPath, "/opt/bin/../share/keyspell/KEYSPELL.DAT");
 }

@@ -5,6 +5,7 @@
 #include "dict_inspect.h"
 #include "dict_writer.h"
 #include "inout_error.h"
+#include "latin_letters.h"
 #include "line_reader.h"
 #include "number_input.h"
 #include "output_buffer.h"
@@ -28,23 +29,77 @@ TEST(WordFilter, KeepsOnlyUsableWordsAndCountsWhy)
     const Case cases[] = {
         {"  call \r", DropReason::None},      {"call", DropReason::Duplicate},
         {"Boston", DropReason::Capital},      {"NASA", DropReason::Capital},
-        {"can't", DropReason::NotLetters},    {"caf\xC3\xA9", DropReason::NotLetters},
-        {"abcdefghijk", DropReason::NotLetters}, {"basketball", DropReason::None},
-        {"quiz", DropReason::QOrZ},           {"b", DropReason::OneLetter},
+        {"can't", DropReason::NotLetters},    {"d\xC3\xA9j\xC3\xA0 vu", DropReason::NotLetters},
+        {"\xE2\x82\xACuro", DropReason::NotLetters}, // the euro sign
+        {"abcdefghijk", DropReason::TooLong}, {"basketball", DropReason::None},
+        {"wei\xC3\x9F" "w\xC3\xBCrste", DropReason::TooLong}, // ten letters, eleven folded
+        {"caf\xC3\xA9", DropReason::None},   {"cafe", DropReason::Duplicate},
+        {"\xC3\x89" "cole", DropReason::Capital}, {"stra\xC3\x9F" "e", DropReason::None},
+        {"qu\xC3\xAA" "te", DropReason::QOrZ}, {"quiz", DropReason::QOrZ},
+        {"\xC3\xB1", DropReason::OneLetter},  {"b", DropReason::OneLetter},
         {"a", DropReason::None},              {"km", DropReason::NoVowel},
         {"gym", DropReason::None},            {"", DropReason::None},
     };
     WordFilter filter(false);
     for (const Case &c : cases)
         EXPECT_EQ(filter.take(c.line), c.reason) << c.line;
-    EXPECT_EQ(filter.words(), (std::vector<std::string>{"CALL", "BASKETBALL", "A", "GYM"}));
-    EXPECT_EQ(filter.dropped(DropReason::Capital), 2u);
-    EXPECT_EQ(filter.droppedTotal(), 9u);
+    EXPECT_EQ(filter.words(), (std::vector<std::string>{"CALL", "BASKETBALL", "CAFE", "STRASSE", "A", "GYM"}));
+    EXPECT_EQ(filter.dropped(DropReason::Capital), 3u);
+    EXPECT_EQ(filter.dropped(DropReason::TooLong), 2u);
+    EXPECT_EQ(filter.droppedTotal(), 15u);
 
     WordFilter keeping(true);
     EXPECT_EQ(keeping.take("Boston"), DropReason::None);
     EXPECT_EQ(keeping.take("boston"), DropReason::Duplicate);
     EXPECT_EQ(keeping.take("NASA"), DropReason::None);
+    EXPECT_EQ(keeping.take("\xC3\x89" "COLE"), DropReason::None);
+    EXPECT_EQ(keeping.words().back(), "ECOLE");
+}
+
+TEST(LatinLetters, FoldToTheirBaseLettersInTheirCase)
+{
+    struct Case {
+        const char *text;
+        const char *folded;
+    };
+    const Case cases[] = {
+        {"caf\xC3\xA9", "cafe"},                       // é
+        {"\xC3\x89" "cole", "Ecole"},                  // É
+        {"Stra\xC3\x9F" "e", "Strasse"},               // ß
+        {"\xC5\x93uvre", "oeuvre"},                    // œ
+        {"\xC5\x92" "UVRE", "OEUVRE"},                 // Œ
+        {"\xC3\x86r\xC3\xB8", "AEro"},                // Æ ø
+        {"ni\xC3\xB1o", "nino"},                       // ñ
+        {"na\xC3\xAFve", "naive"},                     // ï
+        {"\xC3\xA4\xC3\xA5\xC3\xA7\xC3\xBF", "aacy"}, // ä å ç ÿ
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "Lodz"},     // Ł ó ź
+        {"\xC4\xB0stanbul", "Istanbul"},               // İ
+        {"\xC3\x9E" "ing", "THing"},                   // Þ
+        {"\xC5\xBF", "s"},                             // long s
+        {"cafe\xCC\x81", "cafe"},                      // e and a combining acute accent
+        {"d\xC3\xA9j\xC3\xA0 vu", "deja vu"},          // the space stays
+        {"2\xC3\x97" "3", "2\xC3\x97" "3"},             // ×, a sign
+        {"\xC2\xB5m", "\xC2\xB5m"},                    // µ, outside the folded letters
+        {"\xE2\x82\xAC", "\xE2\x82\xAC"},              // €, three bytes
+        {"\xD0\x94\xD0\xB0", "\xD0\x94\xD0\xB0"},     // Cyrillic
+        {"caf\xC3", "caf\xC3"},                         // cut short
+        {"\xC3(\xA9", "\xC3(\xA9"},                     // no sequence
+        {"\xC3\xC3\xA9", "\xC3" "e"},                   // a lone lead byte, then é
+        {"plain ASCII", "plain ASCII"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(foldLatinLetters(c.text), c.folded) << c.text;
+
+    // Every letter of the two blocks folds to one or two letters A to Z; the
+    // signs × and ÷ and the apostrophe of U+0149 are no letters.
+    for (char32_t code = 0x00C0; code <= 0x017F; ++code) {
+        const std::string utf8{static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
+        const std::string folded = foldLatinLetters(utf8);
+        const bool letters = !folded.empty() && folded.size() <= 2 &&
+                             folded.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
+                                 std::string::npos;
+        EXPECT_EQ(letters, code != 0x00D7 && code != 0x00F7 && code != 0x0149) << std::hex << "U+" << code;
+    }
 }
 
 TEST(NumberInput, TypedAsOnThePhone)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR whose prefix nobody may write,
 # then runs the installed programs there as a user would, with a home and a
-# config folder of their own: keyspell-words finds its dictionary unasked, and
+# config folder of their own: the bash completions are in place, keyspell-words
+# finds its dictionary unasked and prefers one in the user's data folder, and
 # the phone makes keyspells, saves them and closes without an error box,
 # writing its settings into the config folder.
 set -euo pipefail
@@ -27,8 +28,22 @@ run() {
   env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$@"
 }
 
+for program in keyspell-words keyspell-dict keyspell-tones; do
+  [ -f "$prefix/share/bash-completion/completions/$program" ] || fail "no bash completion for $program"
+done
+
 words=$(run "${as_user[@]}" "$prefix/bin/keyspell-words" 2255) || fail "keyspell-words failed"
 grep -qx CALL <<<"$words" || fail "keyspell-words gave: $words"
+
+# A dictionary of the user's own comes before the package's.
+mine="$work/home/.local/share/keyspell"
+mkdir -p "$mine"
+echo ball >"$work/ball.txt"
+"$prefix/bin/keyspell-dict" build --quiet -o "$mine/KEYSPELL.DAT" "$work/ball.txt"
+chmod -R a+rwx "$work/home/.local"
+words=$(run "${as_user[@]}" "$prefix/bin/keyspell-words" 2255) || fail "keyspell-words failed on the user's dictionary"
+[ "$words" = BALL ] || fail "keyspell-words did not use the user's dictionary: $words"
+rm -r "$work/home/.local"
 
 saved="$work/home/Documents/2255.possible.TXT"
 set +e
