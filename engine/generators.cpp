@@ -108,11 +108,11 @@ public:
     }
 
 private:
-    static uint64_t digitPlaces(size_t pos, size_t length)
+    uint64_t digitPlaces(size_t pos, size_t length) const
     {
         uint64_t places = 0;
         for (size_t j = 0; j < length; ++j)
-            places |= RankedKeyspells::placeField(pos + j, j == 0, 0);
+            places |= out_.placeFieldHere(pos + j, j == 0, 0);
         return places;
     }
 
@@ -123,17 +123,18 @@ private:
 };
 
 // Answers false once the sink wants no more.
-bool lettersStep(std::string &s, size_t p, KeyspellSink &out)
+bool lettersStep(std::string &s, size_t p, KeypadKind keypad, KeyspellSink &out)
 {
     if (p == s.size())
         return out.take(s);
     const char digit = s[p];
     if (digit < '2' || digit > '9')
-        return lettersStep(s, p + 1, out);
+        return lettersStep(s, p + 1, keypad, out);
     bool more = true;
-    for (int choice = 0; choice < 3 && more; ++choice) {
-        s[p] = keyLetter(digit - '0', choice);
-        more = lettersStep(s, p + 1, out);
+    const int letters = lettersOnKey(digit - '0', keypad);
+    for (int choice = 0; choice < letters && more; ++choice) {
+        s[p] = keyLetter(digit - '0', choice, keypad);
+        more = lettersStep(s, p + 1, keypad, out);
     }
     s[p] = digit;
     return more;
@@ -153,7 +154,7 @@ void makeAllReal(Dictionary &dict, const std::string &number, HeadWords &heads, 
 
 void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, HeadWords &heads, RankedKeyspells &out)
 {
-    out.reset(number, limit);
+    out.reset(number, limit, dict.keypad());
     if (dict.isOpen() && validLength(number)) {
         heads.reset(dict, number);
         SomeRealMaker(number, heads, out).step(0, true, false, 0, 0, 0);
@@ -161,12 +162,12 @@ void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, Hea
     out.finish();
 }
 
-void makeJustLetters(const std::string &number, KeyspellSink &out)
+void makeJustLetters(const std::string &number, KeyspellSink &out, KeypadKind keypad)
 {
     if (!validLength(number))
         return;
     std::string s = number;
-    lettersStep(s, 0, out);
+    lettersStep(s, 0, keypad, out);
 }
 
 namespace {
@@ -199,7 +200,7 @@ void KeyspellMaker::make(MakeMode mode, Dictionary &dict, const std::string &num
     }
     case MakeMode::JustLetters: {
         FirstOnes first(out, best_);
-        makeJustLetters(number, first);
+        makeJustLetters(number, first, keypad_);
         break;
     }
     case MakeMode::SomeReal:
