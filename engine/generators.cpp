@@ -68,7 +68,9 @@ private:
 };
 
 // Makes each result's ranking key from its pieces as they are put together,
-// so no result is ever written out as text before it is ranked.
+// so no result is ever written out as text before it is ranked. `Bits` is the
+// width of a place in the keys, fixed for the run.
+template <int Bits>
 class SomeRealMaker {
 public:
     SomeRealMaker(const std::string &number, HeadWords &heads, RankedKeyspells &out)
@@ -93,14 +95,14 @@ public:
                 const int longer = std::max(longest, wordLength);
                 for (const uint64_t word : words) {
                     if (i == n)
-                        out_.takeKey(out_.keyOfPieces(places | word, longer, letters + wordLength));
+                        out_.takeKey(out_.template keyOfPieces<Bits>(places | word, longer, letters + wordLength));
                     else
                         step(pos + i, true, hasLong || i > threshold_, longer, letters + wordLength, places | word);
                 }
             } else if (afterWord && (i < n || hasLong)) {
                 const uint64_t digits = places | digitPlaces(pos, i);
                 if (i == n)
-                    out_.takeKey(out_.keyOfPieces(digits, longest, letters));
+                    out_.takeKey(out_.template keyOfPieces<Bits>(digits, longest, letters));
                 else
                     step(pos + i, false, hasLong, longest, letters, digits);
             }
@@ -108,11 +110,11 @@ public:
     }
 
 private:
-    uint64_t digitPlaces(size_t pos, size_t length) const
+    static uint64_t digitPlaces(size_t pos, size_t length)
     {
         uint64_t places = 0;
         for (size_t j = 0; j < length; ++j)
-            places |= out_.placeFieldHere(pos + j, j == 0, 0);
+            places |= RankedKeyspells::placeField(pos + j, j == 0, 0, Bits);
         return places;
     }
 
@@ -157,7 +159,10 @@ void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, Hea
     out.reset(number, limit, dict.keypad());
     if (dict.isOpen() && validLength(number)) {
         heads.reset(dict, number);
-        SomeRealMaker(number, heads, out).step(0, true, false, 0, 0, 0);
+        if (out.placeBits() == 3)
+            SomeRealMaker<3>(number, heads, out).step(0, true, false, 0, 0, 0);
+        else
+            SomeRealMaker<4>(number, heads, out).step(0, true, false, 0, 0, 0);
     }
     out.finish();
 }

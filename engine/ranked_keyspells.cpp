@@ -78,13 +78,14 @@ uint64_t RankedKeyspells::keyOf(std::string_view keyspell) const
            static_cast<uint64_t>(length_ - letters) << countsShift_ | places;
 }
 
+template <int Bits>
 std::string_view RankedKeyspells::textOf(uint64_t key, char *text) const
 {
-    const uint64_t noPieceStarts = uint64_t{1} << (placeBits_ - 1);
-    const uint64_t placeMask = 2 * noPieceStarts - 1;
+    constexpr uint64_t noPieceStarts = uint64_t{1} << (Bits - 1);
+    constexpr uint64_t placeMask = 2 * noPieceStarts - 1;
     size_t size = 0;
     for (int p = 0; p < length_; ++p) {
-        const uint64_t place = key >> (placeBits_ * (MaxDigits - 1 - p)) & placeMask;
+        const uint64_t place = key >> (Bits * (MaxDigits - 1 - p)) & placeMask;
         if (p > 0 && (place & noPieceStarts) == 0)
             text[size++] = ' ';
         text[size++] = characters_[p][place & (noPieceStarts - 1)];
@@ -92,14 +93,10 @@ std::string_view RankedKeyspells::textOf(uint64_t key, char *text) const
     return {text, size};
 }
 
-bool RankedKeyspells::take(std::string_view keyspell) { return takeKey(keyOf(keyspell)); }
+template std::string_view RankedKeyspells::textOf<3>(uint64_t key, char *text) const;
+template std::string_view RankedKeyspells::textOf<4>(uint64_t key, char *text) const;
 
-uint64_t RankedKeyspells::keyOfPieces(uint64_t places, int longest, int letters) const
-{
-    return static_cast<uint64_t>(length_ - longest) << (countsShift_ + 4) |
-           static_cast<uint64_t>(length_ - letters) << countsShift_ | places |
-           placeFieldHere(0, false, 0); // the first place reads as one where no piece starts after a space
-}
+bool RankedKeyspells::take(std::string_view keyspell) { return takeKey(keyOf(keyspell)); }
 
 bool RankedKeyspells::takeKey(uint64_t key)
 {

@@ -41,7 +41,19 @@ public:
     bool takeKey(uint64_t key);
     // The key of a result from its pieces: the places of all its positions
     // (placeField), its longest word and its count of letters.
-    uint64_t keyOfPieces(uint64_t places, int longest, int letters) const;
+    uint64_t keyOfPieces(uint64_t places, int longest, int letters) const
+    {
+        return placeBits_ == 3 ? keyOfPieces<3>(places, longest, letters) : keyOfPieces<4>(places, longest, letters);
+    }
+    // The same for a generator that knows the keypad's place width, `Bits`.
+    template <int Bits>
+    uint64_t keyOfPieces(uint64_t places, int longest, int letters) const
+    {
+        constexpr int countsShift = Bits * MaxDigits;
+        return static_cast<uint64_t>(length_ - longest) << (countsShift + 4) |
+               static_cast<uint64_t>(length_ - letters) << countsShift | places |
+               placeField(0, false, 0, Bits); // the first place reads as one where no piece starts after a space
+    }
     // The bits each position of the number takes in the keys of a keypad.
     static constexpr int placeBits(KeypadKind keypad) { return keypad == KeypadKind::Modern ? 4 : 3; }
     // The field of one position of the number, `bits` wide: `code` is 0 for a
@@ -52,11 +64,8 @@ public:
         const unsigned noPieceStarts = 1u << (bits - 1);
         return static_cast<uint64_t>((startsPiece ? 0 : noPieceStarts) | code) << (bits * (MaxDigits - 1 - position));
     }
-    // placeField in the keys of this collection's keypad.
-    uint64_t placeFieldHere(size_t position, bool startsPiece, unsigned code) const
-    {
-        return placeField(position, startsPiece, code, placeBits_);
-    }
+    // The width of the places in this collection's keys (placeBits of its keypad).
+    int placeBits() const { return placeBits_; }
     bool couldKeep(int longest, int letters) const override;
 
     // Puts the kept results in ranked order; call once, after the generator.
@@ -67,23 +76,33 @@ public:
     std::string at(size_t i) const
     {
         char text[2 * MaxDigits];
-        return std::string(textOf(sorted_[i], text));
+        return std::string(placeBits_ == 3 ? textOf<3>(sorted_[i], text) : textOf<4>(sorted_[i], text));
     }
     // Calls visit(std::string_view) for each kept result, in order, until it answers false.
     template <class Visit>
     void forEach(Visit visit) const
     {
-        char text[2 * MaxDigits];
-        for (size_t i = 0; i < keys_.size(); ++i)
-            if (!visit(textOf(sorted_[i], text)))
-                return;
+        // The width of the places chosen once, so each text is made with fixed shifts.
+        if (placeBits_ == 3)
+            forEachOf<3>(visit);
+        else
+            forEachOf<4>(visit);
     }
 
 private:
     uint64_t keyOf(std::string_view keyspell) const;
     template <int Passes>
     void sortKeys();
+    template <int Bits>
     std::string_view textOf(uint64_t key, char *text) const;
+    template <int Bits, class Visit>
+    void forEachOf(Visit visit) const
+    {
+        char text[2 * MaxDigits];
+        for (size_t i = 0; i < keys_.size(); ++i)
+            if (!visit(textOf<Bits>(sorted_[i], text)))
+                return;
+    }
 
     int length_ = 0;
     KeypadKind keypad_ = KeypadKind::Classic;
