@@ -1,10 +1,12 @@
 #pragma once
 // Where the program's files are. Two layouts, chosen at run time:
-//   portable   KEYSPELL.DAT lies beside the executable: dictionary, help and
-//              settings are all in the executable's folder;
-//   installed  otherwise: dictionary and help in PREFIX/share/keyspell (found
+//   portable   KEYSPELL.DAT lies beside the executable: dictionaries, help
+//              and settings are all in the executable's folder;
+//   installed  otherwise: dictionaries and help in PREFIX/share/keyspell (found
 //              relative to the executable, then in the XDG data folders), the
 //              settings in the user's config folder.
+// The modern keypad's dictionary, KEYSPELL-E161.DAT, is found by the same
+// rules as KEYSPELL.DAT, each on its own.
 
 #include <functional>
 #include <string>
@@ -27,6 +29,7 @@ struct LayoutEnvironment {
 struct FileLayout {
     bool portable = false;
     std::string dictionaryPath; // KEYSPELL.DAT
+    std::string modernDictionaryPath; // KEYSPELL-E161.DAT, for the modern keypad
     std::string helpPath;       // KEYSPELL.HLP
     std::string settingsDir;    // folder of KEYSPELL.INI (made on first write when installed)
     std::string settingsPath;   // KEYSPELL.INI
@@ -45,5 +48,7 @@ FileLayout currentFileLayout();
 
 // The dictionary the tools use when none is named.
 std::string defaultDictionaryPath();
+// The same for the modern keypad.
+std::string defaultModernDictionaryPath();
 
 } // namespace keyspell
