@@ -13,14 +13,15 @@ namespace keyspell {
 
 namespace {
 
-int32_t headerOffset(const std::vector<unsigned char> &image, int i)
+int32_t headerOffset(const std::vector<unsigned char> &image, int i, KeypadKind keypad)
 {
-    return static_cast<int32_t>(littleEndian(image.data() + 4 * static_cast<size_t>(i), 4));
+    const size_t at = static_cast<size_t>(headerBytesOf(keypad) - HeaderBytes) + 4 * static_cast<size_t>(i);
+    return static_cast<int32_t>(littleEndian(image.data() + at, 4));
 }
 
-StoredWord recordAt(const std::vector<unsigned char> &image, size_t at, int k)
+StoredWord recordAt(const std::vector<unsigned char> &image, size_t at, int k, KeypadKind keypad)
 {
-    const RecordLayout layout = layoutForLength(k);
+    const RecordLayout layout = layoutForLength(k, keypad);
     StoredWord word;
     word.length = k;
     word.key = littleEndian(image.data() + at, layout.keyBytes);
@@ -29,12 +30,34 @@ StoredWord recordAt(const std::vector<unsigned char> &image, size_t at, int k)
     return word;
 }
 
-uint32_t powerOfThree(int k)
+uint32_t power(uint32_t base, int k)
 {
     uint32_t value = 1;
     while (k-- > 0)
-        value *= 3;
+        value *= base;
     return value;
+}
+
+std::string shorterThanHeader(KeypadKind keypad)
+{
+    return "the file is shorter than its " + std::to_string(headerBytesOf(keypad)) + "-byte header";
+}
+
+// The keypad of an image, from as much of its start as there is.
+KeypadKind keypadOfImage(const std::vector<unsigned char> &image)
+{
+    return keypadOfHeader(image.data(), static_cast<int64_t>(image.size()));
+}
+
+// The first position of `number` whose letter choice lies past its key's
+// letters (a base-4 digit 3 on a key of three letters), or -1.
+int choicePastKey(uint32_t index, const std::string &number, KeypadKind keypad)
+{
+    const uint32_t base = static_cast<uint32_t>(choiceBase(keypad));
+    for (size_t i = 0; i < number.size(); ++i, index /= base)
+        if (static_cast<int>(index % base) >= lettersOnKey(number[i] - '0', keypad))
+            return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace
@@ -96,17 +119,28 @@ DictionaryFile readDictionaryFile(const std::string &path)
     const ReadOnlyFile file(path);
     const int64_t size = file.regularFileSize();
     DictionaryFile dictionary;
+    // The classic header's length first: only a modern file's magic asks for more.
     dictionary.image.resize(HeaderBytes);
-    if (file.read(dictionary.image.data(), HeaderBytes, 0) < static_cast<size_t>(HeaderBytes)) {
-        dictionary.fault = "the file is shorter than its 44-byte header";
+    size_t start = file.read(dictionary.image.data(), HeaderBytes, 0);
+    dictionary.image.resize(start);
+    dictionary.keypad = keypadOfImage(dictionary.image);
+    const auto headerBytes = static_cast<size_t>(headerBytesOf(dictionary.keypad));
+    if (start == static_cast<size_t>(HeaderBytes) && headerBytes > start) {
+        dictionary.image.resize(headerBytes);
+        start += file.read(dictionary.image.data() + start, headerBytes - start, static_cast<int64_t>(start));
+        dictionary.image.resize(start);
+    }
+    if (start < headerBytes) {
+        dictionary.fault = shorterThanHeader(dictionary.keypad);
         return dictionary;
     }
-    dictionary.fault = headerFault(parseHeader(dictionary.image.data()), size);
+    dictionary.fault = headerFault(parseHeader(dictionary.image.data(), dictionary.keypad), size, dictionary.keypad);
     if (!dictionary.fault.empty())
         return dictionary;
-    const size_t end = static_cast<size_t>(headerOffset(dictionary.image, MaxDigits));
+    const size_t end = static_cast<size_t>(headerOffset(dictionary.image, MaxDigits, dictionary.keypad));
     dictionary.image.resize(end);
-    if (file.read(dictionary.image.data() + HeaderBytes, end - HeaderBytes, HeaderBytes) < end - HeaderBytes)
+    if (file.read(dictionary.image.data() + headerBytes, end - headerBytes, static_cast<int64_t>(headerBytes)) <
+        end - headerBytes)
         throw InOutError("Read beyond end of file"); // cut short while being read
     dictionary.fault = findDictionaryFault(dictionary.image);
     return dictionary;
@@ -114,20 +148,23 @@ DictionaryFile readDictionaryFile(const std::string &path)
 
 std::string findDictionaryFault(const std::vector<unsigned char> &image)
 {
-    if (image.size() < static_cast<size_t>(HeaderBytes))
-        return "the file is shorter than its 44-byte header";
-    const std::string fault = headerFault(parseHeader(image.data()), static_cast<int64_t>(image.size()));
+    const KeypadKind keypad = keypadOfImage(image);
+    if (image.size() < static_cast<size_t>(headerBytesOf(keypad)))
+        return shorterThanHeader(keypad);
+    const std::string fault =
+        headerFault(parseHeader(image.data(), keypad), static_cast<int64_t>(image.size()), keypad);
     if (!fault.empty())
         return fault;
+    const uint32_t base = static_cast<uint32_t>(choiceBase(keypad));
     for (int k = 1; k <= MaxDigits; ++k) {
-        const RecordLayout layout = layoutForLength(k);
-        const size_t start = static_cast<size_t>(headerOffset(image, k - 1));
-        const size_t end = static_cast<size_t>(headerOffset(image, k));
-        const uint32_t choices = powerOfThree(k);
+        const RecordLayout layout = layoutForLength(k, keypad);
+        const size_t start = static_cast<size_t>(headerOffset(image, k - 1, keypad));
+        const size_t end = static_cast<size_t>(headerOffset(image, k, keypad));
+        const uint32_t choices = power(base, k);
         StoredWord previous{};
         std::unordered_set<uint32_t> runChoices; // the choice indexes of the current number
         for (size_t at = start; at < end; at += static_cast<size_t>(layout.size)) {
-            const StoredWord word = recordAt(image, at, k);
+            const StoredWord word = recordAt(image, at, k, keypad);
             const std::string where = "record " + std::to_string((at - start) / layout.size) + " of section " +
                                       std::to_string(k);
             if (word.tenth > 9)
@@ -138,8 +175,12 @@ std::string findDictionaryFault(const std::vector<unsigned char> &image)
             if (number.find_first_of("01") != std::string::npos)
                 return where + ": number " + number + " holds a digit without letters (0 or 1)";
             if (word.index >= choices)
-                return where + ": choice index " + std::to_string(word.index) + " is not below 3^" +
-                       std::to_string(k) + " = " + std::to_string(choices);
+                return where + ": choice index " + std::to_string(word.index) + " is not below " +
+                       std::to_string(base) + "^" + std::to_string(k) + " = " + std::to_string(choices);
+            const int past = choicePastKey(word.index, number, keypad);
+            if (past >= 0)
+                return where + ": choice index " + std::to_string(word.index) + " picks letter 4 of key " +
+                       number[static_cast<size_t>(past)] + ", which has 3";
             const int order =
                 at == start ? 1 : Dictionary::compareKeys(word.key, word.tenth, previous.key, previous.tenth);
             if (order < 0)
@@ -148,7 +189,7 @@ std::string findDictionaryFault(const std::vector<unsigned char> &image)
                 runChoices.clear();
             if (!runChoices.insert(word.index).second)
                 return where + ": number " + number + " stores the word " +
-                       Dictionary::decodeCombination(word.index, number) + " again";
+                       Dictionary::decodeCombination(word.index, number, keypad) + " again";
             previous = word;
         }
     }
@@ -157,12 +198,13 @@ std::string findDictionaryFault(const std::vector<unsigned char> &image)
 
 void forEachStoredWord(const std::vector<unsigned char> &image, const std::function<void(const StoredWord &)> &visit)
 {
+    const KeypadKind keypad = keypadOfImage(image);
     for (int k = 1; k <= MaxDigits; ++k) {
-        const size_t size = static_cast<size_t>(layoutForLength(k).size);
-        const size_t start = static_cast<size_t>(headerOffset(image, k - 1));
-        const size_t end = static_cast<size_t>(headerOffset(image, k));
+        const size_t size = static_cast<size_t>(layoutForLength(k, keypad).size);
+        const size_t start = static_cast<size_t>(headerOffset(image, k - 1, keypad));
+        const size_t end = static_cast<size_t>(headerOffset(image, k, keypad));
         for (size_t at = start; at + size <= end; at += size)
-            visit(recordAt(image, at, k));
+            visit(recordAt(image, at, k, keypad));
     }
 }
 

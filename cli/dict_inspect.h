@@ -22,6 +22,7 @@ struct StoredWord {
 struct DictionaryFile {
     std::vector<unsigned char> image; // the header and the sections, bytes [0, H11)
     std::string fault;                // the first rule the file breaks, "" when sound
+    KeypadKind keypad = KeypadKind::Classic; // the keypad the header is for
 };
 
 // Reads a regular file as a dictionary: its header, and the sections only when
@@ -29,10 +30,12 @@ struct DictionaryFile {
 // Throws InOutError when the file cannot be read or is not a regular file.
 DictionaryFile readDictionaryFile(const std::string &path);
 
-// The first fault of a dictionary image (the whole file), or "" when it is sound.
+// The first fault of a dictionary image (the whole file) of either keypad, or
+// "" when it is sound.
 std::string findDictionaryFault(const std::vector<unsigned char> &image);
 
-// Calls `visit` for every record in file order; the image must be sound.
+// Calls `visit` for every record in file order; the image must be sound. The
+// records' choice indexes are for the image's keypad (keypadOfHeader).
 void forEachStoredWord(const std::vector<unsigned char> &image, const std::function<void(const StoredWord &)> &visit);
 
 } // namespace keyspell

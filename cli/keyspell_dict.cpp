@@ -31,6 +31,7 @@ const char Footer[] =
     "\n"
     "Examples:\n"
     "  $ keyspell-dict build -o KEYSPELL.DAT /usr/share/dict/words\n"
+    "  $ keyspell-dict build --keypad modern -o KEYSPELL-E161.DAT /usr/share/dict/words\n"
     "  $ keyspell-dict dump KEYSPELL.DAT | grep ' CALL$'\n"
     "  $ keyspell-dict check KEYSPELL.DAT\n";
 
@@ -39,6 +40,7 @@ struct BuildOptions {
     std::vector<std::string> lists;
     bool keepCapitals = false;
     bool quiet = false;
+    std::string keypad = "classic";
 };
 
 bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -83,7 +85,8 @@ int buildDictionary(const BuildOptions &options)
     if (refused >= 0)
         return refused;
 
-    WordFilter filter(options.keepCapitals);
+    const KeypadKind keypad = options.keypad == "modern" ? KeypadKind::Modern : KeypadKind::Classic;
+    WordFilter filter(options.keepCapitals, keypad);
     size_t overlong = 0;
     for (const std::string &list : options.lists) {
         try {
@@ -97,7 +100,7 @@ int buildDictionary(const BuildOptions &options)
         return ExitNothing;
     }
     try {
-        writeDictionaryFile(options.output, filter.words());
+        writeDictionaryFile(options.output, filter.words(), keypad);
     } catch (const InOutError &e) {
         return fail(Program, "cannot write " + options.output + ": " + e.what());
     }
@@ -106,6 +109,8 @@ int buildDictionary(const BuildOptions &options)
                     filter.droppedTotal());
         for (int r = 1; r < static_cast<int>(DropReason::Count); ++r) {
             const auto reason = static_cast<DropReason>(r);
+            if (reason == DropReason::QOrZ && keypad == KeypadKind::Modern)
+                continue; // the modern keypad has them
             std::printf("  %8zu %s\n", filter.dropped(reason), dropReasonText(reason));
         }
         std::printf("  %8zu lines longer than %zu bytes\n", overlong, MaxWordListLine);
@@ -127,11 +132,11 @@ int dumpDictionary(const std::string &path)
     if (!file.fault.empty())
         return fail(Program, path + ": not a sound dictionary: " + file.fault);
     OutputBuffer out(STDOUT_FILENO);
-    forEachStoredWord(file.image, [&out](const StoredWord &word) {
+    forEachStoredWord(file.image, [&out, &file](const StoredWord &word) {
         const std::string number = word.number();
         out.append(number);
         out.append(' ');
-        out.append(Dictionary::decodeCombination(word.index, number));
+        out.append(Dictionary::decodeCombination(word.index, number, file.keypad));
         out.append('\n');
     });
     if (!out.flush())
@@ -169,24 +174,36 @@ int main(int argc, char **argv)
         "build", "Makes the dictionary FILE from word lists: UTF-8 text, one word a line. It folds accented Latin "
                  "letters to their base letters, as a phone's keys do (e acute to E, sharp s to SS), and keeps "
                  "words of 1 to 10 letters A to Z, except words with a capital letter (unless --keep-capitals), "
-                 "with Q or Z, without a vowel or Y, one-letter words other than A and I, and duplicates, and "
-                 "reports how many it kept and dropped. FILE is replaced as a whole and only when it is a regular file or a symlink "
-                 "to one (the link stays), and not one of the word lists.");
+                 "with Q or Z (for the classic keypad, which has neither), without a vowel or Y, one-letter words "
+                 "other than A and I, and duplicates, and reports how many it kept and dropped. The file is for the "
+                 "classic keypad (9 = WXY) unless --keypad modern makes it for the modern one (7 = PQRS, "
+                 "9 = WXYZ). FILE is replaced as a whole and only when it is a regular file or a symlink to one "
+                 "(the link stays), and not one of the word lists.");
     buildCommand->add_option("-o,--output", build.output, "The dictionary to write (replaced as a whole)")
         ->required()
         ->type_name("FILE");
     buildCommand->add_flag("--keep-capitals", build.keepCapitals, "Keep words with capital letters too");
     buildCommand->add_flag("-q,--quiet", build.quiet, "Print no report of the words kept and dropped");
+    buildCommand
+        ->add_option("--keypad", build.keypad,
+                     "classic (the default: no Q, no Z) or modern (7 = PQRS, 9 = WXYZ): the keypad the file is for")
+        ->type_name("KEYPAD")
+        ->check([](const std::string &name) {
+            return name == "classic" || name == "modern"
+                       ? std::string()
+                       : "unknown keypad " + inQuotes(name) + " (use classic or modern)";
+        });
     buildCommand->add_option("WORDLIST", build.lists, "Word lists to read")->required()->type_name("");
 
     std::string dumpPath, checkPath;
-    CLI::App *dumpCommand =
-        app.add_subcommand("dump", "Prints every word stored in FILE as NUMBER WORD, in file order.");
+    CLI::App *dumpCommand = app.add_subcommand(
+        "dump", "Prints every word stored in FILE, a dictionary for either keypad, as NUMBER WORD, in file order.");
     dumpCommand->add_option("FILE", dumpPath, "The dictionary")->required()->type_name("");
     CLI::App *checkCommand = app.add_subcommand(
-        "check", "Checks that FILE is a sound dictionary: the sections start right after the header and follow "
-                 "each other up to the file's end, in whole records sorted by number, of numbers made of the digits "
-                 "2 to 9 with choice indexes in range, each word stored once. Prints \"sound\" or the first rule the file breaks.");
+        "check", "Checks that FILE is a sound dictionary for either keypad: the sections start right after the "
+                 "header and follow each other up to the file's end, in whole records sorted by number, of numbers "
+                 "made of the digits 2 to 9 with choice indexes in range (no fourth letter on a key of three), each "
+                 "word stored once. Prints \"sound\" or the first rule the file breaks.");
     checkCommand->add_option("FILE", checkPath, "The dictionary")->required()->type_name("");
     for (CLI::App *command : app.get_subcommands({}))
         command->group("Commands");

@@ -24,8 +24,8 @@ private:
 };
 
 KeyspellPrinter::KeyspellPrinter(MakeMode mode, Dictionary &dict, size_t best, bool withNumber,
-                                 OutputBuffer &out)
-    : mode_(mode), dict_(dict), withNumber_(withNumber), out_(out), maker_(best)
+                                 OutputBuffer &out, KeypadKind keypad)
+    : mode_(mode), dict_(dict), withNumber_(withNumber), out_(out), maker_(best, keypad)
 {
 }
 

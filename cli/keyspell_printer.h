@@ -11,8 +11,11 @@ namespace keyspell {
 
 class KeyspellPrinter {
 public:
-    // best: print only the first `best` keyspells of each number (0: all).
-    KeyspellPrinter(MakeMode mode, Dictionary &dict, size_t best, bool withNumber, OutputBuffer &out);
+    // best: print only the first `best` keyspells of each number (0: all);
+    // keypad: the letters of Just letters (the dictionary modes spell with the
+    // dictionary's).
+    KeyspellPrinter(MakeMode mode, Dictionary &dict, size_t best, bool withNumber, OutputBuffer &out,
+                    KeypadKind keypad = KeypadKind::Classic);
 
     // Prints the keyspells of `digits` (1 to 10 digits); answers how many.
     size_t print(const std::string &digits);

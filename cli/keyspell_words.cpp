@@ -28,7 +28,8 @@ constexpr size_t MaxNumberLine = 1000;
 
 const char Description[] =
     "Prints the keyspells of each NUMBER: the ways of writing it with the letters of a phone's keys "
-    "(2 = ABC, 3 = DEF, ... 9 = WXY; no Q, no Z; 0 and 1 have none). A NUMBER has up to ten digits and "
+    "(2 = ABC, 3 = DEF, ... 9 = WXY on the classic keypad, which has no Q and no Z; 7 = PQRS and "
+    "9 = WXYZ on the modern one, with --keypad modern; 0 and 1 have none). A NUMBER has up to ten digits and "
     "is written as on a phone: keypad letters stand for their digits, and spaces, hyphens, dots, "
     "parentheses and a leading + are ignored. NUMBER - reads numbers from standard input, one a line, "
     "skipping blank lines and lines that start with #. With one NUMBER each line is a keyspell; with "
@@ -51,10 +52,12 @@ const char Footer[] =
     "Examples:\n"
     "  $ keyspell-words 2255\n"
     "  $ keyspell-words --mode=some 800-FLOWER\n"
+    "  $ keyspell-words --keypad modern QUIZ\n"
     "  $ seq 4355696700 4355696799 | keyspell-words -m some --best 1 -\n";
 
 struct Options {
-    std::string dictPath = defaultDictionaryPath();
+    std::string dictPath; // the keypad's own dictionary when empty
+    std::string keypad = "classic";
     std::string mode = "all";
     std::string best;
     std::vector<std::string> numbers;
@@ -72,6 +75,15 @@ std::string checkMode(const std::string &name)
     return "unknown mode " + inQuotes(name) + " (use all, some or letters)";
 }
 
+std::string keypadName(KeypadKind keypad) { return keypad == KeypadKind::Modern ? "modern" : "classic"; }
+
+std::string checkKeypad(const std::string &name)
+{
+    if (name == "classic" || name == "modern")
+        return {};
+    return "unknown keypad " + inQuotes(name) + " (use classic or modern)";
+}
+
 std::string checkCount(const std::string &text)
 {
     const bool digits = !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
@@ -83,12 +95,15 @@ std::string checkCount(const std::string &text)
 // Runs the numbers through the printer, reporting bad ones and going on.
 class NumberRun {
 public:
-    NumberRun(KeyspellPrinter &printer, OutputBuffer &out) : printer_(printer), out_(out) {}
+    NumberRun(KeyspellPrinter &printer, OutputBuffer &out, KeypadKind keypad)
+        : printer_(printer), out_(out), keypad_(keypad)
+    {
+    }
 
     void take(const std::string &text, const std::string &where)
     {
         std::string digits, error;
-        if (parsePhoneNumber(text, digits, error))
+        if (parsePhoneNumber(text, digits, error, keypad_))
             printed_ += printer_.print(digits);
         else
             bad(where, "cannot use " + inQuotes(text) + ": " + error);
@@ -139,6 +154,7 @@ public:
 private:
     KeyspellPrinter &printer_;
     OutputBuffer &out_;
+    KeypadKind keypad_;
     size_t printed_ = 0;
     bool anyBad_ = false;
 };
@@ -146,23 +162,31 @@ private:
 int run(const Options &options)
 {
     const MakeMode mode = modeNamed(options.mode);
+    const KeypadKind keypad = options.keypad == "modern" ? KeypadKind::Modern : KeypadKind::Classic;
+    const std::string dictPath = !options.dictPath.empty()   ? options.dictPath
+                                 : keypad == KeypadKind::Modern ? defaultModernDictionaryPath()
+                                                                : defaultDictionaryPath();
     const bool readsInput = std::find(options.numbers.begin(), options.numbers.end(), "-") != options.numbers.end();
     const bool many = options.numbers.size() > 1 || readsInput;
 
     keepHeapBetweenRuns();
     Dictionary dict;
-    dict.setPath(options.dictPath);
+    dict.setPath(dictPath);
     try {
         // Many numbers make many lookups: the file is read into memory once.
         if (mode != MakeMode::JustLetters)
             many ? dict.openInMemory() : dict.open();
     } catch (const InOutError &e) {
-        return fail(Program, options.dictPath + ": " + e.what());
+        return fail(Program, dictPath + ": " + e.what());
     }
+    // The words of another keypad's file would be spelt with letters the numbers were not typed with.
+    if (dict.isOpen() && dict.keypad() != keypad)
+        return fail(Program, dictPath + ": a dictionary for the " + keypadName(dict.keypad()) + " keypad, not the " +
+                                 keypadName(keypad) + " one");
 
     OutputBuffer out(STDOUT_FILENO);
-    KeyspellPrinter printer(mode, dict, options.best.empty() ? 0 : std::stoul(options.best), many, out);
-    NumberRun run(printer, out);
+    KeyspellPrinter printer(mode, dict, options.best.empty() ? 0 : std::stoul(options.best), many, out, keypad);
+    NumberRun run(printer, out, keypad);
     try {
         for (size_t i = 0; i < options.numbers.size() && !out.failed(); ++i) {
             if (options.numbers[i] != "-")
@@ -171,7 +195,7 @@ int run(const Options &options)
                 return ExitError;
         }
     } catch (const InOutError &e) {
-        return fail(Program, options.dictPath + ": " + e.what());
+        return fail(Program, dictPath + ": " + e.what());
     }
     if (!out.flush())
         return fail(Program, "cannot write to standard output: " + out.errorText());
@@ -188,8 +212,14 @@ int main(int argc, char **argv)
 
     Options options;
     app.add_option("-d,--dict", options.dictPath,
-                   "The dictionary (default: KEYSPELL.DAT beside this program, else the installed one)")
+                   "The dictionary (default: the keypad's own, KEYSPELL.DAT or KEYSPELL-E161.DAT, beside this "
+                   "program, else the installed one); it must be for the keypad of --keypad")
         ->type_name("FILE");
+    app.add_option("-k,--keypad", options.keypad,
+                   "classic (the default: 7 = PRS, 9 = WXY, no Q, no Z) or modern (7 = PQRS, 9 = WXYZ): the keypad "
+                   "whose letters spell the keyspells and stand for digits in a NUMBER")
+        ->type_name("KEYPAD")
+        ->check(checkKeypad);
     app.add_option("-m,--mode", options.mode, "all (the default), some or letters; see Modes")
         ->type_name("MODE")
         ->check(checkMode);

@@ -54,7 +54,7 @@ DropReason WordFilter::judge(const std::string &line, std::string &word) const
     for (char &ch : word)
         if (ch >= 'a' && ch <= 'z')
             ch = static_cast<char>(ch - 'a' + 'A');
-    if (word.find_first_of("QZ") != std::string::npos)
+    if (keypad_ == KeypadKind::Classic && word.find_first_of("QZ") != std::string::npos)
         return DropReason::QOrZ;
     if (word.size() == 1 && word != "A" && word != "I")
         return DropReason::OneLetter;

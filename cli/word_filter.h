@@ -1,6 +1,8 @@
 #pragma once
 // Which lines of a word list become dictionary words, and why the others do not.
 
+#include "keyletters.h"
+
 #include <array>
 #include <string>
 #include <unordered_set>
@@ -15,7 +17,11 @@ const char *dropReasonText(DropReason reason);
 
 class WordFilter {
 public:
-    explicit WordFilter(bool keepCapitals) : keepCapitals_(keepCapitals) {}
+    // keypad: the keypad the words are for; only the classic one drops words with Q or Z.
+    explicit WordFilter(bool keepCapitals, KeypadKind keypad = KeypadKind::Classic)
+        : keepCapitals_(keepCapitals), keypad_(keypad)
+    {
+    }
 
     // Takes one line; answers why it was dropped, or None and adds the word.
     // Accented Latin letters count as their base letters (foldLatinLetters).
@@ -30,6 +36,7 @@ private:
     DropReason judge(const std::string &line, std::string &word) const;
 
     bool keepCapitals_;
+    KeypadKind keypad_;
     std::vector<std::string> words_;
     std::unordered_set<std::string> seen_;
     std::array<size_t, static_cast<size_t>(DropReason::Count)> dropped_{};

@@ -1,19 +1,31 @@
 #include "dict_header.h"
 
+#include <cstring>
+
 namespace keyspell {
 
-DictHeader parseHeader(const unsigned char *bytes)
+KeypadKind keypadOfHeader(const unsigned char *bytes, int64_t size)
 {
+    if (size >= MagicBytes && std::memcmp(bytes, ModernMagic, MagicBytes) == 0)
+        return KeypadKind::Modern;
+    return KeypadKind::Classic;
+}
+
+DictHeader parseHeader(const unsigned char *bytes, KeypadKind keypad)
+{
+    const unsigned char *offsets = bytes + (keypad == KeypadKind::Modern ? MagicBytes : 0);
     DictHeader header;
     for (int i = 0; i < HeaderCount; ++i)
-        header[i] = static_cast<int32_t>(littleEndian(bytes + 4 * i, 4));
+        header[i] = static_cast<int32_t>(littleEndian(offsets + 4 * i, 4));
     return header;
 }
 
-std::string headerFault(const DictHeader &header, int64_t fileSize)
+std::string headerFault(const DictHeader &header, int64_t fileSize, KeypadKind keypad)
 {
-    if (header[0] != HeaderBytes)
-        return "the first section starts at H1 = " + std::to_string(header[0]) + ", not right after the 44-byte header";
+    const int headerBytes = headerBytesOf(keypad);
+    if (header[0] != headerBytes)
+        return "the first section starts at H1 = " + std::to_string(header[0]) + ", not right after the " +
+               std::to_string(headerBytes) + "-byte header";
     for (int i = 1; i < HeaderCount; ++i)
         if (header[i] < header[i - 1])
             return "section " + std::to_string(i) + " ends before it starts (H" + std::to_string(i + 1) + " = " +
@@ -23,9 +35,10 @@ std::string headerFault(const DictHeader &header, int64_t fileSize)
                std::to_string(fileSize);
     for (int k = 1; k <= MaxDigits; ++k) {
         const int64_t bytes = static_cast<int64_t>(header[k]) - header[k - 1];
-        if (bytes % RecordSizes[k] != 0)
+        const int size = recordSize(k, keypad);
+        if (bytes % size != 0)
             return "section " + std::to_string(k) + " holds " + std::to_string(bytes) +
-                   " bytes, not a whole number of " + std::to_string(RecordSizes[k]) + "-byte records";
+                   " bytes, not a whole number of " + std::to_string(size) + "-byte records";
     }
     return {};
 }

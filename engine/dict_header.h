@@ -16,12 +16,17 @@ using DictHeader = std::array<int32_t, HeaderCount>;
 // The message of the input/output error for a file that breaks the rules.
 inline constexpr char NotADictionary[] = "Not a Keyspell dictionary";
 
-// H1 ... H11 from the file's first 44 bytes.
-DictHeader parseHeader(const unsigned char *bytes);
+// The keypad of a file from its first `size` bytes: Modern when they start with
+// the modern magic, else Classic.
+KeypadKind keypadOfHeader(const unsigned char *bytes, int64_t size);
+
+// H1 ... H11 from the file's first bytes (44 of a classic file, 60 of a modern one).
+DictHeader parseHeader(const unsigned char *bytes, KeypadKind keypad = KeypadKind::Classic);
 
 // The first rule the header of a file of `fileSize` bytes breaks, or "" when it
-// keeps them all: H1 = 44, offsets that never decrease, H11 no further than the
-// file's end, and sections of whole records.
-std::string headerFault(const DictHeader &header, int64_t fileSize);
+// keeps them all: H1 right after the header (44, or 60 for the modern keypad),
+// offsets that never decrease, H11 no further than the file's end, and sections
+// of whole records.
+std::string headerFault(const DictHeader &header, int64_t fileSize, KeypadKind keypad = KeypadKind::Classic);
 
 } // namespace keyspell

@@ -19,9 +19,11 @@ constexpr size_t ImagePadding = 8;
 
 // The choice indexes met in one run of equal records. A run is a handful of
 // words, so a short list serves; a long one (only a damaged file has those)
-// moves to a bitmap of every two-byte index.
+// moves to a bitmap of every index the records' index field can hold.
 class ChoiceSet {
 public:
+    explicit ChoiceSet(int indexBytes) : indexBits_(8 * indexBytes) {}
+
     // Answers whether `index` is new.
     bool insert(uint32_t index)
     {
@@ -32,7 +34,7 @@ public:
                 few_[count_++] = index;
                 return true;
             }
-            bitmap_.assign(1u << 16, false);
+            bitmap_.assign(size_t{1} << indexBits_, false);
             for (const uint32_t seen : few_)
                 bitmap_[seen] = true;
         }
@@ -43,6 +45,7 @@ public:
     }
 
 private:
+    int indexBits_;
     std::array<uint32_t, 32> few_{};
     size_t count_ = 0;
     std::vector<bool> bitmap_;
@@ -63,10 +66,16 @@ void Dictionary::open()
     fd_ = fd;
     try {
         const long long size = regularFileSize(fd_, NotADictionary);
-        unsigned char bytes[HeaderBytes];
+        unsigned char bytes[ModernHeaderBytes];
         readExactly(bytes, HeaderBytes, 0);
-        header_ = parseHeader(bytes);
-        if (!headerFault(header_, size).empty())
+        keypad_ = keypadOfHeader(bytes, HeaderBytes);
+        if (keypad_ == KeypadKind::Modern) {
+            if (size < ModernHeaderBytes)
+                throw InOutError(NotADictionary);
+            readExactly(bytes + HeaderBytes, ModernHeaderBytes - HeaderBytes, HeaderBytes);
+        }
+        header_ = parseHeader(bytes, keypad_);
+        if (!headerFault(header_, size, keypad_).empty())
             throw InOutError(NotADictionary);
     } catch (...) {
         close();
@@ -94,6 +103,7 @@ void Dictionary::close()
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+    keypad_ = KeypadKind::Classic;
     inMemory_ = false;
     image_ = {};
 }
@@ -150,7 +160,7 @@ bool Dictionary::lookupNumber(const std::string &digits, StringList &words)
     if (!lookupChoices(digits, choices))
         return false;
     for (const uint32_t choice : choices)
-        words.push_back(decodeCombination(choice, digits));
+        words.push_back(decodeCombination(choice, digits, keypad_));
     return true;
 }
 
@@ -174,7 +184,7 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
             targetTenth = static_cast<uint32_t>(ch - '0');
     }
 
-    const RecordLayout layout = layoutForLength(k);
+    const RecordLayout layout = layoutForLength(k, keypad_);
     const int64_t start = header_[k - 1];
     const int64_t end = header_[k];
     const int64_t count = end > start ? (end - start) / layout.size : 0;
@@ -205,7 +215,7 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
     int64_t first = found;
     while (first > 0 && equal(readRecord(start, first - 1, layout)))
         --first;
-    ChoiceSet seen;
+    ChoiceSet seen(layout.indexBytes);
     for (int64_t j = first; j < count; ++j) {
         const Record record = readRecord(start, j, layout);
         if (!equal(record))
@@ -251,7 +261,7 @@ bool Dictionary::lookupInImage(int64_t start, int64_t count, const RecordLayout 
     }
     const int indexShift = 8 * (layout.keyBytes + layout.tenthBytes);
     const uint64_t indexMask = (uint64_t{1} << (8 * layout.indexBytes)) - 1;
-    ChoiceSet seen;
+    ChoiceSet seen(layout.indexBytes);
     bool found = false;
     for (int64_t j = lo; j < count; ++j) {
         const uint64_t bytes = bytesAt(j);
@@ -265,15 +275,20 @@ bool Dictionary::lookupInImage(int64_t start, int64_t count, const RecordLayout 
     return found;
 }
 
-std::string Dictionary::decodeCombination(uint32_t index, std::string_view digits)
+std::string Dictionary::decodeCombination(uint32_t index, std::string_view digits, KeypadKind keypad)
 {
+    const uint32_t base = static_cast<uint32_t>(choiceBase(keypad));
     std::string word(digits.size(), ' ');
     for (size_t i = 0; i < digits.size(); ++i) {
         const char ch = digits[i];
-        const int choice = static_cast<int>(index % 3);
+        // A choice past a key's letters comes only from a damaged file; it reads as
+        // the key's last letter rather than another key's.
+        const int digit = ch - '0';
+        const int choice = static_cast<int>(index % base);
         // 0 and 1 carry no letters: such a position stands for itself.
-        word[i] = (ch >= '2' && ch <= '9') ? keyLetter(ch - '0', choice) : ch;
-        index /= 3;
+        word[i] = (ch >= '2' && ch <= '9') ? keyLetter(digit, std::min(choice, lettersOnKey(digit, keypad) - 1), keypad)
+                                           : ch;
+        index /= base;
     }
     return word;
 }

@@ -2,12 +2,24 @@
 // The dictionary file: every known word stored as the number it spells plus the
 // letter choice that turns the number back into the word.
 //
-// Layout (little-endian): a header of eleven signed 32-bit offsets H1..H11, then
-// ten sections; section k (numbers of k digits) spans the bytes [Hk, Hk+1).
+// Two formats, one for each keypad (keyletters.h), both little-endian.
+//
+// Classic keypad: a header of eleven signed 32-bit offsets H1..H11 (H1 = 44),
+// then ten sections; section k (numbers of k digits) spans the bytes [Hk, Hk+1).
 // A section is an array of fixed-size records sorted by (key, tenth digit):
 //   key     the number's digits as a decimal integer (the first nine for k = 10)
 //   tenth   k = 10 only: the tenth digit, one byte
 //   index   the choice index, base 3, least significant digit for the first key
+// Records of k = 1..10 digits take 2, 2, 3, 3, 4, 5, 5, 6, 6, 7 bytes.
+//
+// Modern keypad: the 16 bytes "KEYSPELL E.161" and two NULs, then the same
+// eleven offsets (H1 = 60) and sections. The magic's first four bytes, read as
+// a classic H1, are far from 44, so a classic reader refuses the file. Records
+// hold the same key and tenth digit; the choice index is base 4 (0..3 for each
+// letter; keys of three letters use 0..2), in 1 byte for k <= 4, 2 bytes for
+// k = 5..8 and 3 bytes for k = 9, 10: records of 2, 2, 3, 3, 5, 5, 5, 6, 7, 8 bytes.
+
+#include "keyletters.h"
 
 #include <array>
 #include <cstdint>
@@ -23,8 +35,22 @@ constexpr int MaxDigits = 10;
 constexpr int HeaderCount = 11;
 constexpr int HeaderBytes = HeaderCount * 4;
 
+// The modern format's first bytes, and its header: the magic, then the offsets.
+inline constexpr char ModernMagic[] = "KEYSPELL E.161\0";
+constexpr int MagicBytes = 16;
+constexpr int ModernHeaderBytes = MagicBytes + HeaderBytes;
+
+// Bytes before the first section: where H1 points.
+constexpr int headerBytesOf(KeypadKind keypad) { return keypad == KeypadKind::Modern ? ModernHeaderBytes : HeaderBytes; }
+
 // Record size in bytes for numbers of k digits (index 1..10).
 inline constexpr int RecordSizes[MaxDigits + 1] = {0, 2, 2, 3, 3, 4, 5, 5, 6, 6, 7};
+inline constexpr int ModernRecordSizes[MaxDigits + 1] = {0, 2, 2, 3, 3, 5, 5, 5, 6, 7, 8};
+
+constexpr int recordSize(int k, KeypadKind keypad)
+{
+    return keypad == KeypadKind::Modern ? ModernRecordSizes[k] : RecordSizes[k];
+}
 
 struct RecordLayout {
     int size;       // bytes of one record
@@ -33,10 +59,10 @@ struct RecordLayout {
     int indexBytes; // bytes of the choice index
 };
 
-constexpr RecordLayout layoutForLength(int k)
+constexpr RecordLayout layoutForLength(int k, KeypadKind keypad = KeypadKind::Classic)
 {
-    const int size = RecordSizes[k];
-    const int indexBytes = k < 6 ? 1 : 2;
+    const int size = recordSize(k, keypad);
+    const int indexBytes = keypad == KeypadKind::Modern ? (k <= 4 ? 1 : k <= 8 ? 2 : 3) : (k < 6 ? 1 : 2);
     const int tenthBytes = k == 10 ? 1 : 0;
     return {size, size - indexBytes - tenthBytes, tenthBytes, indexBytes};
 }
@@ -61,8 +87,9 @@ public:
     void setPath(std::string path) { path_ = std::move(path); }
     const std::string &path() const { return path_; }
 
-    // Opens path() and reads the header; throws InOutError on any failure,
-    // "Not a Keyspell dictionary" for a file that is not one (see dict_header.h).
+    // Opens path() and reads the header, which tells the keypad the file is
+    // for; throws InOutError on any failure, "Not a Keyspell dictionary" for a
+    // file that is not one (see dict_header.h).
     void open();
     // Opens like Open and reads the sections into memory at once, for a run of
     // many lookups: they then read no file. Answers as Open's lookups do.
@@ -77,10 +104,13 @@ public:
     bool isOpen() const { return fd_ >= 0; }
 
     const std::array<int32_t, HeaderCount> &header() const { return header_; }
+    // The keypad the open file's words are stored for (Classic when closed).
+    KeypadKind keypad() const { return keypad_; }
     // How many lookups have read the file since the object was made (for checks).
     uint64_t fileLookups() const { return fileLookups_; }
 
-    static std::string decodeCombination(uint32_t index, std::string_view digits);
+    static std::string decodeCombination(uint32_t index, std::string_view digits,
+                                         KeypadKind keypad = KeypadKind::Classic);
     static int compareKeys(uint32_t key, uint32_t tenth, uint32_t targetKey, uint32_t targetTenth);
 
 private:
@@ -99,6 +129,7 @@ private:
     bool inMemory_ = false;
     std::vector<unsigned char> image_; // the file's bytes [0, H11) when in memory
     std::array<int32_t, HeaderCount> header_{};
+    KeypadKind keypad_ = KeypadKind::Classic;
     uint64_t fileLookups_ = 0;
 };
 

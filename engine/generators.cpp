@@ -68,7 +68,9 @@ private:
 };
 
 // Makes each result's ranking key from its pieces as they are put together,
-// so no result is ever written out as text before it is ranked.
+// so no result is ever written out as text before it is ranked. `Bits` is the
+// width of a place in the keys, fixed for the run.
+template <int Bits>
 class SomeRealMaker {
 public:
     SomeRealMaker(const std::string &number, HeadWords &heads, RankedKeyspells &out)
@@ -93,14 +95,14 @@ public:
                 const int longer = std::max(longest, wordLength);
                 for (const uint64_t word : words) {
                     if (i == n)
-                        out_.takeKey(out_.keyOfPieces(places | word, longer, letters + wordLength));
+                        out_.takeKey(out_.template keyOfPieces<Bits>(places | word, longer, letters + wordLength));
                     else
                         step(pos + i, true, hasLong || i > threshold_, longer, letters + wordLength, places | word);
                 }
             } else if (afterWord && (i < n || hasLong)) {
                 const uint64_t digits = places | digitPlaces(pos, i);
                 if (i == n)
-                    out_.takeKey(out_.keyOfPieces(digits, longest, letters));
+                    out_.takeKey(out_.template keyOfPieces<Bits>(digits, longest, letters));
                 else
                     step(pos + i, false, hasLong, longest, letters, digits);
             }
@@ -112,7 +114,7 @@ private:
     {
         uint64_t places = 0;
         for (size_t j = 0; j < length; ++j)
-            places |= RankedKeyspells::placeField(pos + j, j == 0, 0);
+            places |= RankedKeyspells::placeField(pos + j, j == 0, 0, Bits);
         return places;
     }
 
@@ -123,17 +125,18 @@ private:
 };
 
 // Answers false once the sink wants no more.
-bool lettersStep(std::string &s, size_t p, KeyspellSink &out)
+bool lettersStep(std::string &s, size_t p, KeypadKind keypad, KeyspellSink &out)
 {
     if (p == s.size())
         return out.take(s);
     const char digit = s[p];
     if (digit < '2' || digit > '9')
-        return lettersStep(s, p + 1, out);
+        return lettersStep(s, p + 1, keypad, out);
     bool more = true;
-    for (int choice = 0; choice < 3 && more; ++choice) {
-        s[p] = keyLetter(digit - '0', choice);
-        more = lettersStep(s, p + 1, out);
+    const int letters = lettersOnKey(digit - '0', keypad);
+    for (int choice = 0; choice < letters && more; ++choice) {
+        s[p] = keyLetter(digit - '0', choice, keypad);
+        more = lettersStep(s, p + 1, keypad, out);
     }
     s[p] = digit;
     return more;
@@ -153,20 +156,23 @@ void makeAllReal(Dictionary &dict, const std::string &number, HeadWords &heads, 
 
 void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, HeadWords &heads, RankedKeyspells &out)
 {
-    out.reset(number, limit);
+    out.reset(number, limit, dict.keypad());
     if (dict.isOpen() && validLength(number)) {
         heads.reset(dict, number);
-        SomeRealMaker(number, heads, out).step(0, true, false, 0, 0, 0);
+        if (out.placeBits() == 3)
+            SomeRealMaker<3>(number, heads, out).step(0, true, false, 0, 0, 0);
+        else
+            SomeRealMaker<4>(number, heads, out).step(0, true, false, 0, 0, 0);
     }
     out.finish();
 }
 
-void makeJustLetters(const std::string &number, KeyspellSink &out)
+void makeJustLetters(const std::string &number, KeyspellSink &out, KeypadKind keypad)
 {
     if (!validLength(number))
         return;
     std::string s = number;
-    lettersStep(s, 0, out);
+    lettersStep(s, 0, keypad, out);
 }
 
 namespace {
@@ -199,7 +205,7 @@ void KeyspellMaker::make(MakeMode mode, Dictionary &dict, const std::string &num
     }
     case MakeMode::JustLetters: {
         FirstOnes first(out, best_);
-        makeJustLetters(number, first);
+        makeJustLetters(number, first, keypad_);
         break;
     }
     case MakeMode::SomeReal:

@@ -15,11 +15,13 @@ enum class MakeMode { AllReal, SomeReal, JustLetters };
 
 // Dictionary words only; a lone 0 or 1 stands for itself.
 void makeAllReal(Dictionary &dict, const std::string &number, HeadWords &heads, KeyspellSink &out);
-// Every letter combination; 0 and 1 stay digits. Needs no dictionary.
-void makeJustLetters(const std::string &number, KeyspellSink &out);
+// Every letter combination on the keypad's letters; 0 and 1 stay digits.
+// Needs no dictionary.
+void makeJustLetters(const std::string &number, KeyspellSink &out, KeypadKind keypad = KeypadKind::Classic);
 // Words and runs of digits with at least one word long enough, into `out` in
 // ranked order; only the first `limit` when limit > 0, exactly the first of
-// the full ranked list.
+// the full ranked list. The dictionary modes spell with the letters of the
+// keypad the dictionary is for.
 void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, HeadWords &heads, RankedKeyspells &out);
 
 // Makes the keyspells of one number after another, keeping its working memory
@@ -27,7 +29,12 @@ void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, Hea
 class KeyspellMaker {
 public:
     // best: hand over only the first `best` keyspells of each number (0: all).
-    explicit KeyspellMaker(size_t best = 0) : best_(best) {}
+    // keypad: the letters of Just letters.
+    explicit KeyspellMaker(size_t best = 0, KeypadKind keypad = KeypadKind::Classic) : best_(best), keypad_(keypad)
+    {
+    }
+    void setKeypad(KeypadKind keypad) { keypad_ = keypad; }
+    KeypadKind keypad() const { return keypad_; }
 
     // Hands the keyspells of `number` in the mode's order to `out`, which may
     // stop them. The dictionary must be open for the dictionary modes.
@@ -39,6 +46,7 @@ public:
 
 private:
     size_t best_;
+    KeypadKind keypad_;
     HeadWords heads_;
     RankedKeyspells ranked_;
 };

@@ -51,7 +51,7 @@ const StringList &HeadWords::words(size_t pos, size_t length)
         head.words.clear();
         const std::string_view digits = std::string_view(number_).substr(pos, length);
         for (const uint32_t choice : head.same->choices)
-            head.words.push_back(Dictionary::decodeCombination(choice, digits));
+            head.words.push_back(Dictionary::decodeCombination(choice, digits, dict_->keypad()));
     }
     return head.words;
 }
@@ -62,11 +62,22 @@ const std::vector<uint64_t> &HeadWords::places(size_t pos, size_t length)
     if (!head.placed) {
         head.placed = true;
         head.places.clear();
-        for (uint32_t choice : head.same->choices) {
-            uint64_t places = 0;
-            for (size_t j = 0; j < length; ++j, choice /= 3)
-                places |= RankedKeyspells::placeField(pos + j, j == 0, 1 + choice % 3);
-            head.places.push_back(places);
+        const KeypadKind keypad = dict_->keypad();
+        const int bits = RankedKeyspells::placeBits(keypad);
+        if (keypad == KeypadKind::Classic) {
+            for (uint32_t choice : head.same->choices) {
+                uint64_t places = 0;
+                for (size_t j = 0; j < length; ++j, choice /= 3)
+                    places |= RankedKeyspells::placeField(pos + j, j == 0, 1 + choice % 3);
+                head.places.push_back(places);
+            }
+        } else {
+            for (uint32_t choice : head.same->choices) {
+                uint64_t places = 0;
+                for (size_t j = 0; j < length; ++j, choice /= 4)
+                    places |= RankedKeyspells::placeField(pos + j, j == 0, 1 + choice % 4, bits);
+                head.places.push_back(places);
+            }
         }
     }
     return head.places;

@@ -11,7 +11,7 @@ bool isSeparator(char ch) { return ch == ' ' || ch == '-' || ch == '.' || ch == 
 
 } // namespace
 
-bool parsePhoneNumber(const std::string &text, std::string &digits, std::string &error)
+bool parsePhoneNumber(const std::string &text, std::string &digits, std::string &error, KeypadKind keypad)
 {
     digits.clear();
     size_t first = 0;
@@ -23,10 +23,11 @@ bool parsePhoneNumber(const std::string &text, std::string &digits, std::string 
         const char ch = text[i];
         if (ch >= '0' && ch <= '9') {
             digits += ch;
-        } else if (digitOfLetter(ch) >= 0) {
-            digits += static_cast<char>('0' + digitOfLetter(ch));
+        } else if (digitOfLetter(ch, keypad) >= 0) {
+            digits += static_cast<char>('0' + digitOfLetter(ch, keypad));
         } else if (ch == 'Q' || ch == 'q' || ch == 'Z' || ch == 'z') {
-            error = std::string("'") + ch + "' is on no key of the keypad (there is no Q and no Z)";
+            error = std::string("'") + ch + "' is on no key of the classic keypad (there is no Q and no Z; "
+                    "--keypad modern has them)";
             return false;
         } else if (static_cast<unsigned char>(ch) >= 0x80) {
             error = "a non-ASCII character is not a digit, a keypad letter or a separator";

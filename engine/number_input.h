@@ -2,12 +2,16 @@
 // A phone number as people write it: digits and keypad letters, with spaces,
 // hyphens, dots, parentheses and a leading + for readability.
 
+#include "keyletters.h"
+
 #include <string>
 
 namespace keyspell {
 
-// Turns `text` into its digits. Answers false with a message in `error` when a
-// character has no key or the number has no digits or more than ten.
-bool parsePhoneNumber(const std::string &text, std::string &digits, std::string &error);
+// Turns `text` into its digits, letters on the keypad's keys. Answers false
+// with a message in `error` when a character has no key or the number has no
+// digits or more than ten.
+bool parsePhoneNumber(const std::string &text, std::string &digits, std::string &error,
+                      KeypadKind keypad = KeypadKind::Classic);
 
 } // namespace keyspell

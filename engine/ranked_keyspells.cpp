@@ -9,37 +9,41 @@ namespace keyspell {
 
 namespace {
 
-constexpr int CountsShift = 3 * MaxDigits;
-
 // Results of a number of up to ten digits that all fit in memory are far
 // fewer; room for them is taken at once so the keys are never copied as they
 // grow (memory not used is never touched).
 constexpr size_t ExpectedMost = 1 << 16;
 
 // What each character of a result stands for in its key: 0 for a digit,
-// 1, 2 or 3 for a key's first, second or third letter; Space for a space.
-constexpr uint8_t Space = 8;
+// 1 to 4 for a key's first to fourth letter; Space for a space.
+constexpr uint8_t Space = 16;
 struct PlaceCodes {
     uint8_t code[256] = {};
-    constexpr PlaceCodes()
+    constexpr explicit PlaceCodes(KeypadKind keypad)
     {
-        for (int i = 0; KeyLetters[i] != '\0'; ++i)
-            code[static_cast<unsigned char>(KeyLetters[i])] = static_cast<uint8_t>(1 + i % 3);
+        for (int ch = 'A'; ch <= 'Z'; ++ch)
+            code[ch] = static_cast<uint8_t>(1 + choiceOfLetter(static_cast<char>(ch), keypad));
         code[static_cast<unsigned char>(' ')] = Space;
     }
 };
-constexpr PlaceCodes Codes;
+constexpr PlaceCodes ClassicCodes(KeypadKind::Classic);
+constexpr PlaceCodes ModernCodes(KeypadKind::Modern);
 
 } // namespace
 
-void RankedKeyspells::reset(const std::string &number, size_t limit)
+void RankedKeyspells::reset(const std::string &number, size_t limit, KeypadKind keypad)
 {
     length_ = static_cast<int>(number.size());
+    keypad_ = keypad;
+    placeBits_ = placeBits(keypad);
+    countsShift_ = placeBits_ * MaxDigits;
     for (size_t p = 0; p < number.size(); ++p) {
         const char digit = number[p];
+        const bool letters = digit >= '2' && digit <= '9';
+        const int count = letters ? lettersOnKey(digit - '0', keypad) : 0;
         characters_[p][0] = digit;
-        for (int choice = 0; choice < 3; ++choice)
-            characters_[p][1 + choice] = digit >= '2' && digit <= '9' ? keyLetter(digit - '0', choice) : digit;
+        for (int choice = 0; choice < 4; ++choice)
+            characters_[p][1 + choice] = choice < count ? keyLetter(digit - '0', choice, keypad) : digit;
     }
     limit_ = limit;
     keys_.clear();
@@ -52,10 +56,12 @@ void RankedKeyspells::reset(const std::string &number, size_t limit)
 
 uint64_t RankedKeyspells::keyOf(std::string_view keyspell) const
 {
-    uint64_t places = 0, mark = NoPieceStarts;
+    const PlaceCodes &codes = keypad_ == KeypadKind::Modern ? ModernCodes : ClassicCodes;
+    const uint64_t noPieceStarts = uint64_t{1} << (placeBits_ - 1);
+    uint64_t places = 0, mark = noPieceStarts;
     int letters = 0, longest = 0, run = 0;
     for (const char ch : keyspell) {
-        const uint8_t code = Codes.code[static_cast<unsigned char>(ch)];
+        const uint8_t code = codes.code[static_cast<unsigned char>(ch)];
         if (code == Space) {
             mark = 0;
             run = 0;
@@ -64,34 +70,33 @@ uint64_t RankedKeyspells::keyOf(std::string_view keyspell) const
         run = code == 0 ? 0 : run + 1;
         letters += code != 0;
         longest = std::max(longest, run);
-        places = places << 3 | mark | code;
-        mark = NoPieceStarts;
+        places = places << placeBits_ | mark | code;
+        mark = noPieceStarts;
     }
-    places <<= 3 * (MaxDigits - length_);
-    return static_cast<uint64_t>(length_ - longest) << (CountsShift + 4) |
-           static_cast<uint64_t>(length_ - letters) << CountsShift | places;
+    places <<= placeBits_ * (MaxDigits - length_);
+    return static_cast<uint64_t>(length_ - longest) << (countsShift_ + 4) |
+           static_cast<uint64_t>(length_ - letters) << countsShift_ | places;
 }
 
+template <int Bits>
 std::string_view RankedKeyspells::textOf(uint64_t key, char *text) const
 {
+    constexpr uint64_t noPieceStarts = uint64_t{1} << (Bits - 1);
+    constexpr uint64_t placeMask = 2 * noPieceStarts - 1;
     size_t size = 0;
     for (int p = 0; p < length_; ++p) {
-        const uint64_t place = key >> (3 * (MaxDigits - 1 - p)) & 7;
-        if (p > 0 && (place & NoPieceStarts) == 0)
+        const uint64_t place = key >> (Bits * (MaxDigits - 1 - p)) & placeMask;
+        if (p > 0 && (place & noPieceStarts) == 0)
             text[size++] = ' ';
-        text[size++] = characters_[p][place & 3];
+        text[size++] = characters_[p][place & (noPieceStarts - 1)];
     }
     return {text, size};
 }
 
-bool RankedKeyspells::take(std::string_view keyspell) { return takeKey(keyOf(keyspell)); }
+template std::string_view RankedKeyspells::textOf<3>(uint64_t key, char *text) const;
+template std::string_view RankedKeyspells::textOf<4>(uint64_t key, char *text) const;
 
-uint64_t RankedKeyspells::keyOfPieces(uint64_t places, int longest, int letters) const
-{
-    return static_cast<uint64_t>(length_ - longest) << (CountsShift + 4) |
-           static_cast<uint64_t>(length_ - letters) << CountsShift | places |
-           placeField(0, false, 0); // the first place reads as one where no piece starts after a space
-}
+bool RankedKeyspells::take(std::string_view keyspell) { return takeKey(keyOf(keyspell)); }
 
 bool RankedKeyspells::takeKey(uint64_t key)
 {
@@ -115,7 +120,7 @@ bool RankedKeyspells::couldKeep(int longest, int letters) const
     // The best such a result could rank; equal counts may still win on the text.
     const uint64_t best = static_cast<uint64_t>(std::max(length_ - longest, 0)) << 4 |
                           static_cast<uint64_t>(std::max(length_ - letters, 0));
-    return best <= keys_.front() >> CountsShift;
+    return best <= keys_.front() >> countsShift_;
 }
 
 void RankedKeyspells::finish()
@@ -123,20 +128,23 @@ void RankedKeyspells::finish()
     sorted_ = keys_.data();
     if (keys_.size() < 4096)
         std::sort(keys_.begin(), keys_.end());
+    else if (placeBits_ == 3)
+        sortKeys<4>();
     else
-        sortKeys();
+        sortKeys<5>();
 }
 
-// A least-significant-digit radix sort: four passes of 10 bits cover the 38
-// bits a key uses, in linear time where a comparison sort of tens of thousands
+// A least-significant-digit radix sort: passes of 10 bits cover the bits a key
+// uses (38 with the classic keypad's keys, four passes; 48 with the modern
+// one's, five), in linear time where a comparison sort of tens of thousands
 // of keys costs several times more. One reading of the keys counts the digits
-// of all four passes; a pass whose digit every key shares is skipped.
+// of all passes; a pass whose digit every key shares is skipped.
+template <int Passes>
 void RankedKeyspells::sortKeys()
 {
     constexpr int DigitBits = 10;
-    constexpr int Passes = 4;
     constexpr size_t Buckets = size_t{1} << DigitBits;
-    static_assert(Passes * DigitBits >= CountsShift + 8, "the passes cover the key");
+    static_assert(Passes * DigitBits >= (Passes == 4 ? 3 : 4) * MaxDigits + 8, "the passes cover the key");
     if (spareSize_ < keys_.size()) {
         spareSize_ = std::max(keys_.size(), ExpectedMost);
         spare_.reset(new uint64_t[spareSize_]); // left unset: every place is written before it is read

@@ -4,13 +4,16 @@
 // `limit` is dropped as it comes, and the generator is told which results could
 // still be kept, so that it need not make the others.
 //
-// Each result is held as one 64-bit key, from which its text is made again:
-//   bits 37..34  the number's length less the result's longest word
-//   bits 33..30  the number's length less the result's letters
-//   bits 29..0   three bits for each digit of the number, the first digit
-//                highest: 4 when no piece starts there (0 when one starts
-//                after a space), plus 0 for the digit itself or 1, 2, 3 for
-//                its key's first, second, third letter.
+// Each result is held as one 64-bit key, from which its text is made again.
+// With B bits for each digit of the number (B = 3 for the classic keypad, 4
+// for the modern one, whose keys carry up to four letters):
+//   bits 10B+7..10B+4  the number's length less the result's longest word
+//   bits 10B+3..10B    the number's length less the result's letters
+//   bits 10B-1..0      B bits for each digit of the number, the first digit
+//                      highest: 2^(B-1) when no piece starts there (0 when one
+//                      starts after a space), plus 0 for the digit itself or
+//                      1, 2, 3 (, 4) for its key's first, second, third
+//                      (, fourth) letter.
 // Two results of one number then compare as integers as they rank: at the
 // first place where their texts differ, a space comes before any character,
 // the digit before its letters, and the letters in keypad order.
@@ -28,9 +31,9 @@ namespace keyspell {
 
 class RankedKeyspells : public KeyspellSink {
 public:
-    // Empties the collection for `number` (1 to 10 digits); a limit of 0
-    // keeps every result.
-    void reset(const std::string &number, size_t limit);
+    // Empties the collection for `number` (1 to 10 digits) on the keypad's
+    // letters; a limit of 0 keeps every result.
+    void reset(const std::string &number, size_t limit, KeypadKind keypad = KeypadKind::Classic);
 
     // Takes a result made from the number by Some real words.
     bool take(std::string_view keyspell) override;
@@ -38,14 +41,31 @@ public:
     bool takeKey(uint64_t key);
     // The key of a result from its pieces: the places of all its positions
     // (placeField), its longest word and its count of letters.
-    uint64_t keyOfPieces(uint64_t places, int longest, int letters) const;
-    // The field of one position of the number: `code` is 0 for a digit, 1, 2
-    // or 3 for its key's first, second or third letter; `startsPiece` when a
-    // piece starts there.
-    static constexpr uint64_t placeField(size_t position, bool startsPiece, unsigned code)
+    uint64_t keyOfPieces(uint64_t places, int longest, int letters) const
     {
-        return static_cast<uint64_t>((startsPiece ? 0 : NoPieceStarts) | code) << (3 * (MaxDigits - 1 - position));
+        return placeBits_ == 3 ? keyOfPieces<3>(places, longest, letters) : keyOfPieces<4>(places, longest, letters);
     }
+    // The same for a generator that knows the keypad's place width, `Bits`.
+    template <int Bits>
+    uint64_t keyOfPieces(uint64_t places, int longest, int letters) const
+    {
+        constexpr int countsShift = Bits * MaxDigits;
+        return static_cast<uint64_t>(length_ - longest) << (countsShift + 4) |
+               static_cast<uint64_t>(length_ - letters) << countsShift | places |
+               placeField(0, false, 0, Bits); // the first place reads as one where no piece starts after a space
+    }
+    // The bits each position of the number takes in the keys of a keypad.
+    static constexpr int placeBits(KeypadKind keypad) { return keypad == KeypadKind::Modern ? 4 : 3; }
+    // The field of one position of the number, `bits` wide: `code` is 0 for a
+    // digit, 1, 2, 3 or 4 for its key's first, second, third or fourth letter;
+    // `startsPiece` when a piece starts there.
+    static constexpr uint64_t placeField(size_t position, bool startsPiece, unsigned code, int bits = 3)
+    {
+        const unsigned noPieceStarts = 1u << (bits - 1);
+        return static_cast<uint64_t>((startsPiece ? 0 : noPieceStarts) | code) << (bits * (MaxDigits - 1 - position));
+    }
+    // The width of the places in this collection's keys (placeBits of its keypad).
+    int placeBits() const { return placeBits_; }
     bool couldKeep(int longest, int letters) const override;
 
     // Puts the kept results in ranked order; call once, after the generator.
@@ -56,27 +76,39 @@ public:
     std::string at(size_t i) const
     {
         char text[2 * MaxDigits];
-        return std::string(textOf(sorted_[i], text));
+        return std::string(placeBits_ == 3 ? textOf<3>(sorted_[i], text) : textOf<4>(sorted_[i], text));
     }
     // Calls visit(std::string_view) for each kept result, in order, until it answers false.
     template <class Visit>
     void forEach(Visit visit) const
     {
-        char text[2 * MaxDigits];
-        for (size_t i = 0; i < keys_.size(); ++i)
-            if (!visit(textOf(sorted_[i], text)))
-                return;
+        // The width of the places chosen once, so each text is made with fixed shifts.
+        if (placeBits_ == 3)
+            forEachOf<3>(visit);
+        else
+            forEachOf<4>(visit);
     }
 
 private:
-    static constexpr uint64_t NoPieceStarts = 4;
-
     uint64_t keyOf(std::string_view keyspell) const;
+    template <int Passes>
     void sortKeys();
+    template <int Bits>
     std::string_view textOf(uint64_t key, char *text) const;
+    template <int Bits, class Visit>
+    void forEachOf(Visit visit) const
+    {
+        char text[2 * MaxDigits];
+        for (size_t i = 0; i < keys_.size(); ++i)
+            if (!visit(textOf<Bits>(sorted_[i], text)))
+                return;
+    }
 
     int length_ = 0;
-    char characters_[MaxDigits][4]; // per digit of the number: the digit, its three letters
+    KeypadKind keypad_ = KeypadKind::Classic;
+    int placeBits_ = 3;     // bits of each position's field
+    int countsShift_ = 30;  // where the two counts start
+    char characters_[MaxDigits][5]; // per digit of the number: the digit, its key's letters
     size_t limit_ = 0;
     std::vector<uint64_t> keys_; // with a limit: a heap, the worst kept result on top
     const uint64_t *sorted_ = nullptr; // the kept keys in order, after finish()

@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
 
     std::map<std::string, StringList> stored; // the words of each number, in file order
-    forEachStoredWord(checked.image, [&stored](const StoredWord &word) {
+    forEachStoredWord(checked.image, [&stored, &checked](const StoredWord &word) {
         const std::string number = word.number();
-        stored[number].push_back(Dictionary::decodeCombination(word.index, number));
+        stored[number].push_back(Dictionary::decodeCombination(word.index, number, checked.keypad));
     });
 
     Dictionary onDisk, inMemory;

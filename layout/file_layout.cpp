@@ -10,6 +10,7 @@ namespace keyspell {
 namespace {
 
 const char DictionaryName[] = "KEYSPELL.DAT";
+const char ModernDictionaryName[] = "KEYSPELL-E161.DAT";
 const char HelpName[] = "KEYSPELL.HLP";
 const char SettingsName[] = "KEYSPELL.INI";
 const char DataSubdir[] = "keyspell";
@@ -93,6 +94,7 @@ FileLayout portableFileLayout(const std::string &dir)
     FileLayout layout;
     layout.portable = true;
     layout.dictionaryPath = joined(dir, DictionaryName);
+    layout.modernDictionaryPath = joined(dir, ModernDictionaryName);
     layout.helpPath = joined(dir, HelpName);
     layout.settingsDir = dir;
     layout.settingsPath = joined(dir, SettingsName);
@@ -106,6 +108,7 @@ FileLayout chooseFileLayout(const std::string &executableDir, const LayoutEnviro
     FileLayout layout;
     const std::vector<std::string> dataDirs = installedDataDirs(executableDir, env);
     layout.dictionaryPath = findIn(dataDirs, DictionaryName, executableDir, env);
+    layout.modernDictionaryPath = findIn(dataDirs, ModernDictionaryName, executableDir, env);
     layout.helpPath = findIn(dataDirs, HelpName, executableDir, env);
     if (isAbsolute(env.xdgConfigHome))
         layout.settingsDir = joined(env.xdgConfigHome, DataSubdir);
@@ -118,5 +121,7 @@ FileLayout chooseFileLayout(const std::string &executableDir, const LayoutEnviro
 FileLayout currentFileLayout() { return chooseFileLayout(executableDir(), LayoutEnvironment::current()); }
 
 std::string defaultDictionaryPath() { return currentFileLayout().dictionaryPath; }
+
+std::string defaultModernDictionaryPath() { return currentFileLayout().modernDictionaryPath; }
 
 } // namespace keyspell

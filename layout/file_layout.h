@@ -1,11 +1,13 @@
 #pragma once
 // Where the program's files are. Two layouts, chosen at run time:
-//   portable   KEYSPELL.DAT lies beside the executable: dictionary, help and
-//              settings are all in the executable's folder;
-//   installed  otherwise: dictionary and help in the user's data folder, else
-//              in PREFIX/share/keyspell (found relative to the executable),
+//   portable   KEYSPELL.DAT lies beside the executable: dictionaries, help
+//              and settings are all in the executable's folder;
+//   installed  otherwise: dictionaries and help in the user's data folder,
+//              else in PREFIX/share/keyspell (found relative to the executable),
 //              else in the XDG data folders; the settings in the user's config
 //              folder.
+// The modern keypad's dictionary, KEYSPELL-E161.DAT, is found by the same
+// rules as KEYSPELL.DAT, each on its own.
 
 #include <functional>
 #include <string>
@@ -28,6 +30,7 @@ struct LayoutEnvironment {
 struct FileLayout {
     bool portable = false;
     std::string dictionaryPath; // KEYSPELL.DAT
+    std::string modernDictionaryPath; // KEYSPELL-E161.DAT, for the modern keypad
     std::string helpPath;       // KEYSPELL.HLP
     std::string settingsDir;    // folder of KEYSPELL.INI (made on first write when installed)
     std::string settingsPath;   // KEYSPELL.INI
@@ -46,5 +49,7 @@ FileLayout currentFileLayout();
 
 // The dictionary the tools use when none is named.
 std::string defaultDictionaryPath();
+// The same for the modern keypad.
+std::string defaultModernDictionaryPath();
 
 } // namespace keyspell

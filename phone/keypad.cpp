@@ -145,13 +145,31 @@ void Keypad::createKeys(QWidget *window)
         } else {
             const int digit = key.tag;
             digitKeys_[static_cast<size_t>(digit)] = button;
-            const QString letters = button->text().trimmed();
-            button->setAccessibleName(letters.isEmpty() ? QString::number(digit)
-                                                        : QStringLiteral("%1 %2").arg(digit).arg(letters));
             connect(button, &QAbstractButton::clicked, this, [this, digit] { runGuarded([this, digit] { dial(digit); }); });
         }
     }
+    showKeyLetters();
     setDigitHints(QString::fromLatin1(DigitHintClosed));
+}
+
+void Keypad::setKind(KeypadKind kind)
+{
+    kind_ = kind;
+    showKeyLetters();
+}
+
+void Keypad::showKeyLetters()
+{
+    for (int digit = 0; digit <= 9; ++digit) {
+        SpeedButton *key = digitKeys_[static_cast<size_t>(digit)];
+        QString letters;
+        for (int choice = 0; digit >= 2 && choice < lettersOnKey(digit, kind_); ++choice)
+            letters += QLatin1Char(keyLetter(digit, choice, kind_));
+        // 0 and 1 show a blank caption, as their pictures need one.
+        key->setText(letters.isEmpty() ? QStringLiteral(" ") : letters);
+        key->setAccessibleName(letters.isEmpty() ? QString::number(digit)
+                                                 : QStringLiteral("%1 %2").arg(digit).arg(letters));
+    }
 }
 
 QString Keypad::number() const { return numberBox_->text(); }
@@ -234,7 +252,7 @@ bool Keypad::typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus)
         // Only the keypad's own letters dial: other letters whose capitals are
         // I or S (dotless i, long s) are left alone.
         const QChar upper = ch.unicode() < 128 ? ch.toUpper() : ch;
-        const int letterDigit = upper.unicode() < 128 ? digitOfLetter(static_cast<char>(upper.unicode())) : -1;
+        const int letterDigit = upper.unicode() < 128 ? digitOfLetter(static_cast<char>(upper.unicode()), kind_) : -1;
         if (upper == QChar(Backspace))
             deleteLastDigit();
         else if (upper == QChar(Escape))
@@ -244,7 +262,7 @@ bool Keypad::typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus)
         else if (letterDigit >= 0)
             dial(letterDigit);
         else
-            return false; // Q, Z, Enter, punctuation: on to the focused control
+            return false; // Q and Z on the classic keypad, Enter, punctuation: on to the focused control
     } else if (ch == QChar(Escape)) {
         emit closeListsRequested();
     } else if (ch == QChar(Enter) && gridHasFocus) {

@@ -28,6 +28,11 @@ public:
     QString number() const;
     QLineEdit *numberBox() const { return numberBox_; }
 
+    // The letters on the keys: the classic keypad's (7 = PRS, 9 = WXY) or the
+    // modern one's (7 = PQRS, 9 = WXYZ), shown on 7 and 9 and dialled when typed.
+    KeypadKind kind() const { return kind_; }
+    void setKind(KeypadKind kind);
+
     bool tonesOn() const { return tonesOn_; }
     void setTonesOn(bool on);
     void toggleTones();
@@ -68,8 +73,10 @@ private:
     void numberEdited();
     void showTonesPicture();
     void setDigitHints(const QString &hint);
+    void showKeyLetters();
 
     TonePlayer *tones_;
+    KeypadKind kind_ = KeypadKind::Classic;
     bool tonesOn_ = false;
     QLineEdit *numberBox_ = nullptr;
     SpeedButton *tonesButton_ = nullptr;

@@ -86,6 +86,9 @@ void PhoneMenus::createMenus()
     windowMenu_ = makeMenu(window_, "windowMenu",
                            {{"windowWhatsThis", "What's This?", whatsThisHint},
                             Separator,
+                            {"modernKeypad", "Modern keypad (Q on 7, Z on 9)",
+                             "Use the keypad of today's phones: 7 = PQRS, 9 = WXYZ"},
+                            Separator,
                             {"windowHelpContents", "Help Contents", contentsHint},
                             {"windowAbout", "About KeySpell..", aboutHint}});
     possibleMenu_ = makeMenu(window_, "possibleMenu",
@@ -105,6 +108,8 @@ void PhoneMenus::createMenus()
                               {"saveSelected", "Save list", "Save the selected keyspells to a file"},
                               {"clearSelected", "Clear list", "Clear the list of selected keyspells"}});
     windowWhatsThis_ = item(windowMenu_, "windowWhatsThis");
+    modernKeypad_ = item(windowMenu_, "modernKeypad");
+    modernKeypad_->setCheckable(true);
     savePossible_ = item(possibleMenu_, "savePossible");
     selectKeyspell_ = item(possibleMenu_, "selectKeyspell");
     saveSelected_ = item(selectedMenu_, "saveSelected");
@@ -126,6 +131,12 @@ void PhoneMenus::createMenus()
         connect(menu, &QMenu::hovered, this, [this](QAction *action) { hints_.showHint(action->statusTip()); });
         connect(menu, &QMenu::aboutToShow, this, [this] { hints_.showHint(QString()); });
     }
+    // The item shows the keypad the phone has after the window decided: a
+    // cancelled change leaves it as it was.
+    connect(modernKeypad_, &QAction::triggered, this, [this] {
+        emit keypadRequested(keypad_.kind() == KeypadKind::Modern ? KeypadKind::Classic : KeypadKind::Modern);
+        showKeypad();
+    });
     handle(savePossible_, [this] { lists_.savePossible(keypad_.number()); });
     handle(selectKeyspell_, [this] { lists_.addCurrentToSelected(); });
     handle(saveSelected_, [this] { lists_.saveSelected(keypad_.number()); });
@@ -161,9 +172,12 @@ void PhoneMenus::prepareWindowMenu(QWidget *component)
 {
     whatsThisContext_ = 0;
     windowWhatsThis_->setEnabled(component != nullptr);
+    showKeypad();
     if (component == window_)
         whatsThisContext_ = contextAt(window_->mapFromGlobal(QCursor::pos()));
 }
+
+void PhoneMenus::showKeypad() { modernKeypad_->setChecked(keypad_.kind() == KeypadKind::Modern); }
 
 void PhoneMenus::preparePossibleMenu()
 {

@@ -4,6 +4,7 @@
 // of the part under the mouse, the help contents (also F1), the About box,
 // and the lists' own items.
 
+#include "keyletters.h"
 #include "version_record.h"
 
 #include <QObject>
@@ -42,11 +43,17 @@ public:
     // Prepares the window's menu for `component`, as opening it does.
     void prepareWindowMenu(QWidget *component);
     void preparePossibleMenu();
+    // Checks the "Modern keypad" item when the keypad is the modern one.
+    void showKeypad();
     void prepareSelectedMenu();
 
     void showWhatsThis();
     void showHelpContents();
     void showAbout();
+
+signals:
+    // The window menu's "Modern keypad" item was chosen: the keypad the user asks for.
+    void keypadRequested(keyspell::KeypadKind keypad);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -67,6 +74,7 @@ private:
 
     QMenu *windowMenu_ = nullptr;
     QAction *windowWhatsThis_ = nullptr;
+    QAction *modernKeypad_ = nullptr;
     QMenu *possibleMenu_ = nullptr;
     QAction *savePossible_ = nullptr;
     QAction *selectKeyspell_ = nullptr;

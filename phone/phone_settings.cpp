@@ -37,6 +37,9 @@ PhoneSettings PhoneSettings::read(const QString &path)
     settings.left = readInteger(ini, "Position", "Left");
     settings.top = readInteger(ini, "Position", "Top");
     settings.tonesOn = readInteger(ini, "Settings", "Beeps").value_or(0) == 1;
+    const std::optional<std::string> keypad = ini.value("Settings", "Keypad");
+    if (keypad && QString::fromStdString(*keypad).compare(QLatin1String("Modern"), Qt::CaseInsensitive) == 0)
+        settings.keypad = KeypadKind::Modern;
     return settings;
 }
 
@@ -62,6 +65,8 @@ void PhoneSettings::write(const QString &where) const
     ini.setValue("Position", "Left", std::to_string(left.value_or(0)));
     ini.setValue("Position", "Top", std::to_string(top.value_or(0)));
     ini.setValue("Settings", "Beeps", tonesOn ? "1" : "0");
+    if (keypadChanged)
+        ini.setValue("Settings", "Keypad", keypad == KeypadKind::Modern ? "Modern" : "Classic");
 
     // Written whole and synced before it replaces the old file, or not at all.
     try {

@@ -1,6 +1,9 @@
 #pragma once
-// The settings file: where the phone stood and whether tones were on. It is
-// the user's file: only these values change, every other byte stays as it was.
+// The settings file: where the phone stood, whether tones were on and which
+// keypad it has. It is the user's file: only these values change, every other
+// byte stays as it was.
+
+#include "keyletters.h"
 
 #include <QString>
 #include <optional>
@@ -11,6 +14,11 @@ struct PhoneSettings {
     std::optional<int> left; // where the window stood, when the file says
     std::optional<int> top;
     bool tonesOn = false;
+    // [Settings] Keypad=Classic or Modern (any case); Classic when missing or unknown.
+    KeypadKind keypad = KeypadKind::Classic;
+    // Keypad is written only when the user changed it, so a file that never
+    // named it does not gain it.
+    bool keypadChanged = false;
 
     // Reads the file; one that is missing or cannot be read gives the defaults.
     static PhoneSettings read(const QString &path);

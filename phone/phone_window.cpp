@@ -91,6 +91,13 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     const PhoneSettings settings = PhoneSettings::read(services_.files.settingsPath);
     move(placeWindow(settings.left, settings.top, size(), desktopScreens()));
     keypad_->setTonesOn(settings.tonesOn);
+    keypadAtStart_ = settings.keypad;
+    keypad_->setKind(settings.keypad);
+    lists_->setKeypad(settings.keypad, settings.keypad == KeypadKind::Modern ? services_.files.modernDictionaryPath
+                                                                             : services_.files.dictionaryPath);
+    menus_->showKeypad();
+    connect(menus_, &PhoneMenus::keypadRequested, this,
+            [this](KeypadKind keypad) { runGuarded([this, keypad] { setKeypad(keypad); }); });
 
     QIcon icon;
     icon.addPixmap(QPixmap(QStringLiteral(":/pictures/icon32")));
@@ -183,6 +190,20 @@ void PhoneWindow::closeLists()
     hints_->followMouse();
 }
 
+void PhoneWindow::setKeypad(KeypadKind keypad)
+{
+    if (keypad == keypad_->kind())
+        return;
+    if (listsOpen_) {
+        closeLists();
+        if (listsOpen_)
+            return; // the save question was cancelled
+    }
+    keypad_->setKind(keypad);
+    lists_->setKeypad(keypad, keypad == KeypadKind::Modern ? services_.files.modernDictionaryPath
+                                                           : services_.files.dictionaryPath);
+}
+
 void PhoneWindow::exit()
 {
     keypad_->playTone(StarTone);
@@ -215,6 +236,8 @@ void PhoneWindow::writeSettings()
     settings.left = x();
     settings.top = y();
     settings.tonesOn = keypad_->tonesOn();
+    settings.keypad = keypad_->kind();
+    settings.keypadChanged = settings.keypad != keypadAtStart_;
     settings.write(services_.files.settingsPath);
 }
 

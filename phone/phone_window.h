@@ -50,6 +50,9 @@ public:
     void closeLists();
     // "*": leaves the program, asking the same.
     void exit();
+    // Changes the keypad: open lists are closed first as "#" closes them, and
+    // the keypad stays as it was when they stay open.
+    void setKeypad(KeypadKind keypad);
     // The desktop session is ending: closing asks nothing and saves no keyspells.
     void endSession() { sessionEnding_ = true; }
 
@@ -94,6 +97,7 @@ private:
     bool making_ = false;
     bool exitConfirmed_ = false; // "*" has asked about unsaved keyspells already
     bool sessionEnding_ = false;
+    KeypadKind keypadAtStart_ = KeypadKind::Classic; // the settings file's, written back only when changed
     // Moving the window by hand where the window system does not.
     QPoint moveOffset_;
     bool movingByHand_ = false;

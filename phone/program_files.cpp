@@ -14,6 +14,7 @@ ProgramFiles fromLayout(const FileLayout &layout)
 {
     ProgramFiles files;
     files.dictionaryPath = QDir::cleanPath(QString::fromStdString(layout.dictionaryPath));
+    files.modernDictionaryPath = QDir::cleanPath(QString::fromStdString(layout.modernDictionaryPath));
     files.helpPath = QDir::cleanPath(QString::fromStdString(layout.helpPath));
     files.settingsPath = QDir::cleanPath(QString::fromStdString(layout.settingsPath));
     if (layout.portable) {

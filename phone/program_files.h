@@ -7,6 +7,7 @@ namespace keyspell {
 
 struct ProgramFiles {
     QString dictionaryPath; // KEYSPELL.DAT
+    QString modernDictionaryPath; // KEYSPELL-E161.DAT, for the modern keypad
     QString helpPath;       // KEYSPELL.HLP
     QString settingsPath;   // KEYSPELL.INI
     QString saveDir;        // the save dialog's first folder

@@ -140,6 +140,12 @@ void ResultLists::createSelectedList()
 
 // ---- Making keyspells ----
 
+void ResultLists::setKeypad(KeypadKind keypad, const QString &dictionaryPath)
+{
+    maker_.setKeypad(keypad);
+    dictionary_.setPath(dictionaryPath.toStdString());
+}
+
 void ResultLists::make(MakeMode mode, const QString &number)
 {
     mode_ = mode;
@@ -156,6 +162,10 @@ void ResultLists::make(MakeMode mode, const QString &number)
         ~CloseAtEnd() { dictionary.close(); }
     } closeAtEnd{dictionary_};
     dictionary_.open();
+    // Another keypad's words would be spelt with letters the number was not dialled with.
+    if (mode != MakeMode::JustLetters && dictionary_.keypad() != maker_.keypad())
+        throw InOutError(maker_.keypad() == KeypadKind::Modern ? "Not a dictionary for the modern keypad"
+                                                               : "Not a dictionary for the classic keypad");
     // The reshaped window and "Working..." are painted before the work starts.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // Some real words stay ranked keys: only the rows on show are written out.

@@ -41,8 +41,12 @@ public:
     QLabel *possibleLabel() const { return possibleLabel_; }
     QLabel *selectedLabel() const { return selectedLabel_; }
 
+    // The keypad the keyspells are spelt on, and its dictionary.
+    void setKeypad(KeypadKind keypad, const QString &dictionaryPath);
+
     // Makes the keyspells of `number` into the possible list, the dictionary
-    // open only meanwhile; throws InOutError, leaving "Working..." shown.
+    // open only meanwhile; throws InOutError, leaving "Working..." shown (also
+    // for a dictionary of the other keypad).
     void make(MakeMode mode, const QString &number);
     ListState state() const { return state_; }
     MakeMode mode() const { return mode_; }

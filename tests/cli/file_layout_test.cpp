@@ -104,3 +104,25 @@ TEST(FileLayout, ThenTheXdgDataFolders)
     // Found nowhere: reported where the executable's own prefix would hold it, not in the user's folder.
     EXPECT_EQ(chooseFileLayout("/opt/bin", with({})).dictionaryPath, "/opt/bin/../share/keyspell/KEYSPELL.DAT");
 }
+
+TEST(FileLayout, TheModernDictionaryIsFoundByTheSameRulesOnItsOwn)
+{
+    const struct {
+        const char *what;
+        const char *executableDir;
+        std::set<std::string> files;
+        const char *modernPath;
+    } cases[] = {
+        {"portable: beside the program, even when missing", "/opt/ks",
+         {"/opt/ks/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL-E161.DAT"}, "/opt/ks/KEYSPELL-E161.DAT"},
+        {"installed under the prefix", "/usr/bin",
+         {"/usr/bin/../share/keyspell/KEYSPELL.DAT", "/usr/bin/../share/keyspell/KEYSPELL-E161.DAT"},
+         "/usr/bin/../share/keyspell/KEYSPELL-E161.DAT"},
+        {"in a data folder the classic one is not in", "/opt/bin",
+         {"/opt/bin/../share/keyspell/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL-E161.DAT"},
+         "/usr/share/keyspell/KEYSPELL-E161.DAT"},
+        {"found nowhere: where the prefix would hold it", "/opt/bin", {}, "/opt/bin/../share/keyspell/KEYSPELL-E161.DAT"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(chooseFileLayout(c.executableDir, with(c.files)).modernDictionaryPath, c.modernPath) << c.what;
+}

@@ -54,6 +54,13 @@ TEST(WordFilter, KeepsOnlyUsableWordsAndCountsWhy)
     EXPECT_EQ(keeping.take("NASA"), DropReason::None);
     EXPECT_EQ(keeping.take("\xC3\x89" "COLE"), DropReason::None);
     EXPECT_EQ(keeping.words().back(), "ECOLE");
+
+    // The modern keypad has Q and Z; every other rule holds for it as well.
+    WordFilter modern(false, KeypadKind::Modern);
+    for (const Case &c : cases)
+        EXPECT_EQ(modern.take(c.line), c.reason == DropReason::QOrZ ? DropReason::None : c.reason) << c.line;
+    EXPECT_EQ(modern.words(),
+              (std::vector<std::string>{"CALL", "BASKETBALL", "CAFE", "STRASSE", "QUETE", "QUIZ", "A", "GYM"}));
 }
 
 TEST(LatinLetters, FoldToTheirBaseLettersInTheirCase)
@@ -129,6 +136,29 @@ TEST(NumberInput, TypedAsOnThePhone)
     }
 }
 
+TEST(NumberInput, QAndZDialSevenAndNineOnTheModernKeypad)
+{
+    const struct {
+        const char *text, *classic, *modern; // nullptr: refused
+    } cases[] = {
+        {"QUIZ", nullptr, "7849"},   {"zoo", nullptr, "966"},   {"555-ZOO", nullptr, "555966"},
+        {"call", "2255", "2255"},    {"prs wxy", "777999", "777999"}, {"Q#", nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        for (const KeypadKind keypad : {KeypadKind::Classic, KeypadKind::Modern}) {
+            const char *expected = keypad == KeypadKind::Modern ? c.modern : c.classic;
+            std::string digits, error;
+            EXPECT_EQ(parsePhoneNumber(c.text, digits, error, keypad), expected != nullptr) << c.text << error;
+            if (expected) {
+                EXPECT_EQ(digits, expected) << c.text;
+            }
+        }
+    }
+    std::string digits, error;
+    parsePhoneNumber("QUIZ", digits, error);
+    EXPECT_NE(error.find("no Q and no Z"), std::string::npos) << error;
+}
+
 TEST(DictionaryCheck, FindsTheFirstFault)
 {
     const std::vector<unsigned char> sound = buildDictionaryImage({"CALL", "BALL", "HELLO", "BASKETBALL"});
@@ -160,6 +190,53 @@ TEST(DictionaryCheck, FindsTheFirstFault)
             << c.what << ": " << findDictionaryFault(image);
     }
     EXPECT_NE(findDictionaryFault({1, 2, 3}).find("shorter"), std::string::npos);
+}
+
+TEST(DictionaryCheck, FindsTheFirstFaultOfAModernDictionary)
+{
+    // After the 16-byte magic and the offsets: section 3 (ZOO, 3-byte records)
+    // at byte 60, section 4 (CALL, QUIZ) at 63.
+    const std::vector<unsigned char> sound = buildDictionaryImage({"QUIZ", "CALL", "ZOO"}, KeypadKind::Modern);
+    ASSERT_EQ(sound.size(), 69u);
+    EXPECT_EQ(findDictionaryFault(sound), "");
+    struct Case {
+        const char *what;
+        size_t at;
+        unsigned char value;
+        const char *fault;
+    };
+    const Case cases[] = {
+        {"choice index too large", 62, 64, "choice index 64 is not below 4^3 = 64"},
+        {"a fourth letter on a key of three", 65, 163, "picks letter 4 of key 2, which has 3"},
+        {"a fourth letter on 7 and 9 is sound", 68, 229 + 2, ""}, // SUIZ
+        {"H1 as a classic file has it", 16, 44, "H1 = 44, not right after the 60-byte header"},
+        {"records of the classic size", 28, 64, "not a whole number of 3-byte records"},
+        {"no magic: read as a classic file", 0, 'X', "not right after the 44-byte header"},
+    };
+    for (const Case &c : cases) {
+        std::vector<unsigned char> image = sound;
+        image[c.at] = c.value;
+        const std::string fault = findDictionaryFault(image);
+        if (*c.fault == '\0')
+            EXPECT_EQ(fault, "") << c.what;
+        else
+            EXPECT_NE(fault.find(c.fault), std::string::npos) << c.what << ": " << fault;
+    }
+    const std::vector<unsigned char> cut(sound.begin(), sound.begin() + 50);
+    EXPECT_EQ(findDictionaryFault(cut), "the file is shorter than its 60-byte header");
+
+    TempFile file(sound);
+    const DictionaryFile read = readDictionaryFile(file.path());
+    EXPECT_EQ(read.keypad, KeypadKind::Modern);
+    EXPECT_EQ(read.fault, "");
+    EXPECT_EQ(read.image, sound);
+    std::vector<std::string> stored;
+    forEachStoredWord(read.image, [&stored](const StoredWord &word) {
+        stored.push_back(word.number() + " " + Dictionary::decodeCombination(word.index, word.number(), KeypadKind::Modern));
+    });
+    EXPECT_EQ(stored, (std::vector<std::string>{"966 ZOO", "2255 CALL", "7849 QUIZ"}));
+    TempFile cutFile(cut);
+    EXPECT_EQ(readDictionaryFile(cutFile.path()).fault, "the file is shorter than its 60-byte header");
 }
 
 TEST(DictionaryCheck, ReadsOnlyRegularFilesAndOnlyWhatTheHeaderClaims)

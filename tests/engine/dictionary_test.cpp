@@ -75,6 +75,71 @@ TEST(DictionaryFormat, WriterLaysOutEveryRecordSize)
     EXPECT_EQ(dict.header()[10], offset);
 }
 
+TEST(ModernDictionaryFormat, QuizIsStoredAfterTheMagicWithIndex229)
+{
+    // Q, U, I, Z: choices 1, 1, 2, 3 on 7, 8, 4, 9, base 4.
+    EXPECT_EQ(numberOfWord("QUIZ", KeypadKind::Modern), "7849");
+    EXPECT_EQ(numberOfWord("QUIZ"), "");
+    EXPECT_EQ(choiceIndexOf("QUIZ", KeypadKind::Modern), 229u);
+    EXPECT_EQ(choiceIndexOf("CALL", KeypadKind::Modern), 2u + 0 * 4 + 2 * 16 + 2 * 64);
+    std::vector<unsigned char> bytes(ModernMagic, ModernMagic + 16);
+    const int32_t offsets[] = {60, 60, 60, 60, 63, 63, 63, 63, 63, 63, 63};
+    for (const int32_t offset : offsets)
+        for (int b = 0; b < 4; ++b)
+            bytes.push_back(static_cast<unsigned char>(offset >> (8 * b)));
+    bytes.insert(bytes.end(), {0xA9, 0x1E, 229}); // 7849
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(bytes.data()), 14), "KEYSPELL E.161");
+    EXPECT_EQ(buildDictionaryImage({"QUIZ"}, KeypadKind::Modern), bytes);
+    EXPECT_EQ(Dictionary::decodeCombination(229, "7849", KeypadKind::Modern), "QUIZ");
+    EXPECT_EQ(Dictionary::decodeCombination(3 + 0 * 4 + 3 * 16, "709", KeypadKind::Modern), "S0Z");
+}
+
+TEST(ModernDictionaryFormat, WriterLaysOutEveryRecordSizeAndTheReaderTellsTheKeypad)
+{
+    // One word of each length, with the fourth letters of 7 and 9 at the ends
+    // of the widest indexes.
+    const StringList words = {"Z",       "ZO",       "ZOO",       "QUIZ",       "PIZZA",
+                              "QUIZZY",  "SQUEEZY",  "QUIZZERS",  "SQUEEZERS",  "ZYZZYSQZZZ"};
+    TempFile file(buildDictionaryImage(words, KeypadKind::Modern));
+    for (const bool inMemory : {false, true}) {
+        Dictionary dict;
+        dict.setPath(file.path());
+        inMemory ? dict.openInMemory() : dict.open();
+        EXPECT_EQ(dict.keypad(), KeypadKind::Modern);
+        int32_t offset = ModernHeaderBytes;
+        for (int k = 1; k <= MaxDigits; ++k) {
+            EXPECT_EQ(dict.header()[k - 1], offset) << "section " << k;
+            offset += layoutForLength(k, KeypadKind::Modern).size;
+            const std::string &word = words[k - 1];
+            EXPECT_EQ(lookup(dict, numberOfWord(word, KeypadKind::Modern)), StringList{word}) << inMemory;
+        }
+        EXPECT_EQ(dict.header()[10], offset);
+        dict.close();
+        EXPECT_EQ(dict.keypad(), KeypadKind::Classic);
+    }
+    TempFile classic(buildDictionaryImage({"CALL"}));
+    Dictionary dict;
+    dict.setPath(classic.path());
+    dict.open();
+    EXPECT_EQ(dict.keypad(), KeypadKind::Classic);
+}
+
+TEST(ModernDictionaryFormat, RecordLayoutsFitTheirIndexes)
+{
+    for (int k = 1; k <= MaxDigits; ++k) {
+        const RecordLayout classic = layoutForLength(k);
+        const RecordLayout modern = layoutForLength(k, KeypadKind::Modern);
+        EXPECT_EQ(classic.size, RecordSizes[k]) << k;
+        EXPECT_EQ(modern.keyBytes, classic.keyBytes) << k;
+        EXPECT_EQ(modern.tenthBytes, classic.tenthBytes) << k;
+        EXPECT_EQ(modern.size, modern.keyBytes + modern.tenthBytes + modern.indexBytes) << k;
+        // The largest index, 4^k - 1, fits; one byte less would not hold it.
+        const uint64_t largest = (uint64_t{1} << (2 * k)) - 1;
+        EXPECT_LE(largest, (uint64_t{1} << (8 * modern.indexBytes)) - 1) << k;
+        EXPECT_GT(largest, (uint64_t{1} << (8 * (modern.indexBytes - 1))) - 1) << k;
+    }
+}
+
 TEST(DictionaryLookup, ReturnsTheRunInFileOrderAfterExistingEntries)
 {
     TempFile file(ballAndCall().bytes);
@@ -223,6 +288,49 @@ TEST(DictionaryErrors, HeadersNoBuilderWritesAreRefusedAtOpen)
     }
 }
 
+TEST(DictionaryErrors, EachReaderTellsTheOtherKeypadsFilesApart)
+{
+    const std::vector<unsigned char> modern = buildDictionaryImage({"QUIZ", "CALL"}, KeypadKind::Modern);
+    const auto size = static_cast<int64_t>(modern.size());
+    // Read as a classic header, the magic makes H1 far from 44.
+    EXPECT_EQ(keypadOfHeader(modern.data(), size), KeypadKind::Modern);
+    EXPECT_NE(parseHeader(modern.data())[0], HeaderBytes);
+    EXPECT_NE(headerFault(parseHeader(modern.data()), size), "");
+    EXPECT_EQ(headerFault(parseHeader(modern.data(), KeypadKind::Modern), size, KeypadKind::Modern), "");
+    const std::vector<unsigned char> classic = buildDictionaryImage({"CALL"});
+    EXPECT_EQ(keypadOfHeader(classic.data(), static_cast<int64_t>(classic.size())), KeypadKind::Classic);
+    EXPECT_NE(headerFault(parseHeader(classic.data()), static_cast<int64_t>(classic.size()), KeypadKind::Modern), "");
+
+    struct Case {
+        const char *what;
+        std::vector<unsigned char> bytes;
+    };
+    std::vector<unsigned char> magicOnly(ModernMagic, ModernMagic + 16);
+    magicOnly.resize(HeaderBytes, 0); // as long as a classic header, shorter than a modern one
+    std::vector<unsigned char> cutHeader(modern.begin(), modern.begin() + 50);
+    std::vector<unsigned char> classicOffsets(modern);
+    classicOffsets[16] = 44; // H1 as a classic file has it, after the magic
+    std::vector<unsigned char> otherMagic(modern);
+    otherMagic[9] = 'F';
+    std::vector<unsigned char> classicRecords(ModernMagic, ModernMagic + 16);
+    const int32_t offsets[] = {60, 60, 60, 60, 64, 64, 64, 64, 64, 64, 64}; // one 4-byte record of 4 digits
+    for (const int32_t offset : offsets)
+        for (int b = 0; b < 4; ++b)
+            classicRecords.push_back(static_cast<unsigned char>(offset >> (8 * b)));
+    classicRecords.insert(classicRecords.end(), {0xCF, 0x08, 74, 0});
+    const Case cases[] = {
+        {"the magic and a part header", magicOnly},
+        {"a header cut short", cutHeader},
+        {"H1 = 44 after the magic", classicOffsets},
+        {"another magic", otherMagic},
+        {"records of the classic size", classicRecords},
+    };
+    for (const Case &c : cases) {
+        TempFile file(c.bytes);
+        EXPECT_EQ(openError(file.path()), NotADictionary) << c.what;
+    }
+}
+
 TEST(DictionaryErrors, OnlyRegularFilesAreRead)
 {
     EXPECT_EQ(openError("/dev/zero"), NotADictionary);
@@ -249,21 +357,32 @@ TEST(DictionaryErrors, AFileCutShortAfterOpeningFailsItsLookups)
 
 TEST(DictionaryFormat, EveryDictionaryTheBuilderWritesOpens)
 {
-    std::mt19937 random(7);
-    for (int n = 0; n < 50; ++n) {
-        const StringList words = randomWords(random, n * 7);
-        const std::vector<unsigned char> image = buildDictionaryImage(words);
-        EXPECT_EQ(headerFault(parseHeader(image.data()), static_cast<int64_t>(image.size())), "") << n;
-        TempFile file(image);
-        EXPECT_EQ(openError(file.path()), "") << n;
+    for (const KeypadKind keypad : {KeypadKind::Classic, KeypadKind::Modern}) {
+        std::mt19937 random(7);
+        for (int n = 0; n < 50; ++n) {
+            const StringList words = randomWords(random, n * 7, 1, 10, keypad);
+            const std::vector<unsigned char> image = buildDictionaryImage(words, keypad);
+            const auto size = static_cast<int64_t>(image.size());
+            EXPECT_EQ(keypadOfHeader(image.data(), size), keypad) << n;
+            EXPECT_EQ(headerFault(parseHeader(image.data(), keypad), size, keypad), "") << n;
+            TempFile file(image);
+            EXPECT_EQ(openError(file.path()), "") << n;
+        }
     }
 }
 
-TEST(DictionaryInMemory, AnswersAsTheFileDoesAndReadsItNoMore)
+class DictionaryInMemory : public ::testing::TestWithParam<KeypadKind> {};
+
+INSTANTIATE_TEST_SUITE_P(Keypads, DictionaryInMemory, ::testing::Values(KeypadKind::Classic, KeypadKind::Modern),
+                         [](const auto &info) { return info.param == KeypadKind::Modern ? "Modern" : "Classic"; });
+
+TEST_P(DictionaryInMemory, AnswersAsTheFileDoesAndReadsItNoMore)
 {
+    const KeypadKind keypad = GetParam();
+    const auto numberOfWord = [keypad](const std::string &word) { return keyspell::numberOfWord(word, keypad); };
     std::mt19937 random(11);
-    const StringList words = randomWords(random, 3000);
-    TempFile file(buildDictionaryImage(words));
+    const StringList words = randomWords(random, 3000, 1, 10, keypad);
+    TempFile file(buildDictionaryImage(words, keypad));
     Dictionary onDisk, inMemory;
     onDisk.setPath(file.path());
     inMemory.setPath(file.path());

@@ -50,10 +50,11 @@ StringList rankPlainly(StringList results, const std::string &number)
 }
 
 // The order the ranking of the generators gives texts handed to it.
-StringList rankByKeys(const StringList &results, const std::string &number)
+StringList rankByKeys(const StringList &results, const std::string &number,
+                      KeypadKind keypad = KeypadKind::Classic)
 {
     RankedKeyspells ranked;
-    ranked.reset(number, 0);
+    ranked.reset(number, 0, keypad);
     for (const std::string &result : results)
         ranked.take(result);
     ranked.finish();
@@ -209,6 +210,37 @@ TEST(Ranking, ResultsOfTenPiecesCompareToTheirLastCharacter)
     EXPECT_EQ(rankPlainly(results, "2222222222"), expected);
 }
 
+TEST(Ranking, TheModernKeypadsFourthLettersRankLast)
+{
+    // Alphabetical order is keypad order on the modern keypad too, so the
+    // plain ranking holds; S and Z, the fourth letters of 7 and 9, fill every
+    // place of the widest keys.
+    const StringList results = {"SZSZSZSZSZ", "SZSZSZSZSY", "SZSZSZSZS9", "QZSZSZSZSZ", "SZ SZSZSZSZ",
+                                "SZSZSZSZ 79", "SZSZSZSZ 7Z", "7ZSZSZSZSZ", "PWSZSZSZSZ", "SZSZ 7 9 7 9 SZ"};
+    const StringList expected = rankPlainly(results, "7979797979");
+    EXPECT_EQ(expected.front(), "PWSZSZSZSZ");
+    EXPECT_EQ(expected[3], "SZSZSZSZSZ");
+    EXPECT_EQ(expected.back(), "SZSZ 7 9 7 9 SZ");
+    EXPECT_EQ(rankByKeys(results, "7979797979", KeypadKind::Modern), expected);
+
+    // Enough results for the radix sort, with every field of the key in use:
+    // random spellings of the number, digits and spaces among the letters.
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> choice(0, 4), space(0, 3);
+    StringList many;
+    for (int n = 0; n < 6000; ++n) {
+        std::string result;
+        for (int p = 0; p < 10; ++p) {
+            if (p > 0 && space(random) == 0)
+                result += ' ';
+            const int c = choice(random);
+            result += c == 0 ? "79"[p % 2] : keyLetter(p % 2 ? 9 : 7, c - 1, KeypadKind::Modern);
+        }
+        many.push_back(result);
+    }
+    EXPECT_EQ(rankByKeys(many, "7979797979", KeypadKind::Modern), rankPlainly(many, "7979797979"));
+}
+
 TEST(JustLetters, OrderAndCounts)
 {
     const auto letters = [](const std::string &number) {
@@ -219,8 +251,46 @@ TEST(JustLetters, OrderAndCounts)
     EXPECT_EQ(letters("1"), StringList{"1"});
     EXPECT_EQ(letters("22"), split("AA,AB,AC,BA,BB,BC,CA,CB,CC"));
     EXPECT_EQ(letters("23"), split("AD,AE,AF,BD,BE,BF,CD,CE,CF"));
+    EXPECT_EQ(letters("79"), split("PW,PX,PY,RW,RX,RY,SW,SX,SY"));
     EXPECT_TRUE(letters("").empty());
     EXPECT_TRUE(letters("22222222222").empty());
+}
+
+TEST(JustLetters, TheModernKeypadHasFourLettersOnSevenAndNine)
+{
+    Dictionary none; // Just letters reads no dictionary
+    const auto letters = [&none](const std::string &number) {
+        KeyspellList out;
+        KeyspellMaker(0, KeypadKind::Modern).make(MakeMode::JustLetters, none, number, out);
+        return listOf(out);
+    };
+    EXPECT_EQ(letters("7"), split("P,Q,R,S"));
+    EXPECT_EQ(letters("9"), split("W,X,Y,Z"));
+    EXPECT_EQ(letters("8"), split("T,U,V"));
+    EXPECT_EQ(letters("170"), split("1P0,1Q0,1R0,1S0"));
+    EXPECT_EQ(letters("79").size(), 16u);
+    EXPECT_EQ(letters("79").back(), "SZ");
+    EXPECT_EQ(letters("2799999999").size(), 3u * 4 * 4 * 4 * 4 * 4 * 4 * 4 * 4 * 4);
+}
+
+TEST(ModernGenerators, WordsWithQAndZ)
+{
+    TempFile file(buildDictionaryImage({"QUIZ", "ZOO", "PIZZA", "A", "I", "ZAP", "SPA", "ZAPS"}, KeypadKind::Modern));
+    Dictionary dict;
+    dict.setPath(file.path());
+    dict.open();
+    const auto make = [&dict](MakeMode mode, const std::string &number) {
+        KeyspellList out;
+        KeyspellMaker().make(mode, dict, number, out);
+        return listOf(out);
+    };
+    EXPECT_EQ(make(MakeMode::AllReal, "7849"), StringList{"QUIZ"});
+    EXPECT_EQ(make(MakeMode::AllReal, "966"), StringList{"ZOO"});
+    EXPECT_EQ(make(MakeMode::AllReal, "9277"), StringList{"ZAPS"});
+    EXPECT_EQ(make(MakeMode::SomeReal, "749920"), StringList{"PIZZA 0"});
+    EXPECT_EQ(make(MakeMode::SomeReal, "9277"), split("ZAPS, ZAP 7"));
+    EXPECT_EQ(make(MakeMode::SomeReal, "77729277"),
+              split("7 SPA ZAPS, 777 A ZAPS, 7772 ZAPS, 7 SPA ZAP 7, 7 SPA 9 A 77, 777 A ZAP 7, 7772 ZAP 7"));
 }
 
 TEST_F(Generators, AppendWithoutEmptyingAndGuardClosedDictionary)
@@ -333,12 +403,17 @@ TEST_F(Generators, TheBestFewAreTheFirstOfTheFullRanking)
     EXPECT_TRUE(ranked(dict, "4355696753", 1).empty());
 }
 
-TEST(BestSomeReal, TheBestFewAreTheFirstOfTheFullRankingInALargerDictionary)
+class BestSomeReal : public ::testing::TestWithParam<KeypadKind> {};
+
+INSTANTIATE_TEST_SUITE_P(Keypads, BestSomeReal, ::testing::Values(KeypadKind::Classic, KeypadKind::Modern),
+                         [](const auto &info) { return info.param == KeypadKind::Modern ? "Modern" : "Classic"; });
+
+TEST_P(BestSomeReal, TheBestFewAreTheFirstOfTheFullRankingInALargerDictionary)
 {
     // Many words share a number here, so results tie on their counts often.
     std::mt19937 random(5);
-    const std::vector<std::string> words = randomWords(random, 1500, 2, 7);
-    TempFile file(buildDictionaryImage(words));
+    const std::vector<std::string> words = randomWords(random, 1500, 2, 7, GetParam());
+    TempFile file(buildDictionaryImage(words, GetParam()));
     Dictionary dict;
     dict.setPath(file.path());
     dict.openInMemory();

@@ -46,14 +46,17 @@ std::vector<std::string> TempFolder::names() const
     return names;
 }
 
-std::vector<std::string> randomWords(std::mt19937 &random, size_t count, int shortest, int longest)
+std::vector<std::string> randomWords(std::mt19937 &random, size_t count, int shortest, int longest,
+                                     keyspell::KeypadKind keypad)
 {
-    std::uniform_int_distribution<int> length(shortest, longest), letter(0, 23);
+    const char *letters = keyspell::keypadLetters(keypad);
+    std::uniform_int_distribution<int> length(shortest, longest),
+        letter(0, static_cast<int>(std::char_traits<char>::length(letters)) - 1);
     std::vector<std::string> words;
     for (size_t i = 0; i < count; ++i) {
         std::string word;
         for (int n = length(random); n > 0; --n)
-            word += keyspell::KeyLetters[letter(random)];
+            word += letters[letter(random)];
         words.push_back(word);
     }
     return words;

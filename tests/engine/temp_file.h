@@ -1,6 +1,8 @@
 #pragma once
 // Small files made for one test and removed after it.
 
+#include "keyletters.h"
+
 #include <cstdint>
 #include <random>
 #include <string>
@@ -33,9 +35,10 @@ private:
     std::string path_;
 };
 
-// `count` random uppercase words of keypad letters, 1 to 10 letters long unless
-// told otherwise; short ones often share a number.
-std::vector<std::string> randomWords(std::mt19937 &random, size_t count, int shortest = 1, int longest = 10);
+// `count` random uppercase words of the keypad's letters, 1 to 10 letters long
+// unless told otherwise; short ones often share a number.
+std::vector<std::string> randomWords(std::mt19937 &random, size_t count, int shortest = 1, int longest = 10,
+                                     keyspell::KeypadKind keypad = keyspell::KeypadKind::Classic);
 
 // A dictionary image from explicit header offsets and section bytes.
 struct ImageBuilder {
