@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR whose prefix nobody may write,
 # then runs the installed programs there as a user would, with a home and a
-# config folder of their own: keyspell-words finds its dictionary unasked, and
+# config folder of their own: keyspell-words finds its dictionaries unasked, and
 # the phone makes keyspells, saves them and closes without an error box,
 # writing its settings into the config folder.
 set -euo pipefail
@@ -29,6 +29,8 @@ run() {
 
 words=$(run "${as_user[@]}" "$prefix/bin/keyspell-words" 2255) || fail "keyspell-words failed"
 grep -qx CALL <<<"$words" || fail "keyspell-words gave: $words"
+words=$(run "${as_user[@]}" "$prefix/bin/keyspell-words" --keypad modern QUIZ) || fail "keyspell-words --keypad modern failed"
+grep -qx QUIZ <<<"$words" || fail "keyspell-words --keypad modern gave: $words"
 
 saved="$work/home/Documents/2255.possible.TXT"
 set +e
