@@ -86,11 +86,11 @@ void PhoneMenus::createMenus()
     windowMenu_ = makeMenu(window_, "windowMenu",
                            {{"windowWhatsThis", "What's This?", whatsThisHint},
                             Separator,
-                            {"modernKeypad", "Modern keypad (Q on 7, Z on 9)",
-                             "Use the keypad of today's phones: 7 = PQRS, 9 = WXYZ"},
-                            Separator,
                             {"windowHelpContents", "Help Contents", contentsHint},
-                            {"windowAbout", "About KeySpell..", aboutHint}});
+                            {"windowAbout", "About KeySpell..", aboutHint},
+                            Separator,
+                            {"modernKeypad", "Modern keypad (Q on 7, Z on 9)",
+                             "Use the keypad of today's phones: 7 = PQRS, 9 = WXYZ"}});
     possibleMenu_ = makeMenu(window_, "possibleMenu",
                              {{"possibleWhatsThis", "What's This?", whatsThisHint},
                               Separator,

@@ -65,7 +65,7 @@ shoot results 409 491
 
 # The About box, from the window's menu on the black frame.
 click 8 200 3
-xdotool key Up; sleep 0.2; xdotool key Return
+xdotool key Up Up; sleep 0.2; xdotool key Return # above the menu's last item, the keypad
 sleep 0.5
 shoot about 500 260
 xdotool key Escape; sleep 0.3

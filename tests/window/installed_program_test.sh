@@ -2,7 +2,7 @@
 # Installs the build into a temporary DESTDIR whose prefix nobody may write,
 # then runs the installed programs there as a user would, with a home and a
 # config folder of their own: the bash completions are in place, keyspell-words
-# finds its dictionary unasked and prefers one in the user's data folder, and
+# finds its dictionaries unasked and prefers one in the user's data folder, and
 # the phone makes keyspells, saves them and closes without an error box,
 # writing its settings into the config folder.
 set -euo pipefail
@@ -34,6 +34,8 @@ done
 
 words=$(run "${as_user[@]}" "$prefix/bin/keyspell-words" 2255) || fail "keyspell-words failed"
 grep -qx CALL <<<"$words" || fail "keyspell-words gave: $words"
+words=$(run "${as_user[@]}" "$prefix/bin/keyspell-words" --keypad modern QUIZ) || fail "keyspell-words --keypad modern failed"
+grep -qx QUIZ <<<"$words" || fail "keyspell-words --keypad modern gave: $words"
 
 # A dictionary of the user's own comes before the package's.
 mine="$work/home/.local/share/keyspell"

@@ -243,8 +243,8 @@ void SettingsHelpTest::menuItemsAndShortcuts()
         return list;
     };
     QCOMPARE(captions(child<QMenu>(phone, "windowMenu")),
-             (QStringList{"What's This?", "-", "Modern keypad (Q on 7, Z on 9)", "-", "Help Contents",
-                          "About KeySpell.."}));
+             (QStringList{"What's This?", "-", "Help Contents", "About KeySpell..", "-",
+                          "Modern keypad (Q on 7, Z on 9)"}));
     QCOMPARE(captions(child<QMenu>(phone, "possibleMenu")), (QStringList{"What's This?", "-", "Help Contents", "About Keyspell...", "-",
                                                       "Save list", "Select keyspell"}));
     QCOMPARE(captions(child<QMenu>(phone, "selectedMenu")), (QStringList{"What's This?", "-", "Help Contents", "About KeySpell..", "-",
