@@ -192,39 +192,31 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
         return lookupInImage(start, count, layout, targetKey, targetTenth, choices);
     ++fileLookups_;
 
-    int64_t lo = 0;
-    int64_t hi = count - 1;
-    int64_t found = -1;
-    while (hi >= lo) {
-        const int64_t mid = (lo + hi) / 2;
-        const Record record = readRecord(start, mid, layout);
-        const int order = compareKeys(record.key, record.tenth, targetKey, targetTenth);
-        if (order < 0) {
+    // The first record not below the target, then every equal one after it:
+    // the search the in-memory image makes too, so that both readers answer
+    // alike even for a damaged file whose records are out of order.
+    const uint64_t target = uint64_t{targetKey} << 8 | targetTenth;
+    const auto sortKeyOf = [](const Record &record) { return uint64_t{record.key} << 8 | record.tenth; };
+    int64_t lo = 0, hi = count;
+    while (lo < hi) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        if (sortKeyOf(readRecord(start, mid, layout)) < target)
             lo = mid + 1;
-        } else if (order > 0) {
-            hi = mid - 1;
-        } else {
-            found = mid;
-            break;
-        }
+        else
+            hi = mid;
     }
-    if (found < 0)
-        return false;
-
-    auto equal = [&](const Record &r) { return r.key == targetKey && r.tenth == targetTenth; };
-    int64_t first = found;
-    while (first > 0 && equal(readRecord(start, first - 1, layout)))
-        --first;
     ChoiceSet seen(layout.indexBytes);
-    for (int64_t j = first; j < count; ++j) {
+    bool found = false;
+    for (int64_t j = lo; j < count; ++j) {
         const Record record = readRecord(start, j, layout);
-        if (!equal(record))
+        if (sortKeyOf(record) != target)
             break;
+        found = true;
         // A damaged file may store a word twice; it is still one word.
         if (seen.insert(record.index))
             choices.push_back(record.index);
     }
-    return true;
+    return found;
 }
 
 bool Dictionary::lookupInImage(int64_t start, int64_t count, const RecordLayout &layout, uint32_t targetKey,
