@@ -42,9 +42,14 @@ constexpr char keyLetter(int digit, int choice, KeypadKind keypad = KeypadKind::
     return keypadLetters(keypad)[keyStarts(keypad)[digit - 2] + choice];
 }
 
-// The position of a letter (either case) on its key, 0 for the first, or -1 for
-// a letter the keypad lacks and for non-letters.
-constexpr int choiceOfLetter(char ch, KeypadKind keypad = KeypadKind::Classic)
+// Where a letter (either case) lies on the keypad: its key's digit and its
+// place on that key, 0 for the first; both -1 for a letter the keypad lacks
+// and for non-letters.
+struct LetterPlace {
+    int digit;
+    int choice;
+};
+constexpr LetterPlace placeOfLetter(char ch, KeypadKind keypad = KeypadKind::Classic)
 {
     if (ch >= 'a' && ch <= 'z')
         ch = static_cast<char>(ch - 'a' + 'A');
@@ -53,23 +58,21 @@ constexpr int choiceOfLetter(char ch, KeypadKind keypad = KeypadKind::Classic)
     for (int digit = 2; digit <= 9; ++digit)
         for (int i = starts[digit - 2]; i < starts[digit - 1]; ++i)
             if (letters[i] == ch)
-                return i - starts[digit - 2];
-    return -1;
+                return {digit, i - starts[digit - 2]};
+    return {-1, -1};
+}
+
+// The position of a letter on its key, or -1 (see placeOfLetter).
+constexpr int choiceOfLetter(char ch, KeypadKind keypad = KeypadKind::Classic)
+{
+    return placeOfLetter(ch, keypad).choice;
 }
 
 // Digit whose key carries the letter (either case), or -1 for non-letters and,
 // on the classic keypad, for Q and Z.
 constexpr int digitOfLetter(char ch, KeypadKind keypad = KeypadKind::Classic)
 {
-    if (ch >= 'a' && ch <= 'z')
-        ch = static_cast<char>(ch - 'a' + 'A');
-    const char *letters = keypadLetters(keypad);
-    const int *starts = keyStarts(keypad);
-    for (int digit = 2; digit <= 9; ++digit)
-        for (int i = starts[digit - 2]; i < starts[digit - 1]; ++i)
-            if (letters[i] == ch)
-                return digit;
-    return -1;
+    return placeOfLetter(ch, keypad).digit;
 }
 
 } // namespace keyspell

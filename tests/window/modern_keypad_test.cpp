@@ -11,14 +11,6 @@ using namespace keyspell::testing;
 
 namespace {
 
-QStringList possible(const PhoneWindow &phone)
-{
-    QStringList list;
-    for (size_t i = 0; i < phone.lists().possibleCount(); ++i)
-        list << phone.lists().possibleAt(i);
-    return list;
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -85,12 +77,12 @@ void ModernKeypadTest::theMenuItemSwitchesKeysTypingAndDictionary()
     fixture.type(QStringLiteral("Quiz"));
     QCOMPARE(numberBox(phone)->text(), QStringLiteral("7849"));
     QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
-    QCOMPARE(possible(phone), QStringList{"QUIZ"});
+    QCOMPARE(possibleKeyspells(phone), QStringList{"QUIZ"});
     fixture.type(QStringLiteral("#"));
     fixture.typeKey(Qt::Key_Escape);
     fixture.type(QStringLiteral("9"));
     QTest::mouseClick(button(phone, "justLettersButton"), Qt::LeftButton);
-    QCOMPARE(possible(phone), (QStringList{"W", "X", "Y", "Z"}));
+    QCOMPARE(possibleKeyspells(phone), (QStringList{"W", "X", "Y", "Z"}));
     fixture.type(QStringLiteral("#"));
 
     action(phone, "modernKeypad")->trigger();
@@ -99,7 +91,7 @@ void ModernKeypadTest::theMenuItemSwitchesKeysTypingAndDictionary()
     fixture.typeKey(Qt::Key_Escape);
     fixture.type(QStringLiteral("2255"));
     QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
-    QCOMPARE(possible(phone), (QStringList{"BALL", "CALL", "A ALL"})); // the classic dictionary again
+    QCOMPARE(possibleKeyspells(phone), (QStringList{"BALL", "CALL", "A ALL"})); // the classic dictionary again
     QVERIFY(fixture.dialogs().errors.isEmpty());
 }
 

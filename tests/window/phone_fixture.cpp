@@ -54,6 +54,14 @@ void PhoneFixture::typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(focus ? focus : phone_.get(), key, modifiers);
 }
 
+QStringList possibleKeyspells(const PhoneWindow &phone)
+{
+    QStringList list;
+    for (size_t i = 0; i < phone.lists().possibleCount(); ++i)
+        list << phone.lists().possibleAt(i);
+    return list;
+}
+
 QList<SpeedButton *> keyButtons(const QWidget &phone)
 {
     QList<SpeedButton *> keys;

@@ -130,6 +130,8 @@ inline DrawGrid *grid(const QWidget &phone) { return child<DrawGrid>(phone, "pos
 inline QListWidget *selectedList(const QWidget &phone) { return child<QListWidget>(phone, "selectedList"); }
 inline QLineEdit *numberBox(const QWidget &phone) { return child<QLineEdit>(phone, "numberBox"); }
 inline QPlainTextEdit *hintsBox(const QWidget &phone) { return child<QPlainTextEdit>(phone, "hintsBox"); }
+// The keyspells the possible list holds, in order.
+QStringList possibleKeyspells(const PhoneWindow &phone);
 // The eighteen keys and buttons in the order their help contexts are looked
 // for: the digits 0-9, then Clear, Delete, *, #, the three modes and the tones.
 QList<SpeedButton *> keyButtons(const QWidget &phone);

@@ -18,14 +18,6 @@ using namespace keyspell::testing;
 
 namespace {
 
-QStringList possible(const PhoneWindow &phone)
-{
-    QStringList list;
-    for (size_t i = 0; i < phone.lists().possibleCount(); ++i)
-        list << phone.lists().possibleAt(i);
-    return list;
-}
-
 // Whether any file descriptor of this process refers to `path`.
 bool isOpenByThisProcess(const QString &path)
 {
@@ -78,7 +70,7 @@ void ResultListsTest::makesKeyspellsByButtonAndShortcut()
     QCOMPARE(phone.lists().mode(), MakeMode::SomeReal);
     QVERIFY2(fixture.dialogs().errors.isEmpty(), qPrintable(fixture.dialogs().errors.join(QLatin1Char('|'))));
     QCOMPARE(phone.lists().state(), ListState::Results);
-    QCOMPARE(possible(phone), QStringLiteral("GONE,GOOD,HOME,HOOD,I ONE,GO ME,GO OF,IN ME,IN OF,I 6 ME,I 6 OF,I NO 3,"
+    QCOMPARE(possibleKeyspells(phone), QStringLiteral("GONE,GOOD,HOME,HOOD,I ONE,GO ME,GO OF,IN ME,IN OF,I 6 ME,I 6 OF,I NO 3,"
                                              "I ON 3")
                                   .split(QLatin1Char(',')));
     QCOMPARE(grid(phone)->rowCount(), 13);
@@ -87,10 +79,10 @@ void ResultListsTest::makesKeyspellsByButtonAndShortcut()
 
     fixture.typeKey(Qt::Key_A, Qt::AltModifier);
     QCOMPARE(phone.lists().mode(), MakeMode::AllReal);
-    QCOMPARE(possible(phone).size(), 9);
+    QCOMPARE(possibleKeyspells(phone).size(), 9);
     fixture.typeKey(Qt::Key_J, Qt::AltModifier);
     QCOMPARE(phone.lists().mode(), MakeMode::JustLetters);
-    QCOMPARE(possible(phone).size(), 81);
+    QCOMPARE(possibleKeyspells(phone).size(), 81);
     QCOMPARE(grid(phone)->rowCount(), 81);
     QCOMPARE(phone.keypad().number(), QStringLiteral("4663")); // the shortcuts type nothing
 }
@@ -133,7 +125,7 @@ void ResultListsTest::missingDictionaryShowsTheErrorAndStaysWorking()
     QVERIFY(QFile::rename(fixture.path(QStringLiteral("away.dat")), fixture.path(QStringLiteral("KEYSPELL.DAT"))));
     QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
     QCOMPARE(phone.lists().state(), ListState::Results);
-    QCOMPARE(possible(phone), (QStringList{"BALL", "CALL", "A ALL"}));
+    QCOMPARE(possibleKeyspells(phone), (QStringList{"BALL", "CALL", "A ALL"}));
 
     // A file cut short in its records is no dictionary: the same error box,
     // and the window carries on.
