@@ -51,6 +51,35 @@ private:
     std::vector<bool> bitmap_;
 };
 
+// The choice indexes of the run of records whose sort key is `target`, each
+// once: the first record not below the target, then every equal one after it.
+// The file and the in-memory image are searched alike, so that both answer
+// alike even for a damaged file whose records are out of order.
+template <class RecordAt>
+bool findRun(int64_t count, uint64_t target, int indexBytes, RecordAt recordAt, std::vector<uint32_t> &choices)
+{
+    int64_t lo = 0, hi = count;
+    while (lo < hi) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        if (recordAt(mid).sortKey < target)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    ChoiceSet seen(indexBytes);
+    bool found = false;
+    for (int64_t j = lo; j < count; ++j) {
+        const auto record = recordAt(j);
+        if (record.sortKey != target)
+            break;
+        found = true;
+        // A damaged file may store a word twice; it is still one word.
+        if (seen.insert(record.index))
+            choices.push_back(record.index);
+    }
+    return found;
+}
+
 } // namespace
 
 Dictionary::~Dictionary() { close(); }
@@ -114,12 +143,6 @@ void Dictionary::readExactly(void *buffer, int64_t size, int64_t offset) const
     // it fails like the seek it stands for.
     if (offset < 0)
         throw InOutError::fromErrno(EINVAL);
-    if (inMemory_) {
-        if (offset + size > static_cast<int64_t>(image_.size() - ImagePadding))
-            throw InOutError("Read beyond end of file");
-        std::memcpy(buffer, image_.data() + offset, static_cast<size_t>(size));
-        return;
-    }
     auto *out = static_cast<unsigned char *>(buffer);
     while (size > 0) {
         const ssize_t got = ::pread(fd_, out, static_cast<size_t>(size), static_cast<off_t>(offset));
@@ -138,21 +161,52 @@ void Dictionary::readExactly(void *buffer, int64_t size, int64_t offset) const
 
 Dictionary::Record Dictionary::readRecord(int64_t sectionStart, int64_t j, const RecordLayout &layout) const
 {
-    const int64_t offset = sectionStart + j * layout.size;
-    unsigned char copy[8];
-    const unsigned char *bytes = copy;
-    // In memory the record is read where it lies; the header check keeps every
-    // record of a section inside the image.
-    if (inMemory_ && offset >= 0 && offset + layout.size <= static_cast<int64_t>(image_.size() - ImagePadding))
-        bytes = image_.data() + offset;
-    else
-        readExactly(copy, layout.size, offset);
-    Record record;
-    record.key = littleEndian(bytes, layout.keyBytes);
-    record.tenth = layout.tenthBytes ? bytes[layout.keyBytes] : 0;
-    record.index = littleEndian(bytes + layout.keyBytes + layout.tenthBytes, layout.indexBytes);
-    return record;
+    unsigned char bytes[8];
+    readExactly(bytes, layout.size, sectionStart + j * layout.size);
+    const uint32_t key = littleEndian(bytes, layout.keyBytes);
+    const uint32_t tenth = layout.tenthBytes ? bytes[layout.keyBytes] : 0;
+    return {sortKeyOf(key, tenth), littleEndian(bytes + layout.keyBytes + layout.tenthBytes, layout.indexBytes)};
 }
+
+namespace {
+
+// The records of one section of the image in memory, each read with one 8-byte
+// load (the image is padded for the last one); the fields' places are worked
+// out once for the whole search.
+class ImageRecords {
+public:
+    ImageRecords(const unsigned char *section, const RecordLayout &layout)
+        : section_(section), size_(layout.size), keyBits_(8 * layout.keyBytes),
+          keyMask_((uint64_t{1} << keyBits_) - 1), tenthMask_(layout.tenthBytes ? 0xFF : 0),
+          indexShift_(keyBits_ + 8 * layout.tenthBytes), indexMask_((uint64_t{1} << (8 * layout.indexBytes)) - 1)
+    {
+    }
+
+    template <class Record>
+    Record at(int64_t j) const
+    {
+        const unsigned char *at = section_ + j * size_;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        uint64_t bytes;
+        std::memcpy(&bytes, at, sizeof bytes);
+#else
+        const uint64_t bytes = uint64_t{littleEndian(at, 4)} | uint64_t{littleEndian(at + 4, 4)} << 32;
+#endif
+        const uint64_t key = bytes & keyMask_;
+        const uint64_t tenth = bytes >> keyBits_ & tenthMask_;
+        return {key << 8 | tenth, static_cast<uint32_t>(bytes >> indexShift_ & indexMask_)};
+    }
+
+private:
+    const unsigned char *section_;
+    int64_t size_;
+    int keyBits_;
+    uint64_t keyMask_, tenthMask_;
+    int indexShift_;
+    uint64_t indexMask_;
+};
+
+} // namespace
 
 bool Dictionary::lookupNumber(const std::string &digits, StringList &words)
 {
@@ -188,83 +242,15 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
     const int64_t start = header_[k - 1];
     const int64_t end = header_[k];
     const int64_t count = end > start ? (end - start) / layout.size : 0;
-    if (inMemory_)
-        return lookupInImage(start, count, layout, targetKey, targetTenth, choices);
+    const uint64_t target = sortKeyOf(targetKey, targetTenth);
+    if (inMemory_) {
+        const ImageRecords records(image_.data() + start, layout);
+        return findRun(count, target, layout.indexBytes, [&records](int64_t j) { return records.at<Record>(j); },
+                       choices);
+    }
     ++fileLookups_;
-
-    // The first record not below the target, then every equal one after it:
-    // the search the in-memory image makes too, so that both readers answer
-    // alike even for a damaged file whose records are out of order.
-    const uint64_t target = uint64_t{targetKey} << 8 | targetTenth;
-    const auto sortKeyOf = [](const Record &record) { return uint64_t{record.key} << 8 | record.tenth; };
-    int64_t lo = 0, hi = count;
-    while (lo < hi) {
-        const int64_t mid = lo + (hi - lo) / 2;
-        if (sortKeyOf(readRecord(start, mid, layout)) < target)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    ChoiceSet seen(layout.indexBytes);
-    bool found = false;
-    for (int64_t j = lo; j < count; ++j) {
-        const Record record = readRecord(start, j, layout);
-        if (sortKeyOf(record) != target)
-            break;
-        found = true;
-        // A damaged file may store a word twice; it is still one word.
-        if (seen.insert(record.index))
-            choices.push_back(record.index);
-    }
-    return found;
-}
-
-bool Dictionary::lookupInImage(int64_t start, int64_t count, const RecordLayout &layout, uint32_t targetKey,
-                               uint32_t targetTenth, std::vector<uint32_t> &choices) const
-{
-    // Each record's key and tenth digit read as one number, straight from the
-    // image: the records of a section are sorted by it.
-    const unsigned char *base = image_.data() + start;
-    const int keyBits = 8 * layout.keyBytes;
-    const uint64_t keyMask = (uint64_t{1} << keyBits) - 1;
-    const uint64_t sortMask = (uint64_t{1} << (keyBits + 8 * layout.tenthBytes)) - 1;
-    const auto bytesAt = [&](int64_t j) {
-        const unsigned char *at = base + j * layout.size;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        uint64_t value;
-        std::memcpy(&value, at, sizeof value);
-        return value;
-#else
-        return uint64_t{littleEndian(at, 4)} | uint64_t{littleEndian(at + 4, 4)} << 32;
-#endif
-    };
-    const auto sortKeyOf = [&](uint64_t bytes) {
-        const uint64_t record = bytes & sortMask;
-        return (record & keyMask) << 8 | record >> keyBits; // key, then the tenth digit
-    };
-    const uint64_t target = uint64_t{targetKey} << 8 | targetTenth;
-    int64_t lo = 0, hi = count; // the first record not below the target lies in [lo, hi]
-    while (lo < hi) {
-        const int64_t mid = lo + (hi - lo) / 2;
-        if (sortKeyOf(bytesAt(mid)) < target)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    const int indexShift = 8 * (layout.keyBytes + layout.tenthBytes);
-    const uint64_t indexMask = (uint64_t{1} << (8 * layout.indexBytes)) - 1;
-    ChoiceSet seen(layout.indexBytes);
-    bool found = false;
-    for (int64_t j = lo; j < count; ++j) {
-        const uint64_t bytes = bytesAt(j);
-        if (sortKeyOf(bytes) != target)
-            break;
-        found = true;
-        const auto index = static_cast<uint32_t>(bytes >> indexShift & indexMask);
-        if (seen.insert(index))
-            choices.push_back(index);
-    }
-    return found;
+    return findRun(count, target, layout.indexBytes, [&](int64_t j) { return readRecord(start, j, layout); },
+                   choices);
 }
 
 std::string Dictionary::decodeCombination(uint32_t index, std::string_view digits, KeypadKind keypad)

@@ -114,15 +114,16 @@ public:
     static int compareKeys(uint32_t key, uint32_t tenth, uint32_t targetKey, uint32_t targetTenth);
 
 private:
+    // A record as a lookup sees it: its key and tenth digit as one number, the
+    // order of a section, and its choice index.
     struct Record {
-        uint32_t key;
-        uint32_t tenth;
+        uint64_t sortKey;
         uint32_t index;
     };
+    static uint64_t sortKeyOf(uint64_t key, uint64_t tenth) { return key << 8 | tenth; }
+    // Record j of the section at `sectionStart`, read from the file.
     Record readRecord(int64_t sectionStart, int64_t j, const RecordLayout &layout) const;
     void readExactly(void *buffer, int64_t size, int64_t offset) const;
-    bool lookupInImage(int64_t start, int64_t count, const RecordLayout &layout, uint32_t targetKey,
-                       uint32_t targetTenth, std::vector<uint32_t> &choices) const;
 
     std::string path_;
     int fd_ = -1;
