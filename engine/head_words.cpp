@@ -1,5 +1,6 @@
 #include "head_words.h"
 
+#include "keyletters.h"
 #include "ranked_keyspells.h"
 
 #include <cstring>
@@ -64,20 +65,12 @@ const std::vector<uint64_t> &HeadWords::places(size_t pos, size_t length)
         head.places.clear();
         const KeypadKind keypad = dict_->keypad();
         const int bits = RankedKeyspells::placeBits(keypad);
-        if (keypad == KeypadKind::Classic) {
-            for (uint32_t choice : head.same->choices) {
-                uint64_t places = 0;
-                for (size_t j = 0; j < length; ++j, choice /= 3)
-                    places |= RankedKeyspells::placeField(pos + j, j == 0, 1 + choice % 3);
-                head.places.push_back(places);
-            }
-        } else {
-            for (uint32_t choice : head.same->choices) {
-                uint64_t places = 0;
-                for (size_t j = 0; j < length; ++j, choice /= 4)
-                    places |= RankedKeyspells::placeField(pos + j, j == 0, 1 + choice % 4, bits);
-                head.places.push_back(places);
-            }
+        const auto base = static_cast<uint32_t>(choiceBase(keypad));
+        for (uint32_t choice : head.same->choices) {
+            uint64_t places = 0;
+            for (size_t j = 0; j < length; ++j, choice /= base)
+                places |= RankedKeyspells::placeField(pos + j, j == 0, 1 + choice % base, bits);
+            head.places.push_back(places);
         }
     }
     return head.places;

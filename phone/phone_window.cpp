@@ -92,9 +92,7 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     move(placeWindow(settings.left, settings.top, size(), desktopScreens()));
     keypad_->setTonesOn(settings.tonesOn);
     keypadAtStart_ = settings.keypad;
-    keypad_->setKind(settings.keypad);
-    lists_->setKeypad(settings.keypad, settings.keypad == KeypadKind::Modern ? services_.files.modernDictionaryPath
-                                                                             : services_.files.dictionaryPath);
+    useKeypad(settings.keypad);
     menus_->showKeypad();
     connect(menus_, &PhoneMenus::keypadRequested, this,
             [this](KeypadKind keypad) { runGuarded([this, keypad] { setKeypad(keypad); }); });
@@ -199,6 +197,11 @@ void PhoneWindow::setKeypad(KeypadKind keypad)
         if (listsOpen_)
             return; // the save question was cancelled
     }
+    useKeypad(keypad);
+}
+
+void PhoneWindow::useKeypad(KeypadKind keypad)
+{
     keypad_->setKind(keypad);
     lists_->setKeypad(keypad, keypad == KeypadKind::Modern ? services_.files.modernDictionaryPath
                                                            : services_.files.dictionaryPath);

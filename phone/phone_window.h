@@ -76,6 +76,8 @@ protected:
 
 private:
     void createTitle();
+    // The keys' letters and the dictionary of a keypad, without asking anything.
+    void useKeypad(KeypadKind keypad);
     void setShape(const QRegion &region);
     void setTitleColors(bool active);
     void titlePressed(QMouseEvent *event);
