@@ -275,7 +275,7 @@ void Keypad::paste(const QString &text)
 {
     const QString pasted = text.trimmed();
     std::string digits, error;
-    const bool isNumber = parsePhoneNumber(pasted.toStdString(), digits, error);
+    const bool isNumber = parsePhoneNumber(pasted.toStdString(), digits, error, kind_);
     const int total = number().size() + static_cast<int>(digits.size());
     // A number too long is never cut: the user is told, and the number stays.
     if (digits.size() > static_cast<size_t>(numberBox_->maxLength()))

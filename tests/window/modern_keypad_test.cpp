@@ -3,6 +3,7 @@
 
 #include "phone_fixture.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QTest>
 
@@ -75,6 +76,11 @@ void ModernKeypadTest::theMenuItemSwitchesKeysTypingAndDictionary()
     QCOMPARE(sevenAndNine(phone), ModernKeys);
     QVERIFY(menuShowsModern(phone));
     fixture.type(QStringLiteral("Quiz"));
+    QCOMPARE(numberBox(phone)->text(), QStringLiteral("7849"));
+    // Pasted as it is typed: Q and Z dial here too.
+    fixture.typeKey(Qt::Key_Escape);
+    QGuiApplication::clipboard()->setText(QStringLiteral("qu-iz"));
+    fixture.typeKey(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(numberBox(phone)->text(), QStringLiteral("7849"));
     QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
     QCOMPARE(possibleKeyspells(phone), QStringList{"QUIZ"});
