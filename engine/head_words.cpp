@@ -39,11 +39,6 @@ HeadWords::Head &HeadWords::lookedUp(size_t pos, size_t length)
     return head;
 }
 
-const std::vector<uint32_t> &HeadWords::choices(size_t pos, size_t length)
-{
-    return lookedUp(pos, length).same->choices;
-}
-
 const StringList &HeadWords::words(size_t pos, size_t length)
 {
     Head &head = lookedUp(pos, length);

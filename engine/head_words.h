@@ -17,9 +17,7 @@ class HeadWords {
 public:
     void reset(Dictionary &dict, std::string_view number);
 
-    // The choice indexes of the words on the digits [pos, pos + length).
-    const std::vector<uint32_t> &choices(size_t pos, size_t length);
-    // The same words as text.
+    // The words on the digits [pos, pos + length) as text.
     const StringList &words(size_t pos, size_t length);
     // The same words as ranking places (see ranked_keyspells.h): the fields of
     // the positions the word covers, its first one marked as a piece's start.

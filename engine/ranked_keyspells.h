@@ -40,12 +40,8 @@ public:
     // Takes a result by its key, for a generator that makes keys as it goes.
     bool takeKey(uint64_t key);
     // The key of a result from its pieces: the places of all its positions
-    // (placeField), its longest word and its count of letters.
-    uint64_t keyOfPieces(uint64_t places, int longest, int letters) const
-    {
-        return placeBits_ == 3 ? keyOfPieces<3>(places, longest, letters) : keyOfPieces<4>(places, longest, letters);
-    }
-    // The same for a generator that knows the keypad's place width, `Bits`.
+    // (placeField, `Bits` wide: the keypad's placeBits), its longest word and
+    // its count of letters.
     template <int Bits>
     uint64_t keyOfPieces(uint64_t places, int longest, int letters) const
     {
