@@ -159,20 +159,39 @@ TEST(NumberInput, QAndZDialSevenAndNineOnTheModernKeypad)
     EXPECT_NE(error.find("no Q and no Z"), std::string::npos) << error;
 }
 
+namespace {
+
+// One byte of a sound dictionary changed, and the fault check must name.
+struct FaultCase {
+    const char *what;
+    size_t at;
+    unsigned char value;
+    const char *fault; // "" when the file stays sound
+};
+
+void expectFaults(const std::vector<unsigned char> &sound, std::initializer_list<FaultCase> cases)
+{
+    for (const FaultCase &c : cases) {
+        std::vector<unsigned char> image = sound;
+        image[c.at] = c.value;
+        const std::string fault = findDictionaryFault(image);
+        if (*c.fault == '\0')
+            EXPECT_EQ(fault, "") << c.what;
+        else
+            EXPECT_NE(fault.find(c.fault), std::string::npos) << c.what << ": " << fault;
+    }
+}
+
+} // namespace
+
 TEST(DictionaryCheck, FindsTheFirstFault)
 {
     const std::vector<unsigned char> sound = buildDictionaryImage({"CALL", "BALL", "HELLO", "BASKETBALL"});
     EXPECT_EQ(findDictionaryFault(sound), "");
 
-    struct Case {
-        const char *what;
-        size_t at;
-        unsigned char value;
-        const char *fault;
-    };
     // Section 4 (BALL and CALL, 3-byte records) starts at byte 44, section 5 at
     // 50, section 10 (BASKETBALL: key, tenth digit, index) at 54.
-    const Case cases[] = {
+    expectFaults(sound, {
         {"key out of order", 44, 0xD0, "out of order"},
         {"choice index too large", 46, 81, "choice index 81"},
         {"digit without letters", 44, 0x9D, "0 or 1"}, // key 0x089D = 2205
@@ -182,13 +201,7 @@ TEST(DictionaryCheck, FindsTheFirstFault)
         {"part of a record", 16, 49, "not a whole number of 3-byte records"},
         {"tenth digit that is no digit", 58, 15, "tenth digit 15 is not a digit"}, // read as 5, it looked sound
         {"word stored twice", 49, 73, "2255 stores the word BALL again"}, // CALL's index made BALL's
-    };
-    for (const Case &c : cases) {
-        std::vector<unsigned char> image = sound;
-        image[c.at] = c.value;
-        EXPECT_NE(findDictionaryFault(image).find(c.fault), std::string::npos)
-            << c.what << ": " << findDictionaryFault(image);
-    }
+    });
     EXPECT_NE(findDictionaryFault({1, 2, 3}).find("shorter"), std::string::npos);
 }
 
@@ -199,29 +212,14 @@ TEST(DictionaryCheck, FindsTheFirstFaultOfAModernDictionary)
     const std::vector<unsigned char> sound = buildDictionaryImage({"QUIZ", "CALL", "ZOO"}, KeypadKind::Modern);
     ASSERT_EQ(sound.size(), 69u);
     EXPECT_EQ(findDictionaryFault(sound), "");
-    struct Case {
-        const char *what;
-        size_t at;
-        unsigned char value;
-        const char *fault;
-    };
-    const Case cases[] = {
+    expectFaults(sound, {
         {"choice index too large", 62, 64, "choice index 64 is not below 4^3 = 64"},
         {"a fourth letter on a key of three", 65, 163, "picks letter 4 of key 2, which has 3"},
         {"a fourth letter on 7 and 9 is sound", 68, 229 + 2, ""}, // SUIZ
         {"H1 as a classic file has it", 16, 44, "H1 = 44, not right after the 60-byte header"},
         {"records of the classic size", 28, 64, "not a whole number of 3-byte records"},
         {"no magic: read as a classic file", 0, 'X', "not right after the 44-byte header"},
-    };
-    for (const Case &c : cases) {
-        std::vector<unsigned char> image = sound;
-        image[c.at] = c.value;
-        const std::string fault = findDictionaryFault(image);
-        if (*c.fault == '\0')
-            EXPECT_EQ(fault, "") << c.what;
-        else
-            EXPECT_NE(fault.find(c.fault), std::string::npos) << c.what << ": " << fault;
-    }
+    });
     const std::vector<unsigned char> cut(sound.begin(), sound.begin() + 50);
     EXPECT_EQ(findDictionaryFault(cut), "the file is shorter than its 60-byte header");
 
