@@ -7,9 +7,10 @@
 #include <QString>
 
 class QWidget;
-class QTextBrowser;
 
 namespace keyspell {
+
+class HelpBrowser;
 
 class HelpSystem {
 public:
@@ -35,11 +36,12 @@ public:
 
 private:
     bool load();
+    void showTopicInViewer(int context);
 
     QString path_;
     HelpFile file_;
     QPointer<QWidget> viewer_;
-    QPointer<QTextBrowser> viewerText_;
+    QPointer<HelpBrowser> viewerText_;
     QPointer<QWidget> popup_;
 };
 
