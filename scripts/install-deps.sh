@@ -12,6 +12,7 @@ run=(
   wamerican                                  # the word list of the program's dictionary
   qt6-base-dev qt6-qpa-plugins fonts-liberation
   libpulse-dev                               # the key tones
+  libacl1-dev libattr1-dev                   # a replaced file keeps its ACL and extended attributes
   libcli11-dev help2man                      # the tools' options and their manual pages
 )
 test=(
