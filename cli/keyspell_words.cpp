@@ -126,6 +126,7 @@ public:
             try {
                 status = reader.next(line);
             } catch (const InOutError &e) {
+                out_.flush(); // what was made before the fault is kept, and comes first
                 fail(Program, std::string("cannot read standard input: ") + e.what());
                 return false;
             }
@@ -133,6 +134,7 @@ public:
             if (status == LineReader::End)
                 return true;
             if (status == LineReader::Binary) {
+                out_.flush();
                 fail(Program, where + " holds a NUL byte: standard input is not text");
                 return false;
             }
@@ -195,6 +197,7 @@ int run(const Options &options)
                 return ExitError;
         }
     } catch (const InOutError &e) {
+        out.flush();
         return fail(Program, dictPath + ": " + e.what());
     }
     if (!out.flush())
