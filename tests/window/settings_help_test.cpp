@@ -56,6 +56,7 @@ private slots:
     void hintsFollowTheMouse();
     void menuItemsAndShortcuts();
     void menuItemHintsWhileTheMenuIsOpen();
+    void menuHintsOverGreyedItemsAndSeparators();
     void helpWindowsAndAMissingHelpFile();
     void aboutBoxLinesAndPlace();
     void closingChangesOnlyTheThreeValues();
@@ -274,6 +275,34 @@ void SettingsHelpTest::menuItemHintsWhileTheMenuIsOpen()
     QApplication::sendEvent(&phone, &click);
     QCOMPARE(fixture.help.requests, QList<int>{0});
     QCOMPARE(phone.menus().whatsThisContext(), 0);
+}
+
+void SettingsHelpTest::menuHintsOverGreyedItemsAndSeparators()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    auto *menu = child<QMenu>(phone, "possibleMenu");
+    QStringList hints;
+    const auto moveOver = [&](QAction *item) {
+        const QPoint at = menu->actionGeometry(item).center();
+        QMouseEvent move(QEvent::MouseMove, at, menu->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(menu, &move);
+        hints << hintsBox(phone)->toPlainText();
+    };
+    QTimer::singleShot(0, &phone, [&] {
+        const QList<QAction *> items = menu->actions();
+        moveOver(action(phone, "possibleHelpContents"));
+        moveOver(action(phone, "savePossible")); // greyed: no keyspells yet
+        moveOver(items.at(1));                   // the separator after "What's This?"
+        moveOver(action(phone, "selectKeyspell"));
+        menu->close();
+    });
+    phone.menus().popUpPossibleMenu(phone.mapToGlobal(QPoint(200, 100)));
+    QVERIFY(!action(phone, "savePossible")->isEnabled());
+    QCOMPARE(hints, (QStringList{QStringLiteral("View the full help system"),
+                                 QStringLiteral("Save the list of keyspells to a text file"),
+                                 QStringLiteral("Right-click for help"),
+                                 QStringLiteral("Copy the highlighted line to the list below")}));
 }
 
 void SettingsHelpTest::helpWindowsAndAMissingHelpFile()
