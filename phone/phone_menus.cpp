@@ -65,10 +65,19 @@ PhoneMenus::PhoneMenus(QWidget *window, Keypad &keypad, ResultLists &lists, Hint
     for (QLabel *label : {lists_.possibleLabel(), lists_.selectedLabel()})
         connect(label, &QWidget::customContextMenuRequested, this,
                 [this, label](const QPoint &at) { popUpWindowMenu(label, label->mapToGlobal(at)); });
-    connect(lists_.possibleList(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { popUpPossibleMenu(lists_.possibleList()->mapToGlobal(at)); });
-    connect(lists_.selectedList(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { popUpSelectedMenu(lists_.selectedList()->mapToGlobal(at)); });
+    // The Menu key reaches a folded list too, which keeps the focus: the window's menu then.
+    connect(lists_.possibleList(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (lists_.listsOpen())
+            popUpPossibleMenu(lists_.possibleList()->mapToGlobal(at));
+        else
+            popUpWindowMenuAtNumberBox();
+    });
+    connect(lists_.selectedList(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (lists_.listsOpen())
+            popUpSelectedMenu(lists_.selectedList()->mapToGlobal(at));
+        else
+            popUpWindowMenuAtNumberBox();
+    });
     qApp->installEventFilter(this);
 }
 
@@ -137,9 +146,16 @@ void PhoneMenus::createMenus()
         emit keypadRequested(keypad_.kind() == KeypadKind::Modern ? KeypadKind::Classic : KeypadKind::Modern);
         showKeypad();
     });
-    handle(savePossible_, [this] { lists_.savePossible(keypad_.number()); });
+    // F2 on a folded list is taken and does nothing: the list is not there to save.
+    handle(savePossible_, [this] {
+        if (lists_.listsOpen())
+            lists_.savePossible(keypad_.number());
+    });
     handle(selectKeyspell_, [this] { lists_.addCurrentToSelected(); });
-    handle(saveSelected_, [this] { lists_.saveSelected(keypad_.number()); });
+    handle(saveSelected_, [this] {
+        if (lists_.listsOpen())
+            lists_.saveSelected(keypad_.number());
+    });
     handle(clearSelected_, [this] { lists_.clearSelected(); });
 }
 
@@ -154,6 +170,12 @@ void PhoneMenus::popUpWindowMenu(QWidget *component, const QPoint &globalPos)
 {
     runGuarded([&] { prepareWindowMenu(component); });
     popUp(windowMenu_, globalPos);
+}
+
+void PhoneMenus::popUpWindowMenuAtNumberBox()
+{
+    QWidget *box = keypad_.numberBox();
+    popUpWindowMenu(window_, box->mapToGlobal(box->rect().bottomLeft()));
 }
 
 void PhoneMenus::popUpPossibleMenu(const QPoint &globalPos)

@@ -35,6 +35,7 @@ public:
     // click on its background, a key or a disabled control) or a label.
     void popUpWindowMenu(QWidget *component, const QPoint &globalPos);
     // Opens a list's own menu.
+    void popUpWindowMenuAtNumberBox();
     void popUpPossibleMenu(const QPoint &globalPos);
     void popUpSelectedMenu(const QPoint &globalPos);
 

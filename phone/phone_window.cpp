@@ -349,9 +349,10 @@ bool PhoneWindow::previewEditingKey(QKeyEvent *event)
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->matches(QKeySequence::Copy)) {
-        const QString keyspell = lists_->currentKeyspell();
-        if (!keyspell.isEmpty())
-            QGuiApplication::clipboard()->setText(keyspell);
+        // Folded, the lists are not there: what shows is the number.
+        const QString text = listsOpen_ ? lists_->currentKeyspell() : keypad_->number();
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
         return true;
     }
     if (event->matches(QKeySequence::Paste) || (key == Qt::Key_Insert && modifiers == Qt::ShiftModifier)) {
@@ -383,7 +384,7 @@ void PhoneWindow::popUpMenuOfFocus()
         const QRect item = list->currentItem() ? list->visualItemRect(list->currentItem()) : QRect();
         menus_->popUpSelectedMenu(list->viewport()->mapToGlobal(item.bottomLeft()));
     } else {
-        menus_->popUpWindowMenu(this, keypad_->numberBox()->mapToGlobal(keypad_->numberBox()->rect().bottomLeft()));
+        menus_->popUpWindowMenuAtNumberBox();
     }
 }
 

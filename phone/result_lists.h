@@ -56,6 +56,8 @@ public:
     // Whether the lists are open, which Enter on the grid and saving the
     // selected list need.
     void setListsOpen(bool open) { listsOpen_ = open; }
+    // Folded away, the lists still hold the focus but take no keys.
+    bool listsOpen() const { return listsOpen_; }
 
     // Whether the selected list takes a drop from `source`: a row of the grid with results.
     bool acceptsDrop(QObject *source) const;
