@@ -1,13 +1,13 @@
 #include "phone_settings.h"
 
+#include "file_paths.h"
 #include "file_replace.h"
+#include "folders.h"
 #include "inout_error.h"
 #include "ini_text.h"
 #include "settings_values.h"
 #include "small_file.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace keyspell {
 
@@ -26,11 +26,12 @@ constexpr size_t MaxSettingsBytes = 1 << 20;
 
 } // namespace
 
-PhoneSettings PhoneSettings::read(const QString &path)
+PhoneSettings PhoneSettings::read(const std::string &path)
 {
     IniText ini;
     try {
-        ini = IniText(readSmallFile(path.toStdString(), MaxSettingsBytes).value_or(std::string()));
+        if (!path.empty())
+            ini = IniText(readSmallFile(path, MaxSettingsBytes).value_or(std::string()));
     } catch (const InOutError &) {
     }
     PhoneSettings settings;
@@ -43,14 +44,18 @@ PhoneSettings PhoneSettings::read(const QString &path)
     return settings;
 }
 
-void PhoneSettings::write(const QString &where) const
+void PhoneSettings::write(const std::string &path) const
 {
-    const std::string path = where.toStdString();
+    if (path.empty())
+        throw InOutError("The settings cannot be saved: no home folder is known (HOME is not set)");
     const auto unableToWrite = [&path](const InOutError &e) {
         return InOutError("Unable to write to " + path + ": " + e.what());
     };
-    // Only a regular file (or a symlink to one) is replaced: a FIFO or a device is left alone.
+    // Only a regular file (or a symlink to one) is replaced: a FIFO or a device is
+    // left alone. A missing folder is made, the user's own, as the desktop's
+    // rules for settings want it.
     try {
+        makeFolders(folderOfPath(path), 0700);
         replacementTarget(path);
     } catch (const InOutError &e) {
         throw unableToWrite(e);
@@ -70,7 +75,6 @@ void PhoneSettings::write(const QString &where) const
 
     // Written whole and synced before it replaces the old file, or not at all.
     try {
-        QDir().mkpath(QFileInfo(where).path());
         replaceFile(path, ini.bytes().data(), ini.bytes().size());
     } catch (const InOutError &e) {
         throw unableToWrite(e);

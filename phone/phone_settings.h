@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace keyspell {
 
@@ -21,11 +22,12 @@ struct PhoneSettings {
     bool keypadChanged = false;
 
     // Reads the file; one that is missing or cannot be read gives the defaults.
-    static PhoneSettings read(const QString &path);
+    static PhoneSettings read(const std::string &path);
     // Writes the values into the file, which is replaced whole or not at all.
     // Throws InOutError, "Unable to write to PATH: why" (or "Unable to read"
     // when the old file cannot be read, which is then left as it is).
-    void write(const QString &path) const;
+    // An empty path is nowhere to write: said so, with nothing written.
+    void write(const std::string &path) const;
 };
 
 } // namespace keyspell

@@ -1,5 +1,7 @@
 #include "result_lists.h"
 
+#include "file_paths.h"
+
 #include "application.h"
 #include "draw_grid.h"
 #include "file_replace.h"
@@ -76,10 +78,10 @@ protected:
 
 } // namespace
 
-ResultLists::ResultLists(QWidget *window, const QString &dictionaryPath, const QString &saveFolder)
+ResultLists::ResultLists(QWidget *window, const std::string &dictionaryPath, const QString &saveFolder)
     : QObject(window), saveFolder_(saveFolder)
 {
-    dictionary_.setPath(dictionaryPath.toStdString());
+    dictionary_.setPath(dictionaryPath);
     // The lists sit in the right half, which only shows while the lists are open.
     panel_ = new QWidget(window);
     panel_->setObjectName(QStringLiteral("listsPanel"));
@@ -140,10 +142,10 @@ void ResultLists::createSelectedList()
 
 // ---- Making keyspells ----
 
-void ResultLists::setKeypad(KeypadKind keypad, const QString &dictionaryPath)
+void ResultLists::setKeypad(KeypadKind keypad, const std::string &dictionaryPath)
 {
     maker_.setKeypad(keypad);
-    dictionary_.setPath(dictionaryPath.toStdString());
+    dictionary_.setPath(dictionaryPath);
 }
 
 void ResultLists::make(MakeMode mode, const QString &number)
@@ -379,7 +381,7 @@ void ResultLists::writeList(const QStringList &lines, const QString &path)
         bytes += line.toLocal8Bit() + "\r\n";
     // The chosen file is replaced only once the whole list is on the disk.
     try {
-        replaceFile(QFile::encodeName(path).toStdString(), bytes.constData(), static_cast<size_t>(bytes.size()));
+        replaceFile(pathBytes(path), bytes.constData(), static_cast<size_t>(bytes.size()));
     } catch (const InOutError &e) {
         throw InOutError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(e.what())).toStdString());
     }

@@ -33,7 +33,7 @@ class ResultLists : public QObject {
     Q_OBJECT
 public:
     // Makes the lists on `window`'s right half; saving starts in `saveFolder`.
-    ResultLists(QWidget *window, const QString &dictionaryPath, const QString &saveFolder);
+    ResultLists(QWidget *window, const std::string &dictionaryPath, const QString &saveFolder);
 
     QWidget *panel() const { return panel_; }
     DrawGrid *possibleList() const { return grid_; }
@@ -42,7 +42,7 @@ public:
     QLabel *selectedLabel() const { return selectedLabel_; }
 
     // The keypad the keyspells are spelt on, and its dictionary.
-    void setKeypad(KeypadKind keypad, const QString &dictionaryPath);
+    void setKeypad(KeypadKind keypad, const std::string &dictionaryPath);
 
     // Makes the keyspells of `number` into the possible list, the dictionary
     // open only meanwhile; throws InOutError, leaving "Working..." shown (also

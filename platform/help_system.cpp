@@ -1,6 +1,7 @@
 #include "help_system.h"
 
 #include "application.h"
+#include "file_paths.h"
 #include "help_document.h"
 
 #include <QAction>
@@ -88,7 +89,7 @@ bool QtHelpSystem::showPopup(int context, QWidget *owner)
         return false;
     if (!file_.hasTopic(context)) {
         Application::instance()->showErrorMessage(
-            QStringLiteral("The help file %1 has no topic for context %2").arg(path_).arg(context));
+            QStringLiteral("The help file %1 has no topic for context %2").arg(displayPath(path_)).arg(context));
         return false;
     }
     delete popup_;

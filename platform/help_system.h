@@ -25,7 +25,7 @@ public:
 // A missing or empty help file is reported in the application's error box.
 class QtHelpSystem : public HelpSystem {
 public:
-    explicit QtHelpSystem(QString path) : path_(std::move(path)) {}
+    explicit QtHelpSystem(std::string path) : path_(std::move(path)) {}
     ~QtHelpSystem() override;
 
     bool showContents() override;
@@ -38,7 +38,7 @@ private:
     bool load();
     void showTopicInViewer(int context);
 
-    QString path_;
+    std::string path_;
     HelpFile file_;
     QPointer<QWidget> viewer_;
     QPointer<HelpBrowser> viewerText_;

@@ -94,7 +94,7 @@ void SettingsHelpTest::noSettingsFileCentresAndIsWrittenAtClose()
     phone.move(40, 30);
     phone.keypad().toggleTones();
     phone.close();
-    const QString ini = fixture.files.settingsPath;
+    const QString ini = displayPath(fixture.files.settingsPath);
     QCOMPARE(ini, fixture.path(QStringLiteral("KEYSPELL.INI")));
     QFile file(ini);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -308,12 +308,12 @@ void SettingsHelpTest::menuHintsOverGreyedItemsAndSeparators()
 void SettingsHelpTest::helpWindowsAndAMissingHelpFile()
 {
     PhoneFixture fixture; // scripted dialogs catch the error box
-    QtHelpSystem missing(QStringLiteral("/nonexistent/KEYSPELL.HLP"));
+    QtHelpSystem missing("/nonexistent/KEYSPELL.HLP");
     QVERIFY(!missing.showContents());
     QCOMPARE(fixture.dialogs().errors.size(), 1);
     QVERIFY(fixture.dialogs().errors.first().contains(QStringLiteral("/nonexistent/KEYSPELL.HLP")));
 
-    QtHelpSystem help(QStringLiteral(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP"));
+    QtHelpSystem help(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP");
     QVERIFY(help.showContents());
     QVERIFY(help.viewer()->isVisible());
     QVERIFY(help.showPopup(4, &fixture.phone()));
@@ -478,7 +478,7 @@ void SettingsHelpTest::hintsFollowChangesUnderAStillMouse()
 
 void SettingsHelpTest::helpViewerTitleAndClosingKeys()
 {
-    QtHelpSystem help(QStringLiteral(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP"));
+    QtHelpSystem help(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP");
     for (const QKeySequence &close : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         QVERIFY(help.showContents());
         QWidget *viewer = help.viewer();

@@ -180,7 +180,7 @@ void UntrustedTextTest::helpFromAModalDialogIsUsableAndEscClosesOnlyIt()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("@topic 0 Contents\nWelcome to the help.\n");
     file.close();
-    QtHelpSystem help(path);
+    QtHelpSystem help(pathBytes(path));
 
     QMessageBox dialog(QMessageBox::Question, QStringLiteral("Keyspell/32"), QStringLiteral("Save?"),
                        QMessageBox::Yes | QMessageBox::Cancel);
