@@ -13,6 +13,7 @@ run=(
   qt6-base-dev qt6-qpa-plugins fonts-liberation
   libpulse-dev                               # the key tones
   libcli11-dev help2man                      # the tools' options and their manual pages
+  librsvg2-bin                               # renders the icon at its sizes
 )
 test=(
   googletest libgtest-dev libgmock-dev
