@@ -14,6 +14,7 @@ run=(
   libpulse-dev                               # the key tones
   libacl1-dev libattr1-dev                   # a replaced file keeps its ACL and extended attributes
   libcli11-dev help2man                      # the tools' options and their manual pages
+  librsvg2-bin                               # renders the icon at its sizes
 )
 test=(
   googletest libgtest-dev libgmock-dev
