@@ -9,7 +9,8 @@ cd "$work" || exit 1
 
 mkdir graded
 printf '%s\n' got junk call now my apple god indeed car pet go a i >graded/english-words.10
-printf '%s\n' gnu balk mow ow defy carpet hot >graded/american-words.70
+printf '%s\n' defy carpet >graded/english-words.35
+printf '%s\n' gnu balk mow ow hot >graded/american-words.70
 printf '%s\n' got junk call now my apple god indeed car pet go a i gnu balk mow ow defy carpet hot \
   callnow gov ball ox eddy >list.txt
 expect 0 "$dict" build --levels graded -o W.DAT list.txt
@@ -50,7 +51,7 @@ END
 
 # A dictionary built again without levels keeps the old levels file, which
 # no longer matches: refused with a message, and the order is by length.
-printf 'gnu\n' >>list.txt
+printf 'hog\n' >>list.txt
 expect 0 "$dict" build --no-levels -q -o W.DAT list.txt
 expect 1 "$dict" check W.DAT
 grep -qF "W.LVL: made for another dictionary" "$out" || fail "check of a stale levels file: $(cat "$out")"

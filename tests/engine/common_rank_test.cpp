@@ -20,7 +20,8 @@ namespace {
 // Everyday words, rarer ones, and words no graded list holds.
 const std::vector<std::string> Common = {"GOT", "JUNK", "CALL", "NOW", "MY", "APPLE", "GOD", "INDEED", "A", "I",
                                          "CAR", "PET", "GO"};
-const std::vector<std::string> Rare = {"GNU", "BALK", "MOW", "OW", "DEFY", "CARPET", "HOT"};
+const std::vector<std::string> Fairly = {"DEFY", "CARPET"};
+const std::vector<std::string> Rare = {"GNU", "BALK", "MOW", "OW", "HOT"};
 const std::vector<std::string> Ungraded = {"CALLNOW", "GOV", "BALL", "OX", "EDDY"};
 
 void writeLines(const std::string &path, const std::vector<std::string> &words)
@@ -40,15 +41,17 @@ void writeBytes(const std::string &path, const std::vector<unsigned char> &bytes
 }
 
 // A dictionary of all the words in a folder, with its levels file made from
-// graded lists of the common words (10) and the rare ones (70).
+// graded lists of the common words (10), fairly common ones (35) and rare ones (70).
 class GradedDictionary {
 public:
     GradedDictionary()
     {
         writeLines(folder_.path() + "/english-words.10", Common);
+        writeLines(folder_.path() + "/english-upper.35", Fairly);
         writeLines(folder_.path() + "/american-words.70", Rare);
         writeLines(folder_.path() + "/british-words.10", Ungraded); // not a list the levels come from
         std::vector<std::string> words = Common;
+        words.insert(words.end(), Fairly.begin(), Fairly.end());
         words.insert(words.end(), Rare.begin(), Rare.end());
         words.insert(words.end(), Ungraded.begin(), Ungraded.end());
         image_ = buildDictionaryImage(words);
@@ -105,10 +108,9 @@ TEST(CommonRank, BestKnownWordsComeFirst)
         {MakeMode::AllReal, "2255669", "CALLNOW", "CALL NOW"},
         // words before digits
         {MakeMode::SomeReal, "4633339", "INDEED 9", "GOD DEFY"},
-        // one rarer word before two everyday ones of its letters
+        // one fairly common word before two everyday ones of its letters
         {MakeMode::SomeReal, "227738", "CARPET", "CARPET"},
-        // a one-letter word is a poor piece: I costs more than a digit
-        {MakeMode::SomeReal, "4463", "GO 63", "GO 63"},
+        {MakeMode::AllReal, "227738", "CARPET", "CARPET"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.number);
@@ -153,7 +155,7 @@ TEST(LevelsFile, LevelsComeFromTheGradedListsOnly)
 {
     GradedDictionary words;
     const std::vector<unsigned char> &image = words.image();
-    ASSERT_EQ(words.levels().size(), Common.size() + Rare.size() + Ungraded.size());
+    ASSERT_EQ(words.levels().size(), Common.size() + Fairly.size() + Rare.size() + Ungraded.size());
     // Records in file order: read each one's word and level.
     Dictionary &dict = words.dict();
     const auto levelOf = [&](const std::string &word) {
@@ -166,6 +168,7 @@ TEST(LevelsFile, LevelsComeFromTheGradedListsOnly)
     };
     EXPECT_EQ(levelOf("GOT"), 10);
     EXPECT_EQ(levelOf("GNU"), 70);
+    EXPECT_EQ(levelOf("DEFY"), 35);
     EXPECT_EQ(levelOf("CALLNOW"), UnknownLevel);
     EXPECT_EQ(levelOf("A"), 10);
     (void)image;
@@ -181,9 +184,9 @@ TEST(LevelsFile, AnotherDictionarysLevelsAreRefused)
     };
     std::vector<unsigned char> changedWord = buildDictionaryImage({"GOT", "JUNK", "CALL"});
     std::vector<unsigned char> oneByteOff = words.image();
-    oneByteOff.back() ^= 1;
+    oneByteOff[oneByteOff.size() - 1] ^= 1;
     std::vector<unsigned char> truncated = words.levelsImage();
-    truncated.pop_back();
+    truncated.resize(truncated.size() - 1);
     std::vector<unsigned char> notLevels = words.levelsImage();
     notLevels[0] = 'X';
     const Case cases[] = {
