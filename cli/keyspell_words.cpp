@@ -10,6 +10,7 @@
 #include "line_reader.h"
 #include "number_input.h"
 #include "output_buffer.h"
+#include "word_levels.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -44,6 +45,14 @@ const char Footer[] =
     "           longest word, then the most letters, then alphabetical\n"
     "  letters  every letter combination; reads no dictionary\n"
     "\n"
+    "Ranks:\n"
+    "  length   the modes' own order (the default)\n"
+    "  common   all and some best first by how common their words are, from the\n"
+    "           dictionary's levels file (KEYSPELL.LVL beside KEYSPELL.DAT): every\n"
+    "           word costs more the rarer it is, every piece and every digit\n"
+    "           costs, and the cheapest keyspell comes first; equal ones keep\n"
+    "           the length order\n"
+    "\n"
     "Exit status:\n"
     "  0  keyspells were printed and every number was good\n"
     "  1  every number was good, but none has a keyspell\n"
@@ -52,6 +61,7 @@ const char Footer[] =
     "Examples:\n"
     "  $ keyspell-words 2255\n"
     "  $ keyspell-words --mode=some 800-FLOWER\n"
+    "  $ keyspell-words -m some --rank common --best 3 468-5865\n"
     "  $ keyspell-words --keypad modern QUIZ\n"
     "  $ seq 4355696700 4355696799 | keyspell-words -m some --best 1 -\n";
 
@@ -60,6 +70,7 @@ struct Options {
     std::string keypad = "classic";
     std::string mode = "all";
     std::string best;
+    std::string rank = "length";
     std::vector<std::string> numbers;
 };
 
@@ -186,8 +197,22 @@ int run(const Options &options)
         return fail(Program, dictPath + ": a dictionary for the " + keypadName(dict.keypad()) + " keypad, not the " +
                                  keypadName(keypad) + " one");
 
+    // Ranking by commonness needs the dictionary's levels; without them the modes keep their own order.
+    WordLevels levels;
+    if (options.rank == "common" && mode != MakeMode::JustLetters) {
+        try {
+            if (!levels.load(dictPath))
+                std::fprintf(stderr, "%s: %s: no such file, so no levels: ranking by length\n", Program.c_str(),
+                             levelsPathOf(dictPath).c_str());
+        } catch (const InOutError &e) {
+            std::fprintf(stderr, "%s: %s: %s: ranking by length\n", Program.c_str(), levelsPathOf(dictPath).c_str(),
+                         e.what());
+        }
+    }
+
     OutputBuffer out(STDOUT_FILENO);
     KeyspellPrinter printer(mode, dict, options.best.empty() ? 0 : std::stoul(options.best), many, out, keypad);
+    printer.rankByCommonness(&levels);
     NumberRun run(printer, out, keypad);
     try {
         for (size_t i = 0; i < options.numbers.size() && !out.failed(); ++i) {
@@ -226,6 +251,13 @@ int main(int argc, char **argv)
     app.add_option("-m,--mode", options.mode, "all (the default), some or letters; see Modes")
         ->type_name("MODE")
         ->check(checkMode);
+    app.add_option("-r,--rank", options.rank,
+                   "length (the default) or common: the order of all and some; see Ranks")
+        ->type_name("RANK")
+        ->check([](const std::string &name) {
+            return name == "length" || name == "common" ? std::string()
+                                                        : "unknown rank " + inQuotes(name) + " (use length or common)";
+        });
     app.add_option("-b,--best", options.best, "Print only the first N keyspells of each number")
         ->type_name("N")
         ->check(checkCount);

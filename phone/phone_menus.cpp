@@ -116,6 +116,10 @@ void PhoneMenus::createMenus()
                               Separator,
                               {"saveSelected", "Save list", "Save the selected keyspells to a file"},
                               {"clearSelected", "Clear list", "Clear the list of selected keyspells"}});
+    // Last in the window menu: how the lists rank their keyspells.
+    commonWords_ = windowMenu_->addAction(QStringLiteral("Common words first"));
+    commonWords_->setObjectName(QStringLiteral("commonWords"));
+    commonWords_->setCheckable(true);
     windowWhatsThis_ = item(windowMenu_, "windowWhatsThis");
     modernKeypad_ = item(windowMenu_, "modernKeypad");
     modernKeypad_->setCheckable(true);
@@ -146,6 +150,8 @@ void PhoneMenus::createMenus()
         emit keypadRequested(keypad_.kind() == KeypadKind::Modern ? KeypadKind::Classic : KeypadKind::Modern);
         showKeypad();
     });
+    // Applies from the next make action: the lists on show keep their order.
+    connect(commonWords_, &QAction::triggered, this, [this](bool checked) { lists_.setRankCommon(checked); });
     // F2 on a folded list is taken and does nothing: the list is not there to save.
     handle(savePossible_, [this] {
         if (lists_.listsOpen())
@@ -195,11 +201,22 @@ void PhoneMenus::prepareWindowMenu(QWidget *component)
     whatsThisContext_ = 0;
     windowWhatsThis_->setEnabled(component != nullptr);
     showKeypad();
+    showRanking();
     if (component == window_)
         whatsThisContext_ = contextAt(window_->mapFromGlobal(QCursor::pos()));
 }
 
 void PhoneMenus::showKeypad() { modernKeypad_->setChecked(keypad_.kind() == KeypadKind::Modern); }
+
+void PhoneMenus::showRanking()
+{
+    const QString problem = lists_.commonRankProblem();
+    commonWords_->setChecked(lists_.rankCommon());
+    commonWords_->setEnabled(problem.isEmpty());
+    commonWords_->setStatusTip(problem.isEmpty()
+                                   ? QStringLiteral("List the best-known words first, from the next list made")
+                                   : QStringLiteral("Not available: ") + problem);
+}
 
 void PhoneMenus::preparePossibleMenu()
 {

@@ -46,6 +46,9 @@ public:
     void preparePossibleMenu();
     // Checks the "Modern keypad" item when the keypad is the modern one.
     void showKeypad();
+    // Checks "Common words first" as the lists rank, and enables it only when
+    // the dictionary has levels, its hint saying why not.
+    void showRanking();
     void prepareSelectedMenu();
 
     void showWhatsThis();
@@ -76,6 +79,7 @@ private:
     QMenu *windowMenu_ = nullptr;
     QAction *windowWhatsThis_ = nullptr;
     QAction *modernKeypad_ = nullptr;
+    QAction *commonWords_ = nullptr;
     QMenu *possibleMenu_ = nullptr;
     QAction *savePossible_ = nullptr;
     QAction *selectKeyspell_ = nullptr;

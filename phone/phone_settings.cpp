@@ -41,6 +41,9 @@ PhoneSettings PhoneSettings::read(const std::string &path)
     const std::optional<std::string> keypad = ini.value("Settings", "Keypad");
     if (keypad && QString::fromStdString(*keypad).compare(QLatin1String("Modern"), Qt::CaseInsensitive) == 0)
         settings.keypad = KeypadKind::Modern;
+    const std::optional<std::string> rank = ini.value("Settings", "Rank");
+    settings.rankCommon =
+        rank && QString::fromStdString(*rank).compare(QLatin1String("Common"), Qt::CaseInsensitive) == 0;
     return settings;
 }
 
@@ -72,6 +75,8 @@ void PhoneSettings::write(const std::string &path) const
     ini.setValue("Settings", "Beeps", tonesOn ? "1" : "0");
     if (keypadChanged)
         ini.setValue("Settings", "Keypad", keypad == KeypadKind::Modern ? "Modern" : "Classic");
+    if (rankChanged)
+        ini.setValue("Settings", "Rank", rankCommon ? "Common" : "Length");
 
     // Written whole and synced before it replaces the old file, or not at all.
     try {

@@ -20,6 +20,11 @@ struct PhoneSettings {
     // Keypad is written only when the user changed it, so a file that never
     // named it does not gain it.
     bool keypadChanged = false;
+    // [Settings] Rank=Common or Length (any case): whether the lists put the
+    // best-known words first; Length when missing or unknown. Written only
+    // when the user switched it, as Keypad is.
+    bool rankCommon = false;
+    bool rankChanged = false;
 
     // Reads the file; one that is missing or cannot be read gives the defaults.
     static PhoneSettings read(const std::string &path);

@@ -93,6 +93,8 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     keypad_->setTonesOn(settings.tonesOn);
     keypadAtStart_ = settings.keypad;
     useKeypad(settings.keypad);
+    rankCommonAtStart_ = settings.rankCommon;
+    lists_->setRankCommon(settings.rankCommon);
     menus_->showKeypad();
     connect(menus_, &PhoneMenus::keypadRequested, this,
             [this](KeypadKind keypad) { runGuarded([this, keypad] { setKeypad(keypad); }); });
@@ -241,6 +243,8 @@ void PhoneWindow::writeSettings()
     settings.tonesOn = keypad_->tonesOn();
     settings.keypad = keypad_->kind();
     settings.keypadChanged = settings.keypad != keypadAtStart_;
+    settings.rankCommon = lists_->rankCommon();
+    settings.rankChanged = settings.rankCommon != rankCommonAtStart_;
     settings.write(services_.files.settingsPath);
 }
 

@@ -100,6 +100,7 @@ private:
     bool exitConfirmed_ = false; // "*" has asked about unsaved keyspells already
     bool sessionEnding_ = false;
     KeypadKind keypadAtStart_ = KeypadKind::Classic; // the settings file's, written back only when changed
+    bool rankCommonAtStart_ = false; // the same for the ranking
     // Moving the window by hand where the window system does not.
     QPoint moveOffset_;
     bool movingByHand_ = false;

@@ -168,6 +168,16 @@ void ResultLists::make(MakeMode mode, const QString &number)
     if (mode != MakeMode::JustLetters && dictionary_.keypad() != maker_.keypad())
         throw InOutError(maker_.keypad() == KeypadKind::Modern ? "Not a dictionary for the modern keypad"
                                                                : "Not a dictionary for the classic keypad");
+    // Without usable levels the lists keep the order by length; the menu item says why.
+    levels_.clear();
+    if (rankCommon_ && mode != MakeMode::JustLetters) {
+        try {
+            levels_.load(dictionary_.path());
+        } catch (const InOutError &) {
+            levels_.clear();
+        }
+    }
+    maker_.rankByCommonness(&levels_);
     // The reshaped window and "Working..." are painted before the work starts.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // Some real words stay ranked keys: only the rows on show are written out.
@@ -182,6 +192,19 @@ void ResultLists::make(MakeMode mode, const QString &number)
     grid_->setRow(0);
     grid_->refresh();
     grid_->setFocus();
+}
+
+QString ResultLists::commonRankProblem() const
+{
+    const std::string levelsPath = levelsPathOf(dictionary_.path());
+    try {
+        WordLevels levels;
+        if (levels.load(dictionary_.path()))
+            return {};
+        return QStringLiteral("the dictionary has no levels file (%1)").arg(QString::fromStdString(levelsPath));
+    } catch (const InOutError &e) {
+        return QStringLiteral("%1: %2").arg(QString::fromStdString(levelsPath), QString::fromStdString(e.what()));
+    }
 }
 
 size_t ResultLists::possibleCount() const { return ranked_ ? ranked_->size() : possible_.size(); }

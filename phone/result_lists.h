@@ -43,6 +43,12 @@ public:
 
     // The keypad the keyspells are spelt on, and its dictionary.
     void setKeypad(KeypadKind keypad, const std::string &dictionaryPath);
+    // Whether the next make action ranks by commonness, when the dictionary
+    // has the levels for it (its levels file); else by length.
+    void setRankCommon(bool common) { rankCommon_ = common; }
+    bool rankCommon() const { return rankCommon_; }
+    // Why the dictionary cannot be ranked by commonness, or "" when it can.
+    QString commonRankProblem() const;
 
     // Makes the keyspells of `number` into the possible list, the dictionary
     // open only meanwhile; throws InOutError, leaving "Working..." shown (also
@@ -107,6 +113,8 @@ private:
     QListWidget *selected_ = nullptr;
     QString saveFolder_;
     Dictionary dictionary_;
+    WordLevels levels_; // the dictionary's, read for each make action that ranks by commonness
+    bool rankCommon_ = false;
     KeyspellMaker maker_;
     KeyspellList possible_;       // the results of All real words and Just letters
     const RankedKeyspells *ranked_ = nullptr; // those of Some real words, kept by the maker
