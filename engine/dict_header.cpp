@@ -43,6 +43,18 @@ std::string headerFault(const DictHeader &header, int64_t fileSize, KeypadKind k
     return {};
 }
 
+std::string readerHeaderFault(const DictHeader &header, int64_t fileSize, KeypadKind keypad)
+{
+    if (header[0] < headerBytesOf(keypad))
+        return "the first section starts inside the header";
+    for (int i = 1; i < HeaderCount; ++i)
+        if (header[i] < header[i - 1])
+            return "section " + std::to_string(i) + " ends before it starts";
+    if (header[0] > fileSize)
+        return "the first section starts past the file's end";
+    return {};
+}
+
 uint32_t recordCountOf(const DictHeader &header, KeypadKind keypad)
 {
     uint32_t count = 0;

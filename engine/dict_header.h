@@ -29,6 +29,14 @@ DictHeader parseHeader(const unsigned char *bytes, KeypadKind keypad = KeypadKin
 // of whole records.
 std::string headerFault(const DictHeader &header, int64_t fileSize, KeypadKind keypad = KeypadKind::Classic);
 
+// The first rule the reader holds a file of `fileSize` bytes to, or "": only
+// what surely makes it no dictionary. The reader goes by the offsets alone:
+// sections may start after the header and end with spare bytes, which are
+// not read, and a file cut short answers what it holds. Refused are a first
+// section inside the header (the modern magic read as a classic H1 is one),
+// offsets that decrease, and a first section past the file's end.
+std::string readerHeaderFault(const DictHeader &header, int64_t fileSize, KeypadKind keypad = KeypadKind::Classic);
+
 // How many records the sections of a sound header hold.
 uint32_t recordCountOf(const DictHeader &header, KeypadKind keypad = KeypadKind::Classic);
 

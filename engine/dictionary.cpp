@@ -108,8 +108,9 @@ void Dictionary::open()
             readExactly(bytes + HeaderBytes, ModernHeaderBytes - HeaderBytes, HeaderBytes);
         }
         header_ = parseHeader(bytes, keypad_);
-        if (!headerFault(header_, size, keypad_).empty())
+        if (!readerHeaderFault(header_, size, keypad_).empty())
             throw InOutError(NotADictionary);
+        fileSize_ = size;
         uint32_t first = 0;
         for (int k = 1; k <= MaxDigits; ++k) {
             firstRecord_[k] = first;
@@ -124,6 +125,10 @@ void Dictionary::open()
 void Dictionary::openInMemory()
 {
     open();
+    // A file cut short is read where it is: a lookup past its end then fails
+    // as reading the file would.
+    if (header_[MaxDigits] > fileSize_)
+        return;
     // A few bytes more than the file, so that any record can be read with one 8-byte load.
     std::vector<unsigned char> image(static_cast<size_t>(header_[MaxDigits]) + ImagePadding);
     try {

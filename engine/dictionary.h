@@ -133,6 +133,7 @@ private:
     bool inMemory_ = false;
     std::vector<unsigned char> image_; // the file's bytes [0, H11) when in memory
     std::array<int32_t, HeaderCount> header_{};
+    int64_t fileSize_ = 0;
     std::array<uint32_t, MaxDigits + 1> firstRecord_{}; // record number of each section's first record
     KeypadKind keypad_ = KeypadKind::Classic;
     uint64_t fileLookups_ = 0;

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/stat.h>
@@ -257,26 +258,21 @@ TEST(DictionaryErrors, MessagesNameTheCause)
     EXPECT_STREQ(InOutError::fromErrno(EACCES).what(), "File access denied");
 }
 
-TEST(DictionaryErrors, HeadersNoBuilderWritesAreRefusedAtOpen)
+TEST(DictionaryErrors, HeadersThatMakeNoDictionaryAreRefusedAtOpen)
 {
     struct Case {
         const char *what;
         std::vector<std::pair<int, int32_t>> header; // (i, Hi) changed from BallAndCall
-        std::vector<unsigned char> more;             // bytes appended
     };
     const Case cases[] = {
-        {"first section after byte 44", {{1, 46}, {2, 46}, {3, 46}, {4, 46}}, {0, 0}},
-        {"first section inside the header", {{1, 40}}, {}},
-        {"offsets past the end", {{4, 1000}, {5, 1300}}, {}},
-        {"end before start", {{4, 50}, {5, 44}}, {}},
-        {"negative start", {{4, -300}}, {}},
-        {"extreme offsets", {{4, INT32_MIN}, {5, INT32_MAX}}, {}},
-        {"section past the file's end", {{5, 80}}, {}},
-        {"a part record at a section's end", {{5, 52}}, {0xCF, 0x08}},
+        {"first section inside the header", {{1, 40}}},
+        {"end before start", {{4, 50}, {5, 44}}},
+        {"negative start", {{4, -300}}},
+        {"extreme offsets", {{4, INT32_MIN}, {5, INT32_MAX}}},
+        {"first section past the file's end", {{1, 2000}, {2, 2000}, {3, 2000}, {4, 2000}, {5, 2000}}},
     };
     for (const Case &c : cases) {
         ImageBuilder image = ballAndCall();
-        image.bytes.insert(image.bytes.end(), c.more.begin(), c.more.end());
         for (const auto &[i, offset] : c.header)
             image.setHeader(i, offset);
         // Sections after a changed one keep ending where it ends.
@@ -285,6 +281,92 @@ TEST(DictionaryErrors, HeadersNoBuilderWritesAreRefusedAtOpen)
             image.setHeader(i, c.header.back().second);
         TempFile file(image.bytes);
         EXPECT_EQ(openError(file.path()), NotADictionary) << c.what;
+    }
+}
+
+namespace {
+
+// The answers to `numbers` of the file `bytes`, read from the file and from
+// memory: each a list of words, or the error the lookup ended with.
+std::vector<std::string> answers(const std::vector<unsigned char> &bytes, const std::vector<std::string> &numbers,
+                                 bool inMemory)
+{
+    TempFile file(bytes);
+    Dictionary dict;
+    dict.setPath(file.path());
+    inMemory ? dict.openInMemory() : dict.open();
+    std::vector<std::string> said;
+    for (const std::string &number : numbers) {
+        try {
+            StringList words;
+            dict.lookupNumber(number, words);
+            std::string joined;
+            for (const std::string &word : words)
+                joined += word + " ";
+            said.push_back(joined);
+        } catch (const InOutError &e) {
+            said.push_back(e.what());
+        }
+    }
+    return said;
+}
+
+// The 64-word dictionary with each offset from H`from` on moved by `by`,
+// `spare` bytes put at that place.
+std::vector<unsigned char> withSpareBytes(const std::vector<unsigned char> &sound, int from, int by)
+{
+    std::vector<unsigned char> bytes = sound;
+    int32_t at = 0;
+    for (int b = 0; b < 4; ++b)
+        at |= static_cast<int32_t>(bytes[4 * (from - 1) + b]) << (8 * b);
+    bytes.insert(bytes.begin() + at, static_cast<size_t>(by), 0xEE);
+    for (int i = from; i <= 11; ++i) {
+        int32_t offset = 0;
+        for (int b = 0; b < 4; ++b)
+            offset |= static_cast<int32_t>(bytes[4 * (i - 1) + b]) << (8 * b);
+        offset += by;
+        for (int b = 0; b < 4; ++b)
+            bytes[4 * (i - 1) + b] = static_cast<unsigned char>(offset >> (8 * b));
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(DictionaryFormat, TheReaderGoesByTheOffsetsAlone)
+{
+    std::ifstream in(KEYSPELL_FIXTURE_DICT, std::ios::binary);
+    const std::vector<unsigned char> sound{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(sound.size(), 44u);
+    const std::vector<std::string> numbers = {"2", "2255", "4355696753", "43556", "96753", "8378", "22"};
+    const std::vector<std::string> expected = answers(sound, numbers, false);
+    ASSERT_NE(expected[1], ""); // 2255 has words here
+
+    // Four spare bytes after the header: every offset moved by four.
+    // Three spare bytes at the end of section 10: H11 moved, ignored.
+    // Spare bytes inside: after section 4, five of them (not a whole record).
+    for (const auto &[what, bytes] : {std::make_pair("after the header", withSpareBytes(sound, 1, 4)),
+                                      std::make_pair("after section 10", withSpareBytes(sound, 11, 3)),
+                                      std::make_pair("after section 4", withSpareBytes(sound, 5, 5))}) {
+        EXPECT_EQ(answers(bytes, numbers, false), expected) << what;
+        EXPECT_EQ(answers(bytes, numbers, true), expected) << what;
+    }
+}
+
+TEST(DictionaryFormat, AFileCutShortAnswersWhatItHolds)
+{
+    std::ifstream in(KEYSPELL_FIXTURE_DICT, std::ios::binary);
+    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    int32_t tenStart = 0;
+    for (int b = 0; b < 4; ++b)
+        tenStart |= static_cast<int32_t>(bytes[4 * 9 + b]) << (8 * b);
+    const std::vector<std::string> shortNumbers = {"2255", "43556", "22"};
+    const std::vector<std::string> whole = answers(bytes, shortNumbers, false);
+    bytes.resize(static_cast<size_t>(tenStart) + 3); // section 10 cut inside its first record
+    for (const bool inMemory : {false, true}) {
+        EXPECT_EQ(answers(bytes, shortNumbers, inMemory), whole) << inMemory;
+        EXPECT_EQ(answers(bytes, {"4355696753"}, inMemory), std::vector<std::string>{"Read beyond end of file"})
+            << inMemory;
     }
 }
 
@@ -323,8 +405,12 @@ TEST(DictionaryErrors, EachReaderTellsTheOtherKeypadsFilesApart)
         {"a header cut short", cutHeader},
         {"H1 = 44 after the magic", classicOffsets},
         {"another magic", otherMagic},
-        {"records of the classic size", classicRecords},
     };
+    // Records of the classic size leave spare bytes, which the reader skips;
+    // the builder's rules, which check holds a file to, refuse them.
+    EXPECT_NE(headerFault(parseHeader(classicRecords.data(), KeypadKind::Modern),
+                          static_cast<int64_t>(classicRecords.size()), KeypadKind::Modern),
+              "");
     for (const Case &c : cases) {
         TempFile file(c.bytes);
         EXPECT_EQ(openError(file.path()), NotADictionary) << c.what;
