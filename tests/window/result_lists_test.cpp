@@ -127,11 +127,11 @@ void ResultListsTest::missingDictionaryShowsTheErrorAndStaysWorking()
     QCOMPARE(phone.lists().state(), ListState::Results);
     QCOMPARE(possibleKeyspells(phone), (QStringList{"BALL", "CALL", "A ALL"}));
 
-    // A file cut short in its records is no dictionary: the same error box,
-    // and the window carries on.
+    // A file cut short in its records fails where a lookup reads past its end:
+    // the same error box, and the window carries on.
     QFile::resize(fixture.path(QStringLiteral("KEYSPELL.DAT")), 50);
     QTest::mouseClick(button(phone, "someRealButton"), Qt::LeftButton);
-    QCOMPARE(fixture.dialogs().errors.last(), QStringLiteral("Not a Keyspell dictionary."));
+    QCOMPARE(fixture.dialogs().errors.last(), QStringLiteral("Read beyond end of file."));
     QCOMPARE(phone.lists().state(), ListState::Working);
 }
 
