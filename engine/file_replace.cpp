@@ -6,6 +6,7 @@
 #include <attr/libattr.h>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -199,6 +200,28 @@ void writeInPlace(int fd, const void *bytes, size_t size)
         throw InOutError::fromSystem(errno);
 }
 
+// Holds back the signals that end a program (Ctrl+C, a closed terminal, a
+// logout) while a temporary file exists, so that it never outlives the
+// program: a signal that came meanwhile takes effect once the file is gone
+// or renamed into place.
+class HeldBackSignals {
+public:
+    HeldBackSignals()
+    {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            sigaddset(&ending, number);
+        ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
+    }
+    ~HeldBackSignals() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    HeldBackSignals(const HeldBackSignals &) = delete;
+    HeldBackSignals &operator=(const HeldBackSignals &) = delete;
+
+private:
+    sigset_t before_;
+};
+
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -266,6 +289,7 @@ void replaceFile(const std::string &path, const void *bytes, size_t size)
             return;
         }
     }
+    const HeldBackSignals heldBack; // outlives the temporary file: declared first
     TemporaryFile temporary(target);
     if (existing.get() >= 0)
         copyIdentity(target, existing.get(), old, temporary.fd());

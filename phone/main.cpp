@@ -6,6 +6,7 @@
 #include "heap_policy.h"
 #include "help_system.h"
 #include "phone_window.h"
+#include "termination_signals.h"
 #include "tone_player.h"
 
 #include <QSessionManager>
@@ -35,6 +36,16 @@ int main(int argc, char **argv)
     // At logout the phone closes without asking about unsaved keyspells.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &phone,
                      [&phone](QSessionManager &) { phone.endSession(); });
+    // Ended by a signal, the phone ends as at logout: the settings are
+    // written, nothing is asked and no keyspells are saved.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &phone, [&phone] {
+        phone.endSession();
+        phone.close();
+        QCoreApplication::exit(0);
+    });
     phone.show();
-    return app.exec();
+    const int exitStatus = app.exec();
+    termination.endAsReceived();
+    return exitStatus;
 }
