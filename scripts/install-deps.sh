@@ -13,6 +13,7 @@ run=(
   qt6-base-dev qt6-qpa-plugins fonts-liberation
   libpulse-dev                               # the key tones
   libcli11-dev help2man                      # the tools' options and their manual pages
+  libphonenumber-dev                         # country codes, area codes, numbers in pasted text
 )
 test=(
   googletest libgtest-dev libgmock-dev
