@@ -191,7 +191,9 @@ bool readWrittenNumber(const std::string &text, const NumberReading &how, Writte
     // spell keep the area code: the word written is what the user wants spelt.
     const bool lettersPastTheEnd = dialled < national.size() && national.size() > static_cast<size_t>(MaxDigits);
     if (how.keepAreaCode || lettersPastTheEnd) {
-        const size_t area = areaCodeLength(national.substr(0, dialled), countryCode, region);
+        // Too many digits hide the area code: it is the one of the number's first digits.
+        const size_t possible = dialledLength(national, countryCode, region, 0);
+        const size_t area = areaCodeLength(national.substr(0, possible), countryCode, region);
         if (area > 0 && area < national.size()) {
             number.kept.push_back(national.substr(0, area));
             national.erase(0, area);
