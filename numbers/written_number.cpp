@@ -178,7 +178,7 @@ bool readWrittenNumber(const std::string &text, const NumberReading &how, Writte
     const std::string code = countryCode > 0 ? std::to_string(countryCode) : std::string();
     if (!code.empty() && digits.compare(0, code.size(), code) == 0) {
         number.kept.push_back(code);
-        number.international = true;
+        number.international = written.plus || prefixLength > 0;
         national.erase(0, code.size());
     } else {
         countryCode = 0;

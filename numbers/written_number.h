@@ -41,7 +41,7 @@ struct NumberReading {
 struct WrittenNumber {
     std::vector<std::string> kept; // the groups kept as digits, in order
     std::string spelled;           // the digits to spell: 1 to 10
-    bool international = false;    // written with a country code (+, 00, 011, or 1 and ten digits)
+    bool international = false;    // written with + or an international prefix (00, 011)
     size_t dialledDigits = 0;      // how many of digits() the network dials
 
     // All the digits: the kept groups, then the part to spell; no + and no
@@ -52,7 +52,8 @@ struct WrittenNumber {
     // What the keyspells are written after: each kept group and a hyphen, "1-800-".
     std::string keptText() const;
     // The number as the phone's number box holds it: + and the digits when
-    // written with a country code, else the digits.
+    // written with + or an international prefix, else the digits (1 and ten
+    // digits read the same without a +).
     std::string boxText() const { return (international ? "+" : "") + digits(); }
 };
 

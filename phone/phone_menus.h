@@ -43,7 +43,8 @@ public:
     // Prepares the window's menu for `component`, as opening it does.
     void prepareWindowMenu(QWidget *component);
     void preparePossibleMenu();
-    // Checks the "Modern keypad" item when the keypad is the modern one.
+    // Checks the "Modern keypad" item when the keypad is the modern one, and
+    // "Keep area code" when the keypad keeps it.
     void showKeypad();
     void prepareSelectedMenu();
 
@@ -75,6 +76,7 @@ private:
     QMenu *windowMenu_ = nullptr;
     QAction *windowWhatsThis_ = nullptr;
     QAction *modernKeypad_ = nullptr;
+    QAction *keepAreaCode_ = nullptr;
     QMenu *possibleMenu_ = nullptr;
     QAction *savePossible_ = nullptr;
     QAction *selectKeyspell_ = nullptr;

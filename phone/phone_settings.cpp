@@ -40,6 +40,7 @@ PhoneSettings PhoneSettings::read(const QString &path)
     const std::optional<std::string> keypad = ini.value("Settings", "Keypad");
     if (keypad && QString::fromStdString(*keypad).compare(QLatin1String("Modern"), Qt::CaseInsensitive) == 0)
         settings.keypad = KeypadKind::Modern;
+    settings.keepAreaCode = readInteger(ini, "Settings", "KeepAreaCode").value_or(0) == 1;
     return settings;
 }
 
@@ -67,6 +68,8 @@ void PhoneSettings::write(const QString &where) const
     ini.setValue("Settings", "Beeps", tonesOn ? "1" : "0");
     if (keypadChanged)
         ini.setValue("Settings", "Keypad", keypad == KeypadKind::Modern ? "Modern" : "Classic");
+    if (keepAreaCodeChanged)
+        ini.setValue("Settings", "KeepAreaCode", keepAreaCode ? "1" : "0");
 
     // Written whole and synced before it replaces the old file, or not at all.
     try {

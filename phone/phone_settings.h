@@ -19,6 +19,9 @@ struct PhoneSettings {
     // Keypad is written only when the user changed it, so a file that never
     // named it does not gain it.
     bool keypadChanged = false;
+    // [Settings] KeepAreaCode=1 or 0, written only when the user switched it.
+    bool keepAreaCode = false;
+    bool keepAreaCodeChanged = false;
 
     // Reads the file; one that is missing or cannot be read gives the defaults.
     static PhoneSettings read(const QString &path);

@@ -244,7 +244,7 @@ void SettingsHelpTest::menuItemsAndShortcuts()
     };
     QCOMPARE(captions(child<QMenu>(phone, "windowMenu")),
              (QStringList{"What's This?", "-", "Help Contents", "About KeySpell..", "-",
-                          "Modern keypad (Q on 7, Z on 9)"}));
+                          "Modern keypad (Q on 7, Z on 9)", "Keep area code"}));
     QCOMPARE(captions(child<QMenu>(phone, "possibleMenu")), (QStringList{"What's This?", "-", "Help Contents", "About Keyspell...", "-",
                                                       "Save list", "Select keyspell"}));
     QCOMPARE(captions(child<QMenu>(phone, "selectedMenu")), (QStringList{"What's This?", "-", "Help Contents", "About KeySpell..", "-",
