@@ -10,6 +10,7 @@
 #include "sunken_line_edit.h"
 #include "tone_player.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
@@ -30,6 +31,9 @@ const char DigitHintOpen[] = "Press # to enter a new number";
 // How the user turns keep area code on, named when a number has too much to spell.
 const char KeepAreaCodeItem[] = "Keep area code (right-click the phone)";
 
+// The number's font size while it fits the box.
+constexpr int NumberPixels = 19;
+
 // Help contexts of the keys that share one: all ten digit keys.
 constexpr int DigitKeysContext = 4;
 
@@ -40,7 +44,7 @@ Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(ton
     numberBox_ = new SunkenLineEdit(window);
     numberBox_->setObjectName(QStringLiteral("numberBox"));
     numberBox_->setGeometry(16, 28, 139, 30);
-    numberBox_->setFont(arialPixels(19));
+    numberBox_->setFont(arialPixels(NumberPixels));
     numberBox_->setMaxLength(MaxNumberDigits + 1); // and a leading +
     numberBox_->setReadOnly(true);
     numberBox_->setEnabled(false); // shows the number; keys and typing change it
@@ -223,7 +227,19 @@ void Keypad::numberEdited()
         valid = valid && ch >= u'0' && ch <= u'9';
     for (SpeedButton *button : modeButtons_)
         button->setEnabled(valid);
+    fitNumber();
     emit numberChanged();
+}
+
+void Keypad::fitNumber()
+{
+    // Eleven digits or more take a smaller font, so the whole number shows.
+    const int room = numberBox_->width() - 8; // the frame and the text margins
+    int pixels = NumberPixels;
+    while (pixels > 11 && QFontMetrics(arialPixels(pixels)).horizontalAdvance(number()) > room)
+        --pixels;
+    if (numberBox_->font().pixelSize() != pixels)
+        numberBox_->setFont(arialPixels(pixels));
 }
 
 void Keypad::setTonesOn(bool on)

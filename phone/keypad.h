@@ -89,6 +89,7 @@ private:
     void clearNumber();
     void deleteLastDigit();
     void numberEdited();
+    void fitNumber();
     void showTonesPicture();
     void setDigitHints(const QString &hint);
     void showKeyLetters();

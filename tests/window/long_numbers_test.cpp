@@ -178,6 +178,15 @@ void LongNumbersTest::aPlusStartsANumberOnly()
     QVERIFY(button(phone, "someRealButton")->isEnabled());
     fixture.typeKey(Qt::Key_Backspace);
     QVERIFY(!button(phone, "someRealButton")->isEnabled()); // a + alone is no number
+
+    // Fifteen digits and the + all show in the box.
+    fixture.type(QStringLiteral("442079460000123"));
+    QLineEdit *box = numberBox(phone);
+    QCOMPARE(box->text(), QStringLiteral("+442079460000123"));
+    QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->text()) < box->width() - 4);
+    QVERIFY(box->font().pixelSize() < 19);
+    fixture.typeKey(Qt::Key_Escape);
+    QCOMPARE(box->font().pixelSize(), 19);
 }
 
 void LongNumbersTest::middleClickPastesTheSelection()
