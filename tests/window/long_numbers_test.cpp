@@ -43,6 +43,7 @@ private slots:
     void keepAreaCodeKeepsItInEveryRow();
     void keepAreaCodeIsWrittenOnlyWhenSwitched_data();
     void keepAreaCodeIsWrittenOnlyWhenSwitched();
+    void theModernKeypadKeepsTheAreaCodeToo();
     void aNumberThatCannotBeSpeltIsToldAndTheListsStayClosed();
     void aPlusStartsANumberOnly();
     void middleClickPastesTheSelection();
@@ -142,6 +143,20 @@ void LongNumbersTest::keepAreaCodeIsWrittenOnlyWhenSwitched()
     phone.close();
     const QByteArray after = readFile(fixture.files.settingsPath);
     QCOMPARE(after.mid(after.indexOf("[Settings]")), settingsAfter);
+}
+
+void LongNumbersTest::theModernKeypadKeepsTheAreaCodeToo()
+{
+    PhoneFixture fixture;
+    QVERIFY(QFile::copy(QStringLiteral(KEYSPELL_MODERN_FIXTURE_DICT), fixture.files.modernDictionaryPath));
+    PhoneWindow &phone = fixture.phone();
+    phone.keypad().setRegion("US");
+    action(phone, "modernKeypad")->trigger();
+    action(phone, "keepAreaCode")->trigger();
+    fixture.type(QStringLiteral("1-800-QUIZ-ZOO"));
+    QCOMPARE(phone.keypad().number(), QStringLiteral("18007849966"));
+    fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(possibleKeyspells(phone), QStringList{QStringLiteral("1-800-QUIZ ZOO")});
 }
 
 void LongNumbersTest::aNumberThatCannotBeSpeltIsToldAndTheListsStayClosed()
