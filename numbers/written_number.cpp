@@ -61,10 +61,12 @@ size_t areaCodeLength(const std::string &national, int countryCode, const std::s
     return national.size() - significant.size() + static_cast<size_t>(code > 0 ? code : 0);
 }
 
-// The country code that starts `digits` (1 to 3 digits; no code starts
-// another), or 0.
+// The country code that starts `digits` (1 to 3 digits, never starting
+// with 0; no code starts another), or 0.
 int countryCodeAtStart(const std::string &digits)
 {
+    if (digits.empty() || digits[0] == '0')
+        return 0;
     for (size_t length = 1; length <= 3 && length <= digits.size(); ++length) {
         const int code = std::stoi(digits.substr(0, length));
         std::string region;
@@ -175,13 +177,14 @@ bool readWrittenNumber(const std::string &text, const NumberReading &how, Writte
     }
 
     std::string national = digits;
-    const std::string code = countryCode > 0 ? std::to_string(countryCode) : std::string();
+    std::string code = countryCode > 0 ? std::to_string(countryCode) : std::string();
     if (!code.empty() && digits.compare(0, code.size(), code) == 0) {
         number.kept.push_back(code);
         number.international = written.plus || prefixLength > 0;
         national.erase(0, code.size());
     } else {
         countryCode = 0;
+        code.clear();
     }
     const size_t nationalLettersFrom = lettersFrom > code.size() ? lettersFrom - code.size() : 0;
     const size_t dialled = dialledLength(national, countryCode, region, nationalLettersFrom);

@@ -139,6 +139,7 @@ TEST(WrittenNumber, BadNumbersAreRefusedWithTheReason)
         {"+1 (800) 356-9377 1", nullptr, "leaves 11 digits to spell; at most ten \xE2\x80\x94 try --keep-area-code"},
         {"44207946000012", nullptr, "leaves 14 digits to spell; at most ten"},
         {"+999 123 4567", nullptr, "no country has a calling code"},
+        {"+091 234 5678", nullptr, "no country has a calling code that +091"}, // no code starts with 0
         {"+1", nullptr, "no digits after its country code 1"},
         {"FLOWERSFLOWERS", nullptr, "letters only"},
         {"1-800-QUIZ-NOW", nullptr, "no Q and no Z"},
