@@ -50,6 +50,8 @@ bench:
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= dictionary check wordlist settings help
 FUZZ_MAX_LEN ?= 4096
+# Seconds one input may take: a slow reading of some input is a finding too.
+FUZZ_TIMEOUT ?= 2
 fuzz:
 	@bash scripts/install-deps.sh fuzz
 	@CXX=clang++ $(CONFIGURE) build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEYSPELL_FUZZ=ON -DKEYSPELL_GUI=OFF
@@ -58,7 +60,7 @@ fuzz:
 	  mkdir -p build-fuzz/corpus/$$name build-fuzz/findings/$$name && \
 	  echo "$${name}_fuzzer: $(FUZZ_SECONDS) s" && \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 build-fuzz/fuzz/$${name}_fuzzer \
-	    -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -artifact_prefix=build-fuzz/findings/$$name/ \
+	    -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -timeout=$(FUZZ_TIMEOUT) -artifact_prefix=build-fuzz/findings/$$name/ \
 	    build-fuzz/corpus/$$name fuzz/seeds/$$name || exit 1; \
 	done
 

@@ -5,10 +5,13 @@
 #include "dict_writer.h"
 #include "file_replace.h"
 #include "inout_error.h"
+#include "level_lists.h"
 #include "output_buffer.h"
+#include "word_levels.h"
 #include "word_filter.h"
 #include "word_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
@@ -33,6 +36,7 @@ const char Footer[] =
     "  $ keyspell-dict build -o KEYSPELL.DAT /usr/share/dict/words\n"
     "  $ keyspell-dict build --keypad modern -o KEYSPELL-E161.DAT /usr/share/dict/words\n"
     "  $ keyspell-dict dump KEYSPELL.DAT | grep ' CALL$'\n"
+    "  $ keyspell-dict dump --levels KEYSPELL.DAT | grep ' CALL '\n"
     "  $ keyspell-dict check KEYSPELL.DAT\n";
 
 struct BuildOptions {
@@ -41,9 +45,29 @@ struct BuildOptions {
     bool keepCapitals = false;
     bool quiet = false;
     std::string keypad = "classic";
+    std::string levels; // the graded lists' folder; the default one when it exists
+    bool noLevels = false;
 };
 
 bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+bool isFolder(const std::string &path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The levels of the dictionary at `path` from its companion file: none when
+// it has none; a companion that cannot be used fails with its path and why.
+bool loadLevels(const std::string &path, WordLevels &levels, std::string &error)
+{
+    try {
+        return levels.load(path);
+    } catch (const InOutError &e) {
+        error = levelsPathOf(path) + ": " + e.what();
+        return false;
+    }
+}
 
 // Refuses, before any work, an output that is not a regular file (or a
 // symlink to one) or that is one of the word lists.
@@ -99,10 +123,32 @@ int buildDictionary(const BuildOptions &options)
         std::fprintf(stderr, "%s: no words kept; %s not written\n", Program.c_str(), options.output.c_str());
         return ExitNothing;
     }
+    std::vector<std::string> levelLists;
+    const std::string levelsFolder = options.levels.empty() ? DefaultLevelsFolder : options.levels;
+    if (!options.noLevels && (!options.levels.empty() || isFolder(DefaultLevelsFolder))) {
+        try {
+            levelLists = levelListsIn(levelsFolder);
+        } catch (const InOutError &e) {
+            return fail(Program, "cannot read the graded word lists in " + levelsFolder + ": " + e.what());
+        }
+    }
+    const std::vector<unsigned char> image = buildDictionaryImage(filter.words(), keypad);
     try {
-        writeDictionaryFile(options.output, filter.words(), keypad);
+        replaceFile(options.output, image.data(), image.size());
     } catch (const InOutError &e) {
         return fail(Program, "cannot write " + options.output + ": " + e.what());
+    }
+    const std::string levelsPath = levelsPathOf(options.output);
+    size_t graded = 0;
+    if (!levelLists.empty()) {
+        try {
+            const std::vector<uint8_t> levels = levelsOfRecords(image, levelLists);
+            graded = levels.size() - static_cast<size_t>(std::count(levels.begin(), levels.end(), UnknownLevel));
+            const std::vector<unsigned char> levelsImage = buildLevelsImage(image, levels);
+            replaceFile(levelsPath, levelsImage.data(), levelsImage.size());
+        } catch (const InOutError &e) {
+            return fail(Program, "cannot write " + levelsPath + ": " + e.what());
+        }
     }
     if (!options.quiet) {
         std::printf("%s: kept %zu words, dropped %zu\n", options.output.c_str(), filter.words().size(),
@@ -114,6 +160,9 @@ int buildDictionary(const BuildOptions &options)
             std::printf("  %8zu %s\n", filter.dropped(reason), dropReasonText(reason));
         }
         std::printf("  %8zu lines longer than %zu bytes\n", overlong, MaxWordListLine);
+        if (!levelLists.empty())
+            std::printf("%s: the levels of %zu words, %zu of them in the graded lists of %s\n", levelsPath.c_str(),
+                        filter.words().size(), graded, levelsFolder.c_str());
         if (capitalsDroppedMost(filter, overlong))
             std::printf("More words were dropped for a capital letter than for anything else; "
                         "--keep-capitals keeps them.\n");
@@ -121,8 +170,15 @@ int buildDictionary(const BuildOptions &options)
     return flushStandardOutput(Program) ? ExitSuccess : ExitError;
 }
 
-int dumpDictionary(const std::string &path)
+int dumpDictionary(const std::string &path, bool withLevels)
 {
+    WordLevels levels;
+    if (withLevels) {
+        std::string error;
+        if (!loadLevels(path, levels, error))
+            return fail(Program, error.empty() ? levelsPathOf(path) + ": no such file; the dictionary has no levels"
+                                               : error);
+    }
     DictionaryFile file;
     try {
         file = readDictionaryFile(path);
@@ -132,11 +188,16 @@ int dumpDictionary(const std::string &path)
     if (!file.fault.empty())
         return fail(Program, path + ": not a sound dictionary: " + file.fault);
     OutputBuffer out(STDOUT_FILENO);
-    forEachStoredWord(file.image, [&out, &file](const StoredWord &word) {
+    uint32_t record = 0;
+    forEachStoredWord(file.image, [&](const StoredWord &word) {
         const std::string number = word.number();
         out.append(number);
         out.append(' ');
         out.append(Dictionary::decodeCombination(word.index, number, file.keypad));
+        if (withLevels) {
+            out.append(' ');
+            out.append(std::to_string(levels.level(record++)));
+        }
         out.append('\n');
     });
     if (!out.flush())
@@ -156,9 +217,20 @@ int checkDictionary(const std::string &path)
         std::printf("%s: sound\n", path.c_str());
     else
         std::printf("%s: %s\n", path.c_str(), file.fault.c_str());
+    // The companion of a sound dictionary, when there is one, must be its own.
+    bool levelsSound = true;
+    if (file.fault.empty()) {
+        WordLevels levels;
+        std::string error;
+        if (loadLevels(path, levels, error))
+            std::printf("%s: sound, the levels of %zu words\n", levelsPathOf(path).c_str(), levels.size());
+        else if (!error.empty())
+            std::printf("%s\n", error.c_str());
+        levelsSound = error.empty();
+    }
     if (!flushStandardOutput(Program))
         return ExitError;
-    return file.fault.empty() ? ExitSuccess : ExitNothing;
+    return file.fault.empty() && levelsSound ? ExitSuccess : ExitNothing;
 }
 
 } // namespace
@@ -193,17 +265,29 @@ int main(int argc, char **argv)
                        ? std::string()
                        : "unknown keypad " + inQuotes(name) + " (use classic or modern)";
         });
+    buildCommand
+        ->add_option("--levels", build.levels,
+                     std::string("Also write FILE's levels file (FILE with the extension .LVL): how common each word "
+                                 "is, from the word lists graded by commonness in DIR, named english-KIND.N and "
+                                 "american-KIND.N, N the level (default: ") +
+                         DefaultLevelsFolder + ", when it exists; Debian's package scowl)")
+        ->type_name("DIR");
+    buildCommand->add_flag("--no-levels", build.noLevels, "Write no levels file");
     buildCommand->add_option("WORDLIST", build.lists, "Word lists to read")->required()->type_name("");
 
     std::string dumpPath, checkPath;
+    bool dumpLevels = false;
     CLI::App *dumpCommand = app.add_subcommand(
         "dump", "Prints every word stored in FILE, a dictionary for either keypad, as NUMBER WORD, in file order.");
+    dumpCommand->add_flag("--levels", dumpLevels,
+                          "Print NUMBER WORD LEVEL, LEVEL from FILE's levels file (0: a word no graded list holds)");
     dumpCommand->add_option("FILE", dumpPath, "The dictionary")->required()->type_name("");
     CLI::App *checkCommand = app.add_subcommand(
         "check", "Checks that FILE is a sound dictionary for either keypad: the sections start right after the "
                  "header and follow each other up to the file's end, in whole records sorted by number, of numbers "
                  "made of the digits 2 to 9 with choice indexes in range (no fourth letter on a key of three), each "
-                 "word stored once. Prints \"sound\" or the first rule the file breaks.");
+                 "word stored once. Prints \"sound\" or the first rule the file breaks, and checks its levels file, when "
+                 "it has one, against it.");
     checkCommand->add_option("FILE", checkPath, "The dictionary")->required()->type_name("");
     for (CLI::App *command : app.get_subcommands({}))
         command->group("Commands");
@@ -214,7 +298,7 @@ int main(int argc, char **argv)
     if (buildCommand->parsed())
         return runCatchingOutOfMemory(Program, [&] { return buildDictionary(build); });
     if (dumpCommand->parsed())
-        return runCatchingOutOfMemory(Program, [&] { return dumpDictionary(dumpPath); });
+        return runCatchingOutOfMemory(Program, [&] { return dumpDictionary(dumpPath, dumpLevels); });
     if (checkCommand->parsed())
         return runCatchingOutOfMemory(Program, [&] { return checkDictionary(checkPath); });
     return fail(Program, "no command given: build, dump or check\nTry '" + Program + " --help' for more information.");

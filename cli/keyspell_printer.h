@@ -17,6 +17,9 @@ public:
     KeyspellPrinter(MakeMode mode, Dictionary &dict, size_t best, bool withNumber, OutputBuffer &out,
                     KeypadKind keypad = KeypadKind::Classic);
 
+    // Ranks the dictionary modes by commonness with these levels (see KeyspellMaker).
+    void rankByCommonness(const WordLevels *levels) { maker_.rankByCommonness(levels); }
+
     // Prints the keyspells of `digits` (1 to 10 digits), each after
     // `keptText` ("1-800-": the groups of the number kept as digits, whose
     // digits are `keptDigits`); answers how many.

@@ -10,6 +10,7 @@
 #include "line_reader.h"
 #include "output_buffer.h"
 #include "user_region.h"
+#include "word_levels.h"
 #include "written_number.h"
 
 #include <algorithm>
@@ -52,6 +53,14 @@ const char Footer[] =
     "           longest word, then the most letters, then alphabetical\n"
     "  letters  every letter combination; reads no dictionary\n"
     "\n"
+    "Ranks:\n"
+    "  length   the modes' own order (the default)\n"
+    "  common   all and some best first by how common their words are, from the\n"
+    "           dictionary's levels file (KEYSPELL.LVL beside KEYSPELL.DAT): every\n"
+    "           word costs more the rarer it is, every piece and every digit\n"
+    "           costs, and the cheapest keyspell comes first; equal ones keep\n"
+    "           the length order\n"
+    "\n"
     "Exit status:\n"
     "  0  keyspells were printed and every number was good\n"
     "  1  every number was good, but none has a keyspell\n"
@@ -60,6 +69,7 @@ const char Footer[] =
     "Examples:\n"
     "  $ keyspell-words 2255\n"
     "  $ keyspell-words --mode=some 800-FLOWER\n"
+    "  $ keyspell-words -m some --rank common --best 3 468-5865\n"
     "  $ keyspell-words -m some --keep-area-code 1-800-FLOWERS\n"
     "  $ keyspell-words --region GB -a -m some '0800 123 4567'\n"
     "  $ keyspell-words --digits 1-800-FLOWERS\n"
@@ -74,6 +84,7 @@ struct Options {
     std::string region; // the locale's when empty
     bool keepAreaCode = false;
     bool digitsOnly = false;
+    std::string rank = "length";
     std::vector<std::string> numbers;
 };
 
@@ -163,6 +174,7 @@ public:
             try {
                 status = reader.next(line);
             } catch (const InOutError &e) {
+                out_.flush(); // what was made before the fault is kept, and comes first
                 fail(Program, std::string("cannot read standard input: ") + e.what());
                 return false;
             }
@@ -170,6 +182,7 @@ public:
             if (status == LineReader::End)
                 return true;
             if (status == LineReader::Binary) {
+                out_.flush();
                 fail(Program, where + " holds a NUL byte: standard input is not text");
                 return false;
             }
@@ -223,8 +236,22 @@ int run(const Options &options)
         return fail(Program, dictPath + ": a dictionary for the " + keypadName(dict.keypad()) + " keypad, not the " +
                                  keypadName(keypad) + " one");
 
+    // Ranking by commonness needs the dictionary's levels; without them the modes keep their own order.
+    WordLevels levels;
+    if (options.rank == "common" && mode != MakeMode::JustLetters && !options.digitsOnly) {
+        try {
+            if (!levels.load(dictPath))
+                std::fprintf(stderr, "%s: %s: no such file, so no levels: ranking by length\n", Program.c_str(),
+                             levelsPathOf(dictPath).c_str());
+        } catch (const InOutError &e) {
+            std::fprintf(stderr, "%s: %s: %s: ranking by length\n", Program.c_str(), levelsPathOf(dictPath).c_str(),
+                         e.what());
+        }
+    }
+
     OutputBuffer out(STDOUT_FILENO);
     KeyspellPrinter printer(mode, dict, options.best.empty() ? 0 : std::stoul(options.best), many, out, keypad);
+    printer.rankByCommonness(&levels);
     NumberReading how;
     how.region = options.region.empty() ? userRegion() : upperCase(options.region);
     how.keepAreaCode = options.keepAreaCode;
@@ -239,6 +266,7 @@ int run(const Options &options)
                 return ExitError;
         }
     } catch (const InOutError &e) {
+        out.flush();
         return fail(Program, dictPath + ": " + e.what());
     }
     if (!out.flush())
@@ -267,6 +295,13 @@ int main(int argc, char **argv)
     app.add_option("-m,--mode", options.mode, "all (the default), some or letters; see Modes")
         ->type_name("MODE")
         ->check(checkMode);
+    app.add_option("-r,--rank", options.rank,
+                   "length (the default) or common: the order of all and some; see Ranks")
+        ->type_name("RANK")
+        ->check([](const std::string &name) {
+            return name == "length" || name == "common" ? std::string()
+                                                        : "unknown rank " + inQuotes(name) + " (use length or common)";
+        });
     app.add_option("-b,--best", options.best, "Print only the first N keyspells of each number")
         ->type_name("N")
         ->check(checkCount);

@@ -11,6 +11,8 @@ namespace keyspell {
 class OutputBuffer {
 public:
     explicit OutputBuffer(int fd, size_t capacity = 1 << 15);
+    // Whatever was finished is written out however the program ends.
+    ~OutputBuffer() { flush(); }
     OutputBuffer(const OutputBuffer &) = delete;
     OutputBuffer &operator=(const OutputBuffer &) = delete;
 

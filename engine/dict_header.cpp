@@ -43,4 +43,12 @@ std::string headerFault(const DictHeader &header, int64_t fileSize, KeypadKind k
     return {};
 }
 
+uint32_t recordCountOf(const DictHeader &header, KeypadKind keypad)
+{
+    uint32_t count = 0;
+    for (int k = 1; k <= MaxDigits; ++k)
+        count += static_cast<uint32_t>((header[k] - header[k - 1]) / recordSize(k, keypad));
+    return count;
+}
+
 } // namespace keyspell

@@ -29,4 +29,7 @@ DictHeader parseHeader(const unsigned char *bytes, KeypadKind keypad = KeypadKin
 // of whole records.
 std::string headerFault(const DictHeader &header, int64_t fileSize, KeypadKind keypad = KeypadKind::Classic);
 
+// How many records the sections of a sound header hold.
+uint32_t recordCountOf(const DictHeader &header, KeypadKind keypad = KeypadKind::Classic);
+
 } // namespace keyspell

@@ -56,7 +56,8 @@ private:
 // The file and the in-memory image are searched alike, so that both answer
 // alike even for a damaged file whose records are out of order.
 template <class RecordAt>
-bool findRun(int64_t count, uint64_t target, int indexBytes, RecordAt recordAt, std::vector<uint32_t> &choices)
+bool findRun(int64_t count, uint64_t target, int indexBytes, RecordAt recordAt, std::vector<uint32_t> &choices,
+             std::vector<uint32_t> *records, uint32_t firstRecord)
 {
     int64_t lo = 0, hi = count;
     while (lo < hi) {
@@ -74,8 +75,11 @@ bool findRun(int64_t count, uint64_t target, int indexBytes, RecordAt recordAt, 
             break;
         found = true;
         // A damaged file may store a word twice; it is still one word.
-        if (seen.insert(record.index))
+        if (seen.insert(record.index)) {
             choices.push_back(record.index);
+            if (records)
+                records->push_back(firstRecord + static_cast<uint32_t>(j));
+        }
     }
     return found;
 }
@@ -106,6 +110,11 @@ void Dictionary::open()
         header_ = parseHeader(bytes, keypad_);
         if (!headerFault(header_, size, keypad_).empty())
             throw InOutError(NotADictionary);
+        uint32_t first = 0;
+        for (int k = 1; k <= MaxDigits; ++k) {
+            firstRecord_[k] = first;
+            first += static_cast<uint32_t>((header_[k] - header_[k - 1]) / recordSize(k, keypad_));
+        }
     } catch (...) {
         close();
         throw;
@@ -218,7 +227,8 @@ bool Dictionary::lookupNumber(const std::string &digits, StringList &words)
     return true;
 }
 
-bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &choices)
+bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &choices,
+                               std::vector<uint32_t> *records)
 {
     if (!isOpen())
         return false;
@@ -244,13 +254,13 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
     const int64_t count = end > start ? (end - start) / layout.size : 0;
     const uint64_t target = sortKeyOf(targetKey, targetTenth);
     if (inMemory_) {
-        const ImageRecords records(image_.data() + start, layout);
-        return findRun(count, target, layout.indexBytes, [&records](int64_t j) { return records.at<Record>(j); },
-                       choices);
+        const ImageRecords image(image_.data() + start, layout);
+        return findRun(count, target, layout.indexBytes, [&image](int64_t j) { return image.at<Record>(j); },
+                       choices, records, firstRecord_[k]);
     }
     ++fileLookups_;
     return findRun(count, target, layout.indexBytes, [&](int64_t j) { return readRecord(start, j, layout); },
-                   choices);
+                   choices, records, firstRecord_[k]);
 }
 
 std::string Dictionary::decodeCombination(uint32_t index, std::string_view digits, KeypadKind keypad)

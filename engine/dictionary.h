@@ -98,8 +98,11 @@ public:
     // Answers false, reading nothing, when closed or when `digits` is not 1..10 digits.
     bool lookupNumber(const std::string &digits, StringList &words);
     // The same lookup answering the words' choice indexes, from which
-    // decodeCombination() makes them: for callers that need no text.
-    bool lookupChoices(std::string_view digits, std::vector<uint32_t> &choices);
+    // decodeCombination() makes them: for callers that need no text. With
+    // `records`, also each word's record number: its place among all the
+    // file's records, in file order (the index of its level, word_levels.h).
+    bool lookupChoices(std::string_view digits, std::vector<uint32_t> &choices,
+                       std::vector<uint32_t> *records = nullptr);
     void close();
     bool isOpen() const { return fd_ >= 0; }
 
@@ -130,6 +133,7 @@ private:
     bool inMemory_ = false;
     std::vector<unsigned char> image_; // the file's bytes [0, H11) when in memory
     std::array<int32_t, HeaderCount> header_{};
+    std::array<uint32_t, MaxDigits + 1> firstRecord_{}; // record number of each section's first record
     KeypadKind keypad_ = KeypadKind::Classic;
     uint64_t fileLookups_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "inout_error.h"
 
+#include <acl/libacl.h>
+#include <attr/libattr.h>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -30,21 +32,69 @@ std::string nameOf(const std::string &path)
 }
 
 // Temporary files are named ".NAME.keyspell-XXXXXX" beside the file NAME they
-// will replace. A writer holds a lock on its temporary file until it is renamed,
-// so one that nobody holds was left by a write cut short.
-std::string temporaryPrefix(const std::string &target) { return "." + nameOf(target) + ".keyspell-"; }
+// will replace, NAME shortened (at a character's boundary) where the whole
+// would be longer than the folder allows. A writer holds a lock on its
+// temporary file until it is renamed, so one that nobody holds was left by a
+// write cut short.
+constexpr char TemporaryMark[] = ".keyspell-";
 constexpr size_t TemporaryTailLength = 6; // mkstemp's XXXXXX
+
+std::string temporaryPrefix(const std::string &target)
+{
+    const long nameMax = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
+    const size_t room = static_cast<size_t>(nameMax > 0 ? nameMax : NAME_MAX) - 1 - (sizeof TemporaryMark - 1) -
+                        TemporaryTailLength;
+    std::string name = nameOf(target);
+    if (name.size() > room) {
+        size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a UTF-8 character
+        name.resize(cut);
+    }
+    return "." + name + TemporaryMark;
+}
+
+bool isLinked(int fd)
+{
+    struct stat status;
+    return ::fstat(fd, &status) == 0 && status.st_nlink > 0;
+}
+
+void writeAll(int fd, const void *bytes, size_t size)
+{
+    const auto *at = static_cast<const unsigned char *>(bytes);
+    while (size > 0) {
+        const ssize_t done = ::write(fd, at, size);
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            throw InOutError::fromSystem(errno);
+        }
+        at += done;
+        size -= static_cast<size_t>(done);
+    }
+}
 
 // Removes the temporary file unless it has been renamed into place.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string &target)
     {
-        path_ = folderOf(target) + "/" + temporaryPrefix(target) + std::string(TemporaryTailLength, 'X');
-        fd_ = ::mkostemp(&path_[0], O_CLOEXEC);
-        if (fd_ < 0)
-            throw InOutError::fromSystem(errno);
-        ::flock(fd_, LOCK_EX | LOCK_NB);
+        const std::string name = folderOf(target) + "/" + temporaryPrefix(target) + std::string(TemporaryTailLength, 'X');
+        // A file is ours only once it is locked and still has its name: a
+        // cleaner of another write may have taken it for a leftover between
+        // its creation and the lock. Then we start over with a new one.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ = name;
+            fd_ = ::mkostemp(&path_[0], O_CLOEXEC);
+            if (fd_ < 0)
+                throw InOutError::fromSystem(errno);
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && isLinked(fd_))
+                return;
+            ::close(fd_);
+            fd_ = -1;
+        }
+        throw InOutError("no temporary file could be made beside it");
     }
     ~TemporaryFile()
     {
@@ -57,21 +107,6 @@ public:
     TemporaryFile &operator=(const TemporaryFile &) = delete;
 
     int fd() const { return fd_; }
-
-    void writeAll(const void *bytes, size_t size)
-    {
-        const auto *at = static_cast<const unsigned char *>(bytes);
-        while (size > 0) {
-            const ssize_t done = ::write(fd_, at, size);
-            if (done < 0) {
-                if (errno == EINTR)
-                    continue;
-                throw InOutError::fromSystem(errno);
-            }
-            at += done;
-            size -= static_cast<size_t>(done);
-        }
-    }
 
     void syncAndRenameTo(const std::string &target)
     {
@@ -114,7 +149,11 @@ void removeLeftoverTemporaries(const std::string &target)
         const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0)
             continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        struct stat locked;
+        // Removed only when the name still is the file we locked.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 &&
+            ::fstatat(dirFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && status.st_ino == locked.st_ino &&
+            status.st_dev == locked.st_dev)
             ::unlinkat(dirFd, name.c_str(), 0);
         ::close(fd);
     }
@@ -127,6 +166,54 @@ mode_t newFileMode()
     ::umask(mask);
     return 0666 & ~mask;
 }
+
+// Gives the new file `to` what the old file `from` is beyond its bytes: its
+// owner and group where the system lets us, its mode with any ACL, and its
+// extended attributes (SELinux labels among them, where we may set them).
+void copyIdentity(const std::string &target, int from, const struct stat &old, int to)
+{
+    if (::geteuid() == 0) {
+        if (::fchown(to, old.st_uid, old.st_gid) != 0)
+            throw InOutError::fromSystem(errno);
+    } else if (::fchown(to, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM) {
+        throw InOutError::fromSystem(errno); // a group we are no member of stays ours
+    }
+    if (::perm_copy_fd(target.c_str(), from, target.c_str(), to, nullptr) != 0)
+        throw InOutError::fromSystem(errno);
+    if (::attr_copy_fd(target.c_str(), from, target.c_str(), to, nullptr, nullptr) != 0 &&
+        (errno == ENOSPC || errno == EDQUOT || errno == EIO))
+        throw InOutError::fromSystem(errno);
+}
+
+// Writes over the file's own bytes, for a file with more than one name: all
+// its names keep leading to it. The space is claimed first, so that a full
+// disk fails before anything of the old contents is changed.
+void writeInPlace(int fd, const void *bytes, size_t size)
+{
+    if (size > 0 && ::fallocate(fd, 0, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        throw InOutError::fromSystem(errno);
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        throw InOutError::fromSystem(errno);
+    writeAll(fd, bytes, size);
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0)
+        throw InOutError::fromSystem(errno);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 } // namespace
 
@@ -142,6 +229,12 @@ std::string replacementTarget(const std::string &path)
         return path;
     if (!S_ISLNK(link.st_mode))
         throw InOutError(std::string("it is ") + fileKindOf(link.st_mode) + ", not a regular file");
+    // In a shared folder such as /tmp, a symlink someone else made is not
+    // followed, as the system itself refuses to (protected_symlinks).
+    struct stat folder;
+    if (::stat(folderOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
+        link.st_uid != ::geteuid() && link.st_uid != folder.st_uid)
+        throw InOutError("it is a symlink of another user in a shared folder");
     struct stat target;
     if (::stat(path.c_str(), &target) != 0)
         throw InOutError("it is a symlink that leads to no file");
@@ -156,18 +249,29 @@ std::string replacementTarget(const std::string &path)
 void replaceFile(const std::string &path, const void *bytes, size_t size)
 {
     const std::string target = replacementTarget(path);
-    TemporaryFile temporary(target);
-    struct stat old;
-    if (::stat(target.c_str(), &old) == 0) {
-        if (::fchmod(temporary.fd(), old.st_mode & 07777) != 0)
+    // Opened for writing as any plain write would: a file we may not write is
+    // refused here with the system's own reason, and left as it is.
+    const Descriptor existing(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    struct stat old {};
+    if (existing.get() < 0) {
+        if (errno != ENOENT)
             throw InOutError::fromSystem(errno);
-        // Only root can give the new file the old one's owner.
-        if (::geteuid() == 0 && ::fchown(temporary.fd(), old.st_uid, old.st_gid) != 0)
+    } else {
+        if (::fstat(existing.get(), &old) != 0)
             throw InOutError::fromSystem(errno);
-    } else if (::fchmod(temporary.fd(), newFileMode()) != 0) {
-        throw InOutError::fromSystem(errno);
+        if (!S_ISREG(old.st_mode))
+            throw InOutError(std::string("it is ") + fileKindOf(old.st_mode) + ", not a regular file");
+        if (old.st_nlink > 1) {
+            writeInPlace(existing.get(), bytes, size);
+            return;
+        }
     }
-    temporary.writeAll(bytes, size);
+    TemporaryFile temporary(target);
+    if (existing.get() >= 0)
+        copyIdentity(target, existing.get(), old, temporary.fd());
+    else if (::fchmod(temporary.fd(), newFileMode()) != 0)
+        throw InOutError::fromSystem(errno);
+    writeAll(temporary.fd(), bytes, size);
     temporary.syncAndRenameTo(target);
     removeLeftoverTemporaries(target);
     // The rename itself reaches the disk with the folder.

@@ -1,6 +1,8 @@
 #include "generators.h"
 
+#include "common_score.h"
 #include "keyletters.h"
+#include "keyspell_list.h"
 
 #include <algorithm>
 
@@ -28,29 +30,47 @@ private:
     std::string text_;
 };
 
+// The results of All real words with their scores, handed on best first; ties
+// keep the order they came in.
+class ScoredKeyspells {
+public:
+    void take(std::string_view keyspell, unsigned score)
+    {
+        texts_.take(keyspell);
+        scores_.push_back(static_cast<uint16_t>(score));
+    }
+
+    void handTo(KeyspellSink &out) const
+    {
+        // A counting sort: scores are small numbers, and it keeps ties in order.
+        std::vector<uint32_t> starts(common_score::MostScore + 2, 0);
+        for (const uint16_t score : scores_)
+            ++starts[score + 1];
+        for (size_t i = 1; i < starts.size(); ++i)
+            starts[i] += starts[i - 1];
+        std::vector<uint32_t> order(scores_.size());
+        for (size_t i = 0; i < scores_.size(); ++i)
+            order[starts[scores_[i]]++] = static_cast<uint32_t>(i);
+        for (const uint32_t i : order)
+            if (!out.take(texts_.at(i)))
+                return;
+    }
+
+private:
+    KeyspellList texts_;
+    std::vector<uint16_t> scores_;
+};
+
 class AllRealMaker {
 public:
-    AllRealMaker(const std::string &number, HeadWords &heads, KeyspellSink &out)
-        : number_(number), heads_(heads), out_(out)
+    // `scored`: where the results go with their scores, to be ranked by
+    // commonness; null to hand them to `out` as they come.
+    AllRealMaker(const std::string &number, HeadWords &heads, KeyspellSink &out, ScoredKeyspells *scored)
+        : number_(number), heads_(heads), out_(out), scored_(scored)
     {
     }
 
-    void step(size_t pos)
-    {
-        const size_t n = number_.size() - pos;
-        for (size_t i = n; i >= 1 && !stopped_; --i) {
-            const bool lone = i == 1 && (number_[pos] == '0' || number_[pos] == '1');
-            const StringList &words = lone ? loneDigit(number_[pos]) : heads_.words(pos, i);
-            for (size_t w = 0; w < words.size() && !stopped_; ++w) {
-                const size_t mark = pieces_.push(words[w]);
-                if (i == n)
-                    stopped_ = !out_.take(pieces_.text());
-                else
-                    step(pos + i);
-                pieces_.popTo(mark);
-            }
-        }
-    }
+    void step(size_t pos, unsigned cost);
 
 private:
     const StringList &loneDigit(char digit)
@@ -62,10 +82,32 @@ private:
     const std::string &number_;
     HeadWords &heads_;
     KeyspellSink &out_;
+    ScoredKeyspells *scored_;
     PieceBuffer pieces_;
     StringList lone_{std::string()};
     bool stopped_ = false;
 };
+
+void AllRealMaker::step(size_t pos, unsigned cost)
+{
+    const size_t n = number_.size() - pos;
+    for (size_t i = n; i >= 1 && !stopped_; --i) {
+        const bool lone = i == 1 && (number_[pos] == '0' || number_[pos] == '1');
+        const StringList &words = lone ? loneDigit(number_[pos]) : heads_.words(pos, i);
+        const std::vector<unsigned> *costs = scored_ && !lone ? &heads_.costs(pos, i) : nullptr;
+        for (size_t w = 0; w < words.size() && !stopped_; ++w) {
+            const unsigned more = costs ? (*costs)[w] : common_score::digitsCost(1);
+            const size_t mark = pieces_.push(words[w]);
+            if (i < n)
+                step(pos + i, cost + more);
+            else if (scored_)
+                scored_->take(pieces_.text(), cost + more);
+            else
+                stopped_ = !out_.take(pieces_.text());
+            pieces_.popTo(mark);
+        }
+    }
+}
 
 // Makes each result's ranking key from its pieces as they are put together,
 // so no result is ever written out as text before it is ranked. `Bits` is the
@@ -78,15 +120,17 @@ public:
     {
         const size_t length = number.size();
         threshold_ = length <= 3 ? 0 : length <= 7 ? 1 : 2;
+        scored_ = out.byCommonness();
     }
 
     // `longest` and `letters` describe the pieces so far, for the ranking to
     // say whether anything made from them could be kept; `places` holds their
-    // positions' fields of the key.
+    // positions' fields of the key and, ranked by commonness, their score
+    // (the fields never overlap, so pieces are added to it).
     void step(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places)
     {
         const size_t n = number_.size() - pos;
-        if (!out_.couldKeep(std::max(longest, static_cast<int>(n)), letters + static_cast<int>(n)))
+        if (!out_.couldKeep(places, std::max(longest, static_cast<int>(n)), letters + static_cast<int>(n)))
             return;
         for (size_t i = n; i >= 1; --i) {
             const std::vector<uint64_t> &words = heads_.places(pos, i);
@@ -95,12 +139,12 @@ public:
                 const int longer = std::max(longest, wordLength);
                 for (const uint64_t word : words) {
                     if (i == n)
-                        out_.takeKey(out_.template keyOfPieces<Bits>(places | word, longer, letters + wordLength));
+                        out_.takeKey(out_.template keyOfPieces<Bits>(places + word, longer, letters + wordLength));
                     else
-                        step(pos + i, true, hasLong || i > threshold_, longer, letters + wordLength, places | word);
+                        step(pos + i, true, hasLong || i > threshold_, longer, letters + wordLength, places + word);
                 }
             } else if (afterWord && (i < n || hasLong)) {
-                const uint64_t digits = places | digitPlaces(pos, i);
+                const uint64_t digits = places + digitPlaces(pos, i);
                 if (i == n)
                     out_.takeKey(out_.template keyOfPieces<Bits>(digits, longest, letters));
                 else
@@ -110,9 +154,10 @@ public:
     }
 
 private:
-    static uint64_t digitPlaces(size_t pos, size_t length)
+    uint64_t digitPlaces(size_t pos, size_t length) const
     {
-        uint64_t places = 0;
+        uint64_t places =
+            scored_ ? RankedKeyspells::scoreField(common_score::digitsCost(static_cast<unsigned>(length)), Bits) : 0;
         for (size_t j = 0; j < length; ++j)
             places |= RankedKeyspells::placeField(pos + j, j == 0, 0, Bits);
         return places;
@@ -122,6 +167,7 @@ private:
     HeadWords &heads_;
     RankedKeyspells &out_;
     size_t threshold_;
+    bool scored_;
 };
 
 // Answers false once the sink wants no more.
@@ -146,19 +192,29 @@ bool validLength(const std::string &number) { return !number.empty() && number.s
 
 } // namespace
 
-void makeAllReal(Dictionary &dict, const std::string &number, HeadWords &heads, KeyspellSink &out)
+void makeAllReal(Dictionary &dict, const std::string &number, HeadWords &heads, KeyspellSink &out,
+                 const WordLevels *levels)
 {
     if (!dict.isOpen() || !validLength(number))
         return;
-    heads.reset(dict, number);
-    AllRealMaker(number, heads, out).step(0);
+    const bool byCommonness = levels != nullptr && !levels->empty();
+    heads.reset(dict, number, levels);
+    if (!byCommonness) {
+        AllRealMaker(number, heads, out, nullptr).step(0, 0);
+        return;
+    }
+    ScoredKeyspells scored;
+    AllRealMaker(number, heads, out, &scored).step(0, 0);
+    scored.handTo(out);
 }
 
-void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, HeadWords &heads, RankedKeyspells &out)
+void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, HeadWords &heads, RankedKeyspells &out,
+                  const WordLevels *levels)
 {
-    out.reset(number, limit, dict.keypad());
+    const bool byCommonness = levels != nullptr && !levels->empty();
+    out.reset(number, limit, dict.keypad(), byCommonness);
     if (dict.isOpen() && validLength(number)) {
-        heads.reset(dict, number);
+        heads.reset(dict, number, levels);
         if (out.placeBits() == 3)
             SomeRealMaker<3>(number, heads, out).step(0, true, false, 0, 0, 0);
         else
@@ -200,7 +256,7 @@ void KeyspellMaker::make(MakeMode mode, Dictionary &dict, const std::string &num
     switch (mode) {
     case MakeMode::AllReal: {
         FirstOnes first(out, best_);
-        makeAllReal(dict, number, heads_, first);
+        makeAllReal(dict, number, heads_, first, levels_);
         break;
     }
     case MakeMode::JustLetters: {
@@ -217,7 +273,7 @@ void KeyspellMaker::make(MakeMode mode, Dictionary &dict, const std::string &num
 const RankedKeyspells &KeyspellMaker::makeRanked(Dictionary &dict, const std::string &number)
 {
     // Limited while ranked: the generator leaves out what cannot be among the best.
-    makeSomeReal(dict, number, best_, heads_, ranked_);
+    makeSomeReal(dict, number, best_, heads_, ranked_, levels_);
     return ranked_;
 }
 

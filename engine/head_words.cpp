@@ -1,5 +1,6 @@
 #include "head_words.h"
 
+#include "common_score.h"
 #include "keyletters.h"
 #include "ranked_keyspells.h"
 
@@ -7,9 +8,10 @@
 
 namespace keyspell {
 
-void HeadWords::reset(Dictionary &dict, std::string_view number)
+void HeadWords::reset(Dictionary &dict, std::string_view number, const WordLevels *levels)
 {
     dict_ = &dict;
+    levels_ = levels != nullptr && !levels->empty() ? levels : nullptr;
     number_.assign(number);
     for (size_t pos = 0; pos < number.size(); ++pos) {
         for (size_t length = 1; pos + length <= number.size(); ++length) {
@@ -35,7 +37,17 @@ HeadWords::Head &HeadWords::lookedUp(size_t pos, size_t length)
         }
     }
     head.same = &head;
-    dict_->lookupChoices(std::string_view(number_).substr(pos, length), head.choices);
+    head.costs.clear();
+    if (levels_) {
+        std::vector<uint32_t> &records = records_;
+        records.clear();
+        dict_->lookupChoices(std::string_view(number_).substr(pos, length), head.choices, &records);
+        for (const uint32_t record : records)
+            head.costs.push_back(common_score::wordCost(levels_->level(record), static_cast<unsigned>(length)));
+    } else {
+        dict_->lookupChoices(std::string_view(number_).substr(pos, length), head.choices);
+        head.costs.assign(head.choices.size(), common_score::wordCost(UnknownLevel, static_cast<unsigned>(length)));
+    }
     return head;
 }
 
@@ -61,8 +73,10 @@ const std::vector<uint64_t> &HeadWords::places(size_t pos, size_t length)
         const KeypadKind keypad = dict_->keypad();
         const int bits = RankedKeyspells::placeBits(keypad);
         const auto base = static_cast<uint32_t>(choiceBase(keypad));
-        for (uint32_t choice : head.same->choices) {
-            uint64_t places = 0;
+        const std::vector<uint32_t> &choices = head.same->choices;
+        for (size_t w = 0; w < choices.size(); ++w) {
+            uint64_t places = levels_ ? RankedKeyspells::scoreField(head.same->costs[w], bits) : 0;
+            uint32_t choice = choices[w];
             for (size_t j = 0; j < length; ++j, choice /= base)
                 places |= RankedKeyspells::placeField(pos + j, j == 0, 1 + choice % base, bits);
             head.places.push_back(places);
@@ -70,5 +84,7 @@ const std::vector<uint64_t> &HeadWords::places(size_t pos, size_t length)
     }
     return head.places;
 }
+
+const std::vector<unsigned> &HeadWords::costs(size_t pos, size_t length) { return lookedUp(pos, length).same->costs; }
 
 } // namespace keyspell

@@ -5,6 +5,7 @@
 // looked up again. Made ready for each number with reset(), keeping its memory.
 
 #include "dictionary.h"
+#include "word_levels.h"
 
 #include <cstdint>
 #include <string>
@@ -15,27 +16,35 @@ namespace keyspell {
 
 class HeadWords {
 public:
-    void reset(Dictionary &dict, std::string_view number);
+    // `levels`: the dictionary's, for ranking by commonness; null to rank by length.
+    void reset(Dictionary &dict, std::string_view number, const WordLevels *levels = nullptr);
 
     // The words on the digits [pos, pos + length) as text.
     const StringList &words(size_t pos, size_t length);
     // The same words as ranking places (see ranked_keyspells.h): the fields of
-    // the positions the word covers, its first one marked as a piece's start.
+    // the positions the word covers, its first one marked as a piece's start,
+    // and when ranking by commonness the word's cost in the score field.
     const std::vector<uint64_t> &places(size_t pos, size_t length);
+    // The costs of the same words in the ranking by commonness (common_score.h); all
+    // the same without levels.
+    const std::vector<unsigned> &costs(size_t pos, size_t length);
 
 private:
     struct Head {
         bool looked = false, decoded = false, placed = false;
         const Head *same = nullptr; // the head that looked these digits up: another one, or this
         std::vector<uint32_t> choices;
+        std::vector<unsigned> costs; // of the words, with levels
         StringList words;
         std::vector<uint64_t> places;
     };
     Head &lookedUp(size_t pos, size_t length);
 
     Dictionary *dict_ = nullptr;
+    const WordLevels *levels_ = nullptr;
     std::string number_;
     Head heads_[MaxDigits][MaxDigits + 1];
+    std::vector<uint32_t> records_; // a lookup's record numbers, reused
 };
 
 } // namespace keyspell

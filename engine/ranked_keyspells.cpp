@@ -31,9 +31,10 @@ constexpr PlaceCodes ModernCodes(KeypadKind::Modern);
 
 } // namespace
 
-void RankedKeyspells::reset(const std::string &number, size_t limit, KeypadKind keypad)
+void RankedKeyspells::reset(const std::string &number, size_t limit, KeypadKind keypad, bool byCommonness)
 {
     length_ = static_cast<int>(number.size());
+    byCommonness_ = byCommonness;
     keypad_ = keypad;
     placeBits_ = placeBits(keypad);
     countsShift_ = placeBits_ * MaxDigits;
@@ -113,12 +114,13 @@ bool RankedKeyspells::takeKey(uint64_t key)
     return true;
 }
 
-bool RankedKeyspells::couldKeep(int longest, int letters) const
+bool RankedKeyspells::couldKeep(uint64_t places, int longest, int letters) const
 {
     if (limit_ == 0 || keys_.size() < limit_)
         return true;
     // The best such a result could rank; equal counts may still win on the text.
-    const uint64_t best = static_cast<uint64_t>(std::max(length_ - longest, 0)) << 4 |
+    const uint64_t best = (places >> (countsShift_ + 8)) << 8 |
+                          static_cast<uint64_t>(std::max(length_ - longest, 0)) << 4 |
                           static_cast<uint64_t>(std::max(length_ - letters, 0));
     return best <= keys_.front() >> countsShift_;
 }
@@ -129,14 +131,14 @@ void RankedKeyspells::finish()
     if (keys_.size() < 4096)
         std::sort(keys_.begin(), keys_.end());
     else if (placeBits_ == 3)
-        sortKeys<4>();
+        byCommonness_ ? sortKeys<5>() : sortKeys<4>();
     else
-        sortKeys<5>();
+        byCommonness_ ? sortKeys<6>() : sortKeys<5>();
 }
 
 // A least-significant-digit radix sort: passes of 10 bits cover the bits a key
 // uses (38 with the classic keypad's keys, four passes; 48 with the modern
-// one's, five), in linear time where a comparison sort of tens of thousands
+// one's, five; one pass more for the score of the ranking by commonness), in linear time where a comparison sort of tens of thousands
 // of keys costs several times more. One reading of the keys counts the digits
 // of all passes; a pass whose digit every key shares is skipped.
 template <int Passes>
@@ -144,7 +146,8 @@ void RankedKeyspells::sortKeys()
 {
     constexpr int DigitBits = 10;
     constexpr size_t Buckets = size_t{1} << DigitBits;
-    static_assert(Passes * DigitBits >= (Passes == 4 ? 3 : 4) * MaxDigits + 8, "the passes cover the key");
+    static_assert(Passes * DigitBits >= 3 * MaxDigits + 8, "the passes cover the key");
+    static_assert(6 * DigitBits >= 4 * MaxDigits + 8 + common_score::ScoreBits, "the passes cover a scored key");
     if (spareSize_ < keys_.size()) {
         spareSize_ = std::max(keys_.size(), ExpectedMost);
         spare_.reset(new uint64_t[spareSize_]); // left unset: every place is written before it is read

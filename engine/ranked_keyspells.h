@@ -17,7 +17,10 @@
 // Two results of one number then compare as integers as they rank: at the
 // first place where their texts differ, a space comes before any character,
 // the digit before its letters, and the letters in keypad order.
+// Ranked by commonness, the score of common_score.h takes the bits above,
+// from 10B+8 up, so that it decides first and the order above breaks its ties.
 
+#include "common_score.h"
 #include "dictionary.h"
 #include "keyspell_sink.h"
 
@@ -32,8 +35,10 @@ namespace keyspell {
 class RankedKeyspells : public KeyspellSink {
 public:
     // Empties the collection for `number` (1 to 10 digits) on the keypad's
-    // letters; a limit of 0 keeps every result.
-    void reset(const std::string &number, size_t limit, KeypadKind keypad = KeypadKind::Classic);
+    // letters; a limit of 0 keeps every result. `byCommonness`: the keys carry
+    // a score (scoreField) that ranks before the rest.
+    void reset(const std::string &number, size_t limit, KeypadKind keypad = KeypadKind::Classic,
+               bool byCommonness = false);
 
     // Takes a result made from the number by Some real words.
     bool take(std::string_view keyspell) override;
@@ -60,9 +65,18 @@ public:
         const unsigned noPieceStarts = 1u << (bits - 1);
         return static_cast<uint64_t>((startsPiece ? 0 : noPieceStarts) | code) << (bits * (MaxDigits - 1 - position));
     }
+    // The score of the ranking by commonness in a key whose places are `bits` wide.
+    static constexpr uint64_t scoreField(unsigned score, int bits = 3)
+    {
+        return static_cast<uint64_t>(score) << (bits * MaxDigits + 8);
+    }
     // The width of the places in this collection's keys (placeBits of its keypad).
     int placeBits() const { return placeBits_; }
-    bool couldKeep(int longest, int letters) const override;
+    bool byCommonness() const { return byCommonness_; }
+    bool couldKeep(int longest, int letters) const override { return couldKeep(0, longest, letters); }
+    // The same for results made from pieces whose places and score so far are
+    // `places`: scores only grow as pieces are added.
+    bool couldKeep(uint64_t places, int longest, int letters) const;
 
     // Puts the kept results in ranked order; call once, after the generator.
     void finish();
@@ -103,6 +117,7 @@ private:
     int length_ = 0;
     KeypadKind keypad_ = KeypadKind::Classic;
     int placeBits_ = 3;     // bits of each position's field
+    bool byCommonness_ = false;
     int countsShift_ = 30;  // where the two counts start
     char characters_[MaxDigits][5]; // per digit of the number: the digit, its key's letters
     size_t limit_ = 0;

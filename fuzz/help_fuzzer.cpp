@@ -1,9 +1,13 @@
 // libFuzzer target: any bytes as the help file's UTF-8 text. Parsing must not
 // fail, and each topic it keeps must stand in the text as "@topic N" with that
 // very number: a number out of range is refused, never taken as another
-// topic (or as a negative one, which the help could never show).
+// topic (or as a negative one, which the help could never show). Each topic is
+// then read as the viewer reads it: its shown text stays within the limits,
+// and links lead only to topics. `make fuzz` gives each input a time limit,
+// so a reading that is slower than linear shows up as a finding.
 
 #include "help_file.h"
+#include "help_markup.h"
 
 #include <QSet>
 #include <QStringList>
@@ -50,7 +54,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const int context : help.contexts()) {
         if (context < 0 || !help.hasTopic(context) || !written.contains(QString::number(context)))
             __builtin_trap();
-        help.topic(context);
+        const QList<HelpBlock> blocks = readHelpMarkup(help.topic(context).markdown);
+        const HelpLimits limits;
+        if (blocks.size() > limits.maxBlocks + 1)
+            __builtin_trap();
+        qsizetype shown = 0;
+        const auto count = [&shown](const QList<HelpSpan> &spans) {
+            for (const HelpSpan &span : spans) {
+                shown += span.text.size();
+                if (span.topicLink < -1)
+                    __builtin_trap();
+            }
+        };
+        for (const HelpBlock &block : blocks) {
+            count(block.spans);
+            for (const QList<HelpSpan> &cell : block.cells)
+                count(cell);
+        }
+        // Escapes and markers only ever take characters away; the note adds a line.
+        if (shown > limits.maxCharacters + 64)
+            __builtin_trap();
     }
     return 0;
 }

@@ -3,7 +3,9 @@
 #include "executable_dir.h"
 
 #include <cstdlib>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace keyspell {
 
@@ -19,6 +21,16 @@ std::string variable(const char *name)
 {
     const char *value = std::getenv(name);
     return value ? value : "";
+}
+
+// The user's home: $HOME, else the one the password database gives.
+std::string homeFolder()
+{
+    const std::string home = variable("HOME");
+    if (!home.empty())
+        return home;
+    const struct passwd *user = ::getpwuid(::geteuid());
+    return user && user->pw_dir ? user->pw_dir : "";
 }
 
 // XDG paths must be absolute; anything else is ignored, as the base directory rules say.
@@ -53,7 +65,7 @@ std::string findIn(const std::vector<std::string> &dirs, const char *name, const
 LayoutEnvironment LayoutEnvironment::current()
 {
     LayoutEnvironment env;
-    env.home = variable("HOME");
+    env.home = homeFolder();
     env.xdgConfigHome = variable("XDG_CONFIG_HOME");
     env.xdgDataHome = variable("XDG_DATA_HOME");
     env.xdgDataDirs = variable("XDG_DATA_DIRS");
@@ -110,11 +122,14 @@ FileLayout chooseFileLayout(const std::string &executableDir, const LayoutEnviro
     layout.dictionaryPath = findIn(dataDirs, DictionaryName, executableDir, env);
     layout.modernDictionaryPath = findIn(dataDirs, ModernDictionaryName, executableDir, env);
     layout.helpPath = findIn(dataDirs, HelpName, executableDir, env);
+    // With no home known, the settings have no place: they are not written
+    // anywhere else, such as beside a program installed for everyone.
     if (isAbsolute(env.xdgConfigHome))
         layout.settingsDir = joined(env.xdgConfigHome, DataSubdir);
-    else
-        layout.settingsDir = joined(joined(isAbsolute(env.home) ? env.home : executableDir, ".config"), DataSubdir);
-    layout.settingsPath = joined(layout.settingsDir, SettingsName);
+    else if (isAbsolute(env.home))
+        layout.settingsDir = joined(joined(env.home, ".config"), DataSubdir);
+    if (!layout.settingsDir.empty())
+        layout.settingsPath = joined(layout.settingsDir, SettingsName);
     return layout;
 }
 

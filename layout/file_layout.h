@@ -17,7 +17,7 @@ namespace keyspell {
 
 // What the choice depends on besides the executable's folder; tests give their own.
 struct LayoutEnvironment {
-    std::string home;          // $HOME
+    std::string home;          // $HOME, else the password database's home
     std::string xdgConfigHome; // $XDG_CONFIG_HOME, may be empty
     std::string xdgDataHome;   // $XDG_DATA_HOME, may be empty
     std::string xdgDataDirs;   // $XDG_DATA_DIRS, may be empty
@@ -32,8 +32,8 @@ struct FileLayout {
     std::string dictionaryPath; // KEYSPELL.DAT
     std::string modernDictionaryPath; // KEYSPELL-E161.DAT, for the modern keypad
     std::string helpPath;       // KEYSPELL.HLP
-    std::string settingsDir;    // folder of KEYSPELL.INI (made on first write when installed)
-    std::string settingsPath;   // KEYSPELL.INI
+    std::string settingsDir;    // folder of KEYSPELL.INI (made on first write when installed);
+    std::string settingsPath;   // KEYSPELL.INI; both empty when no home folder is known
 };
 
 // The folders that may hold the installed data files, in the order they are searched.

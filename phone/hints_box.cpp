@@ -96,11 +96,14 @@ bool HintsBox::eventFilter(QObject *watched, QEvent *event)
         // A dialog, message box or menu closing leaves the mouse over whatever is under it now.
         if (type == QEvent::Hide && widget->isWindow())
             followMouse();
-        // Over a menu but off its items: no item is highlighted.
+        // Over a menu: the hint of the item under the mouse, greyed or not (a
+        // greyed item's hint says what it would do); over a separator or off
+        // the items, none.
         if (type == QEvent::MouseMove && menuOpen_) {
-            auto *menu = qobject_cast<QMenu *>(widget);
-            if (menu && !menu->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
-                showHint(QString());
+            if (auto *menu = qobject_cast<QMenu *>(widget)) {
+                const QAction *item = menu->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+                showHint(item && !item->isSeparator() ? item->statusTip() : QString());
+            }
         }
         return false;
     }

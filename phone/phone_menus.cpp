@@ -65,10 +65,19 @@ PhoneMenus::PhoneMenus(QWidget *window, Keypad &keypad, ResultLists &lists, Hint
     for (QLabel *label : {lists_.possibleLabel(), lists_.selectedLabel()})
         connect(label, &QWidget::customContextMenuRequested, this,
                 [this, label](const QPoint &at) { popUpWindowMenu(label, label->mapToGlobal(at)); });
-    connect(lists_.possibleList(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { popUpPossibleMenu(lists_.possibleList()->mapToGlobal(at)); });
-    connect(lists_.selectedList(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { popUpSelectedMenu(lists_.selectedList()->mapToGlobal(at)); });
+    // The Menu key reaches a folded list too, which keeps the focus: the window's menu then.
+    connect(lists_.possibleList(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (lists_.listsOpen())
+            popUpPossibleMenu(lists_.possibleList()->mapToGlobal(at));
+        else
+            popUpWindowMenuAtNumberBox();
+    });
+    connect(lists_.selectedList(), &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (lists_.listsOpen())
+            popUpSelectedMenu(lists_.selectedList()->mapToGlobal(at));
+        else
+            popUpWindowMenuAtNumberBox();
+    });
     qApp->installEventFilter(this);
 }
 
@@ -109,6 +118,10 @@ void PhoneMenus::createMenus()
                               Separator,
                               {"saveSelected", "Save list", "Save the selected keyspells to a file"},
                               {"clearSelected", "Clear list", "Clear the list of selected keyspells"}});
+    // Last in the window menu: how the lists rank their keyspells.
+    commonWords_ = windowMenu_->addAction(QStringLiteral("Common words first"));
+    commonWords_->setObjectName(QStringLiteral("commonWords"));
+    commonWords_->setCheckable(true);
     windowWhatsThis_ = item(windowMenu_, "windowWhatsThis");
     modernKeypad_ = item(windowMenu_, "modernKeypad");
     modernKeypad_->setCheckable(true);
@@ -142,9 +155,18 @@ void PhoneMenus::createMenus()
         showKeypad();
     });
     connect(keepAreaCode_, &QAction::toggled, this, [this](bool keep) { keypad_.setKeepAreaCode(keep); });
-    handle(savePossible_, [this] { lists_.savePossible(keypad_.number()); });
+    // Applies from the next make action: the lists on show keep their order.
+    connect(commonWords_, &QAction::triggered, this, [this](bool checked) { lists_.setRankCommon(checked); });
+    // F2 on a folded list is taken and does nothing: the list is not there to save.
+    handle(savePossible_, [this] {
+        if (lists_.listsOpen())
+            lists_.savePossible(keypad_.number());
+    });
     handle(selectKeyspell_, [this] { lists_.addCurrentToSelected(); });
-    handle(saveSelected_, [this] { lists_.saveSelected(keypad_.number()); });
+    handle(saveSelected_, [this] {
+        if (lists_.listsOpen())
+            lists_.saveSelected(keypad_.number());
+    });
     handle(clearSelected_, [this] { lists_.clearSelected(); });
 }
 
@@ -159,6 +181,12 @@ void PhoneMenus::popUpWindowMenu(QWidget *component, const QPoint &globalPos)
 {
     runGuarded([&] { prepareWindowMenu(component); });
     popUp(windowMenu_, globalPos);
+}
+
+void PhoneMenus::popUpWindowMenuAtNumberBox()
+{
+    QWidget *box = keypad_.numberBox();
+    popUpWindowMenu(window_, box->mapToGlobal(box->rect().bottomLeft()));
 }
 
 void PhoneMenus::popUpPossibleMenu(const QPoint &globalPos)
@@ -178,6 +206,7 @@ void PhoneMenus::prepareWindowMenu(QWidget *component)
     whatsThisContext_ = 0;
     windowWhatsThis_->setEnabled(component != nullptr);
     showKeypad();
+    showRanking();
     if (component == window_)
         whatsThisContext_ = contextAt(window_->mapFromGlobal(QCursor::pos()));
 }
@@ -186,6 +215,16 @@ void PhoneMenus::showKeypad()
 {
     modernKeypad_->setChecked(keypad_.kind() == KeypadKind::Modern);
     keepAreaCode_->setChecked(keypad_.keepAreaCode());
+}
+
+void PhoneMenus::showRanking()
+{
+    const QString problem = lists_.commonRankProblem();
+    commonWords_->setChecked(lists_.rankCommon());
+    commonWords_->setEnabled(problem.isEmpty());
+    commonWords_->setStatusTip(problem.isEmpty()
+                                   ? QStringLiteral("List the best-known words first, from the next list made")
+                                   : QStringLiteral("Not available: ") + problem);
 }
 
 void PhoneMenus::preparePossibleMenu()

@@ -35,6 +35,7 @@ public:
     // click on its background, a key or a disabled control) or a label.
     void popUpWindowMenu(QWidget *component, const QPoint &globalPos);
     // Opens a list's own menu.
+    void popUpWindowMenuAtNumberBox();
     void popUpPossibleMenu(const QPoint &globalPos);
     void popUpSelectedMenu(const QPoint &globalPos);
 
@@ -46,6 +47,9 @@ public:
     // Checks the "Modern keypad" item when the keypad is the modern one, and
     // "Keep area code" when the keypad keeps it.
     void showKeypad();
+    // Checks "Common words first" as the lists rank, and enables it only when
+    // the dictionary has levels, its hint saying why not.
+    void showRanking();
     void prepareSelectedMenu();
 
     void showWhatsThis();
@@ -77,6 +81,7 @@ private:
     QAction *windowWhatsThis_ = nullptr;
     QAction *modernKeypad_ = nullptr;
     QAction *keepAreaCode_ = nullptr;
+    QAction *commonWords_ = nullptr;
     QMenu *possibleMenu_ = nullptr;
     QAction *savePossible_ = nullptr;
     QAction *selectKeyspell_ = nullptr;

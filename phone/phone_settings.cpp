@@ -1,13 +1,13 @@
 #include "phone_settings.h"
 
+#include "file_paths.h"
 #include "file_replace.h"
+#include "folders.h"
 #include "inout_error.h"
 #include "ini_text.h"
 #include "settings_values.h"
 #include "small_file.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace keyspell {
 
@@ -26,11 +26,12 @@ constexpr size_t MaxSettingsBytes = 1 << 20;
 
 } // namespace
 
-PhoneSettings PhoneSettings::read(const QString &path)
+PhoneSettings PhoneSettings::read(const std::string &path)
 {
     IniText ini;
     try {
-        ini = IniText(readSmallFile(path.toStdString(), MaxSettingsBytes).value_or(std::string()));
+        if (!path.empty())
+            ini = IniText(readSmallFile(path, MaxSettingsBytes).value_or(std::string()));
     } catch (const InOutError &) {
     }
     PhoneSettings settings;
@@ -41,17 +42,24 @@ PhoneSettings PhoneSettings::read(const QString &path)
     if (keypad && QString::fromStdString(*keypad).compare(QLatin1String("Modern"), Qt::CaseInsensitive) == 0)
         settings.keypad = KeypadKind::Modern;
     settings.keepAreaCode = readInteger(ini, "Settings", "KeepAreaCode").value_or(0) == 1;
+    const std::optional<std::string> rank = ini.value("Settings", "Rank");
+    settings.rankCommon =
+        rank && QString::fromStdString(*rank).compare(QLatin1String("Common"), Qt::CaseInsensitive) == 0;
     return settings;
 }
 
-void PhoneSettings::write(const QString &where) const
+void PhoneSettings::write(const std::string &path) const
 {
-    const std::string path = where.toStdString();
+    if (path.empty())
+        throw InOutError("The settings cannot be saved: no home folder is known (HOME is not set)");
     const auto unableToWrite = [&path](const InOutError &e) {
         return InOutError("Unable to write to " + path + ": " + e.what());
     };
-    // Only a regular file (or a symlink to one) is replaced: a FIFO or a device is left alone.
+    // Only a regular file (or a symlink to one) is replaced: a FIFO or a device is
+    // left alone. A missing folder is made, the user's own, as the desktop's
+    // rules for settings want it.
     try {
+        makeFolders(folderOfPath(path), 0700);
         replacementTarget(path);
     } catch (const InOutError &e) {
         throw unableToWrite(e);
@@ -70,10 +78,11 @@ void PhoneSettings::write(const QString &where) const
         ini.setValue("Settings", "Keypad", keypad == KeypadKind::Modern ? "Modern" : "Classic");
     if (keepAreaCodeChanged)
         ini.setValue("Settings", "KeepAreaCode", keepAreaCode ? "1" : "0");
+    if (rankChanged)
+        ini.setValue("Settings", "Rank", rankCommon ? "Common" : "Length");
 
     // Written whole and synced before it replaces the old file, or not at all.
     try {
-        QDir().mkpath(QFileInfo(where).path());
         replaceFile(path, ini.bytes().data(), ini.bytes().size());
     } catch (const InOutError &e) {
         throw unableToWrite(e);

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace keyspell {
 
@@ -22,13 +23,19 @@ struct PhoneSettings {
     // [Settings] KeepAreaCode=1 or 0, written only when the user switched it.
     bool keepAreaCode = false;
     bool keepAreaCodeChanged = false;
+    // [Settings] Rank=Common or Length (any case): whether the lists put the
+    // best-known words first; Length when missing or unknown. Written only
+    // when the user switched it, as Keypad is.
+    bool rankCommon = false;
+    bool rankChanged = false;
 
     // Reads the file; one that is missing or cannot be read gives the defaults.
-    static PhoneSettings read(const QString &path);
+    static PhoneSettings read(const std::string &path);
     // Writes the values into the file, which is replaced whole or not at all.
     // Throws InOutError, "Unable to write to PATH: why" (or "Unable to read"
     // when the old file cannot be read, which is then left as it is).
-    void write(const QString &path) const;
+    // An empty path is nowhere to write: said so, with nothing written.
+    void write(const std::string &path) const;
 };
 
 } // namespace keyspell

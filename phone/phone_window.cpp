@@ -102,6 +102,8 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     keepAreaCodeAtStart_ = settings.keepAreaCode;
     keypadAtStart_ = settings.keypad;
     useKeypad(settings.keypad);
+    rankCommonAtStart_ = settings.rankCommon;
+    lists_->setRankCommon(settings.rankCommon);
     menus_->showKeypad();
     connect(menus_, &PhoneMenus::keypadRequested, this,
             [this](KeypadKind keypad) { runGuarded([this, keypad] { setKeypad(keypad); }); });
@@ -254,6 +256,8 @@ void PhoneWindow::writeSettings()
     settings.keypadChanged = settings.keypad != keypadAtStart_;
     settings.keepAreaCode = keypad_->keepAreaCode();
     settings.keepAreaCodeChanged = settings.keepAreaCode != keepAreaCodeAtStart_;
+    settings.rankCommon = lists_->rankCommon();
+    settings.rankChanged = settings.rankCommon != rankCommonAtStart_;
     settings.write(services_.files.settingsPath);
 }
 
@@ -362,9 +366,10 @@ bool PhoneWindow::previewEditingKey(QKeyEvent *event)
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->matches(QKeySequence::Copy)) {
-        const QString keyspell = lists_->currentKeyspell();
-        if (!keyspell.isEmpty())
-            QGuiApplication::clipboard()->setText(keyspell);
+        // Folded, the lists are not there: what shows is the number.
+        const QString text = listsOpen_ ? lists_->currentKeyspell() : keypad_->number();
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
         return true;
     }
     if (event->matches(QKeySequence::Paste) || (key == Qt::Key_Insert && modifiers == Qt::ShiftModifier)) {
@@ -406,7 +411,7 @@ void PhoneWindow::popUpMenuOfFocus()
         const QRect item = list->currentItem() ? list->visualItemRect(list->currentItem()) : QRect();
         menus_->popUpSelectedMenu(list->viewport()->mapToGlobal(item.bottomLeft()));
     } else {
-        menus_->popUpWindowMenu(this, keypad_->numberBox()->mapToGlobal(keypad_->numberBox()->rect().bottomLeft()));
+        menus_->popUpWindowMenuAtNumberBox();
     }
 }
 

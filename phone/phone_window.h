@@ -101,7 +101,8 @@ private:
     bool exitConfirmed_ = false; // "*" has asked about unsaved keyspells already
     bool sessionEnding_ = false;
     KeypadKind keypadAtStart_ = KeypadKind::Classic; // the settings file's, written back only when changed
-    bool keepAreaCodeAtStart_ = false;               // the same
+    bool keepAreaCodeAtStart_ = false;               // the same for keep area code
+    bool rankCommonAtStart_ = false; // the same for the ranking
     // Moving the window by hand where the window system does not.
     QPoint moveOffset_;
     bool movingByHand_ = false;

@@ -1,6 +1,7 @@
 #include "program_files.h"
 
 #include "file_layout.h"
+#include "file_paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,12 +14,12 @@ namespace {
 ProgramFiles fromLayout(const FileLayout &layout)
 {
     ProgramFiles files;
-    files.dictionaryPath = QDir::cleanPath(QString::fromStdString(layout.dictionaryPath));
-    files.modernDictionaryPath = QDir::cleanPath(QString::fromStdString(layout.modernDictionaryPath));
-    files.helpPath = QDir::cleanPath(QString::fromStdString(layout.helpPath));
-    files.settingsPath = QDir::cleanPath(QString::fromStdString(layout.settingsPath));
+    files.dictionaryPath = cleanPath(layout.dictionaryPath);
+    files.modernDictionaryPath = cleanPath(layout.modernDictionaryPath);
+    files.helpPath = cleanPath(layout.helpPath);
+    files.settingsPath = layout.settingsPath.empty() ? std::string() : cleanPath(layout.settingsPath);
     if (layout.portable) {
-        files.saveDir = QFileInfo(files.dictionaryPath).path();
+        files.saveDir = QFileInfo(displayPath(files.dictionaryPath)).path();
     } else {
         // An installed program saves where the user keeps documents.
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -29,7 +30,7 @@ ProgramFiles fromLayout(const FileLayout &layout)
 
 } // namespace
 
-ProgramFiles ProgramFiles::inFolder(const QString &dir) { return fromLayout(portableFileLayout(dir.toStdString())); }
+ProgramFiles ProgramFiles::inFolder(const std::string &dir) { return fromLayout(portableFileLayout(dir)); }
 
 ProgramFiles ProgramFiles::forThisProgram() { return fromLayout(currentFileLayout()); }
 

@@ -1,5 +1,7 @@
 #include "result_lists.h"
 
+#include "file_paths.h"
+
 #include "application.h"
 #include "draw_grid.h"
 #include "file_replace.h"
@@ -76,10 +78,10 @@ protected:
 
 } // namespace
 
-ResultLists::ResultLists(QWidget *window, const QString &dictionaryPath, const QString &saveFolder)
+ResultLists::ResultLists(QWidget *window, const std::string &dictionaryPath, const QString &saveFolder)
     : QObject(window), saveFolder_(saveFolder)
 {
-    dictionary_.setPath(dictionaryPath.toStdString());
+    dictionary_.setPath(dictionaryPath);
     // The lists sit in the right half, which only shows while the lists are open.
     panel_ = new QWidget(window);
     panel_->setObjectName(QStringLiteral("listsPanel"));
@@ -140,10 +142,10 @@ void ResultLists::createSelectedList()
 
 // ---- Making keyspells ----
 
-void ResultLists::setKeypad(KeypadKind keypad, const QString &dictionaryPath)
+void ResultLists::setKeypad(KeypadKind keypad, const std::string &dictionaryPath)
 {
     maker_.setKeypad(keypad);
-    dictionary_.setPath(dictionaryPath.toStdString());
+    dictionary_.setPath(dictionaryPath);
 }
 
 void ResultLists::make(MakeMode mode, const QString &number, const QString &kept)
@@ -167,6 +169,16 @@ void ResultLists::make(MakeMode mode, const QString &number, const QString &kept
     if (mode != MakeMode::JustLetters && dictionary_.keypad() != maker_.keypad())
         throw InOutError(maker_.keypad() == KeypadKind::Modern ? "Not a dictionary for the modern keypad"
                                                                : "Not a dictionary for the classic keypad");
+    // Without usable levels the lists keep the order by length; the menu item says why.
+    levels_.clear();
+    if (rankCommon_ && mode != MakeMode::JustLetters) {
+        try {
+            levels_.load(dictionary_.path());
+        } catch (const InOutError &) {
+            levels_.clear();
+        }
+    }
+    maker_.rankByCommonness(&levels_);
     // The reshaped window and "Working..." are painted before the work starts.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // Some real words stay ranked keys: only the rows on show are written out.
@@ -181,6 +193,19 @@ void ResultLists::make(MakeMode mode, const QString &number, const QString &kept
     grid_->setRow(0);
     grid_->refresh();
     grid_->setFocus();
+}
+
+QString ResultLists::commonRankProblem() const
+{
+    const std::string levelsPath = levelsPathOf(dictionary_.path());
+    try {
+        WordLevels levels;
+        if (levels.load(dictionary_.path()))
+            return {};
+        return QStringLiteral("the dictionary has no levels file (%1)").arg(QString::fromStdString(levelsPath));
+    } catch (const InOutError &e) {
+        return QStringLiteral("%1: %2").arg(QString::fromStdString(levelsPath), QString::fromStdString(e.what()));
+    }
 }
 
 size_t ResultLists::possibleCount() const { return ranked_ ? ranked_->size() : possible_.size(); }
@@ -388,7 +413,7 @@ void ResultLists::writeList(const QStringList &lines, const QString &path)
         bytes += line.toLocal8Bit() + "\r\n";
     // The chosen file is replaced only once the whole list is on the disk.
     try {
-        replaceFile(QFile::encodeName(path).toStdString(), bytes.constData(), static_cast<size_t>(bytes.size()));
+        replaceFile(pathBytes(path), bytes.constData(), static_cast<size_t>(bytes.size()));
     } catch (const InOutError &e) {
         throw InOutError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(e.what())).toStdString());
     }

@@ -33,7 +33,7 @@ class ResultLists : public QObject {
     Q_OBJECT
 public:
     // Makes the lists on `window`'s right half; saving starts in `saveFolder`.
-    ResultLists(QWidget *window, const QString &dictionaryPath, const QString &saveFolder);
+    ResultLists(QWidget *window, const std::string &dictionaryPath, const QString &saveFolder);
 
     QWidget *panel() const { return panel_; }
     DrawGrid *possibleList() const { return grid_; }
@@ -42,7 +42,13 @@ public:
     QLabel *selectedLabel() const { return selectedLabel_; }
 
     // The keypad the keyspells are spelt on, and its dictionary.
-    void setKeypad(KeypadKind keypad, const QString &dictionaryPath);
+    void setKeypad(KeypadKind keypad, const std::string &dictionaryPath);
+    // Whether the next make action ranks by commonness, when the dictionary
+    // has the levels for it (its levels file); else by length.
+    void setRankCommon(bool common) { rankCommon_ = common; }
+    bool rankCommon() const { return rankCommon_; }
+    // Why the dictionary cannot be ranked by commonness, or "" when it can.
+    QString commonRankProblem() const;
 
     // Makes the keyspells of `number` into the possible list, the dictionary
     // open only meanwhile; throws InOutError, leaving "Working..." shown (also
@@ -58,6 +64,8 @@ public:
     // Whether the lists are open, which Enter on the grid and saving the
     // selected list need.
     void setListsOpen(bool open) { listsOpen_ = open; }
+    // Folded away, the lists still hold the focus but take no keys.
+    bool listsOpen() const { return listsOpen_; }
 
     // Whether the selected list takes a drop from `source`: a row of the grid with results.
     bool acceptsDrop(QObject *source) const;
@@ -108,6 +116,8 @@ private:
     QListWidget *selected_ = nullptr;
     QString saveFolder_;
     Dictionary dictionary_;
+    WordLevels levels_; // the dictionary's, read for each make action that ranks by commonness
+    bool rankCommon_ = false;
     KeyspellMaker maker_;
     KeyspellList possible_;       // the results of All real words and Just letters
     const RankedKeyspells *ranked_ = nullptr; // those of Some real words, kept by the maker

@@ -1,10 +1,23 @@
 #include "dialogs.h"
 
 #include "save_file_dialog.h"
+#include "visible_text.h"
 
 #include <QMessageBox>
 
 namespace keyspell {
+
+QMessageBox::StandardButton showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                           const QString &text, QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, visibleText(text, true), buttons, parent);
+    // Messages quote clipboard text, file contents and paths: never read as markup,
+    // which would also let such text make the box load files.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
 
 QString QtDialogs::askSaveFileName(QWidget *parent, const SaveFileRequest &request)
 {
@@ -18,9 +31,8 @@ QString QtDialogs::askSaveFileName(QWidget *parent, const SaveFileRequest &reque
 
 Answer QtDialogs::askYesNoCancel(QWidget *parent, const QString &title, const QString &question)
 {
-    const auto button = QMessageBox::question(parent, title, question,
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                              QMessageBox::Yes);
+    const auto button = showMessageBox(parent, QMessageBox::Question, title, question,
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (button == QMessageBox::Yes)
         return Answer::Yes;
     if (button == QMessageBox::No)
@@ -30,7 +42,7 @@ Answer QtDialogs::askYesNoCancel(QWidget *parent, const QString &title, const QS
 
 void QtDialogs::showError(QWidget *parent, const QString &title, const QString &message)
 {
-    QMessageBox::critical(parent, title, message, QMessageBox::Ok);
+    showMessageBox(parent, QMessageBox::Critical, title, message, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 } // namespace keyspell

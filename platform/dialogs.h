@@ -1,6 +1,7 @@
 #pragma once
 // The program's dialogs behind one small interface, so tests can script them.
 
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
@@ -27,6 +28,12 @@ public:
     // An error message with an error symbol and an OK button.
     virtual void showError(QWidget *parent, const QString &title, const QString &message) = 0;
 };
+
+// A message box whose text is always plain text, with control characters and
+// hidden formatting shown visibly: every box of the program goes through it.
+QMessageBox::StandardButton showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                           const QString &text, QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton);
 
 // The real dialogs, made with Qt's.
 class QtDialogs : public Dialogs {

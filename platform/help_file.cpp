@@ -1,5 +1,7 @@
 #include "help_file.h"
 
+#include "file_paths.h"
+
 #include "inout_error.h"
 #include "small_file.h"
 
@@ -9,7 +11,7 @@
 
 namespace keyspell {
 
-bool HelpFile::load(const QString &path, QString *error)
+bool HelpFile::load(const std::string &path, QString *error)
 {
     const auto fail = [&](const QString &message) {
         if (error)
@@ -20,15 +22,15 @@ bool HelpFile::load(const QString &path, QString *error)
     };
     std::optional<std::string> bytes;
     try {
-        bytes = readSmallFile(QFile::encodeName(path).toStdString(), MaxBytes);
+        bytes = readSmallFile(path, MaxBytes);
     } catch (const InOutError &e) {
-        return fail(QStringLiteral("Cannot open the help file %1: %2").arg(path, QString::fromLocal8Bit(e.what())));
+        return fail(QStringLiteral("Cannot open the help file %1: %2").arg(displayPath(path), QString::fromLocal8Bit(e.what())));
     }
     if (!bytes)
-        return fail(QStringLiteral("Cannot open the help file %1: No such file or directory").arg(path));
-    parse(QString::fromUtf8(bytes->data(), static_cast<qsizetype>(bytes->size())), path);
+        return fail(QStringLiteral("Cannot open the help file %1: No such file or directory").arg(displayPath(path)));
+    parse(QString::fromUtf8(bytes->data(), static_cast<qsizetype>(bytes->size())), displayPath(path));
     if (topics_.isEmpty())
-        return fail(QStringLiteral("The help file %1 holds no help topics").arg(path));
+        return fail(QStringLiteral("The help file %1 holds no help topics").arg(displayPath(path)));
     return true;
 }
 

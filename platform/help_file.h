@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 namespace keyspell {
 
@@ -21,7 +22,7 @@ public:
 
     // Reads the file; answers false with a message when it cannot be read or
     // holds no topics. Only a regular file is read.
-    bool load(const QString &path, QString *error = nullptr);
+    bool load(const std::string &path, QString *error = nullptr);
     // Takes the topics from `text`. A topic line that is malformed (no number,
     // or one beyond the range of context numbers) is left out, with the body
     // below it, and named with `fileName` and its line number in problems().

@@ -1,13 +1,14 @@
 #include "help_system.h"
 
 #include "application.h"
+#include "file_paths.h"
+#include "help_document.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace keyspell {
@@ -36,15 +37,26 @@ bool QtHelpSystem::showContents()
 {
     if (!load())
         return false;
+    // Help asked for from a modal dialog must be usable over it: a viewer of
+    // its own, modal too, that Esc closes without touching the dialog.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (viewer_ && viewer_->parentWidget() != modal)
+        delete viewer_;
     if (!viewer_) {
-        viewer_ = new QWidget(nullptr, Qt::Window);
+        viewer_ = new QWidget(modal, Qt::Window);
         viewer_->setObjectName(QStringLiteral("HelpViewer"));
         viewer_->setAttribute(Qt::WA_QuitOnClose, false); // the program ends with the phone
+        if (modal)
+            viewer_->setWindowModality(Qt::ApplicationModal);
         auto *layout = new QVBoxLayout(viewer_);
         layout->setContentsMargins(0, 0, 0, 0);
-        viewerText_ = new QTextBrowser(viewer_);
-        viewerText_->setOpenExternalLinks(false);
+        viewerText_ = new HelpBrowser(viewer_);
+        viewerText_->setObjectName(QStringLiteral("helpText"));
         layout->addWidget(viewerText_);
+        QObject::connect(viewerText_, &HelpBrowser::topicRequested, viewerText_, [this](int context) {
+            if (file_.hasTopic(context))
+                showTopicInViewer(context);
+        });
         viewer_->resize(560, 620);
         viewer_->setWindowTitle(QStringLiteral("Keyspell/32 Help"));
         // Closes as other viewer windows do.
@@ -57,12 +69,18 @@ bool QtHelpSystem::showContents()
         QObject::connect(close, &QAction::triggered, viewer_, &QWidget::close);
         viewer_->addAction(close);
     }
-    const HelpTopic contents = file_.topic(0);
-    viewerText_->setMarkdown(contents.markdown);
+    showTopicInViewer(0);
     viewer_->show();
     viewer_->raise();
     viewer_->activateWindow();
     return true;
+}
+
+void QtHelpSystem::showTopicInViewer(int context)
+{
+    // The contents carry their own heading; other topics get their title as one.
+    const HelpTopic topic = file_.topic(context);
+    fillHelpDocument(viewerText_->document(), context == 0 ? QString() : topic.title, topic.markdown);
 }
 
 bool QtHelpSystem::showPopup(int context, QWidget *owner)
@@ -71,7 +89,7 @@ bool QtHelpSystem::showPopup(int context, QWidget *owner)
         return false;
     if (!file_.hasTopic(context)) {
         Application::instance()->showErrorMessage(
-            QStringLiteral("The help file %1 has no topic for context %2").arg(path_).arg(context));
+            QStringLiteral("The help file %1 has no topic for context %2").arg(displayPath(path_)).arg(context));
         return false;
     }
     delete popup_;
@@ -84,11 +102,11 @@ bool QtHelpSystem::showPopup(int context, QWidget *owner)
                                         "QTextBrowser { background: #ffffe1; border: none; color: black; }"));
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 6, 6, 6);
-    auto *text = new QTextBrowser(frame);
+    auto *text = new HelpBrowser(frame);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const HelpTopic topic = file_.topic(context);
-    text->setMarkdown(QStringLiteral("**%1**\n\n%2").arg(topic.title, topic.markdown));
+    fillHelpDocument(text->document(), QString(), QStringLiteral("**%1**\n\n%2").arg(topic.title, topic.markdown));
     text->document()->setTextWidth(300);
     const QSize textSize = text->document()->size().toSize();
     text->setFixedSize(300, textSize.height() + 4);

@@ -7,9 +7,10 @@
 #include <QString>
 
 class QWidget;
-class QTextBrowser;
 
 namespace keyspell {
+
+class HelpBrowser;
 
 class HelpSystem {
 public:
@@ -24,7 +25,7 @@ public:
 // A missing or empty help file is reported in the application's error box.
 class QtHelpSystem : public HelpSystem {
 public:
-    explicit QtHelpSystem(QString path) : path_(std::move(path)) {}
+    explicit QtHelpSystem(std::string path) : path_(std::move(path)) {}
     ~QtHelpSystem() override;
 
     bool showContents() override;
@@ -35,11 +36,12 @@ public:
 
 private:
     bool load();
+    void showTopicInViewer(int context);
 
-    QString path_;
+    std::string path_;
     HelpFile file_;
     QPointer<QWidget> viewer_;
-    QPointer<QTextBrowser> viewerText_;
+    QPointer<HelpBrowser> viewerText_;
     QPointer<QWidget> popup_;
 };
 

@@ -1,5 +1,7 @@
 #include "save_file_dialog.h"
 
+#include "dialogs.h"
+
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -27,7 +29,9 @@ void SaveFileDialog::accept()
         const QFileInfo chosen(files.constFirst());
         const QFileInfo folder(chosen.path());
         if (!chosen.isDir() && !folder.isDir()) {
-            QMessageBox::warning(this, windowTitle(), missingFolderMessage(QDir::toNativeSeparators(folder.filePath())));
+            showMessageBox(this, QMessageBox::Warning, windowTitle(),
+                           missingFolderMessage(QDir::toNativeSeparators(folder.filePath())), QMessageBox::Ok,
+                           QMessageBox::Ok);
             return; // stays open for another choice
         }
     }

@@ -10,9 +10,12 @@ set -euo pipefail
 run=(
   build-essential cmake ninja-build pkg-config
   wamerican                                  # the word list of the program's dictionary
+  scowl                                      # the word lists graded by commonness, for the levels files
   qt6-base-dev qt6-qpa-plugins fonts-liberation
   libpulse-dev                               # the key tones
+  libacl1-dev libattr1-dev                   # a replaced file keeps its ACL and extended attributes
   libcli11-dev help2man                      # the tools' options and their manual pages
+  librsvg2-bin                               # renders the icon at its sizes
   libphonenumber-dev                         # country codes, area codes, numbers in pasted text
 )
 test=(

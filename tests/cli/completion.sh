@@ -36,18 +36,20 @@ completes "letters" keyspell-words -m l
 completes "some" keyspell-words --mode = s
 completes "all letters some" keyspell-words --mode =
 completes "classic modern" keyspell-words --keypad ""
+completes "common length" keyspell-words --rank ""
 completes "words.txt wordy.dat" keyspell-words -d wo
 completes "wordy.dat" keyspell-words --dict = wordy
 completes "" keyspell-words 2255 ""
 completes "" keyspell-words -- --
-completes "--best --dict --digits --help --keep-area-code --keypad --mode --region --version" keyspell-words --
+completes "--best --dict --digits --help --keep-area-code --keypad --mode --rank --region --version" keyspell-words --
 completes "classic modern" keyspell-words -k ""
 completes "" keyspell-words --region ""
 
 completes "build check dump" keyspell-dict ""
 completes "build" keyspell-dict b
 completes "--help --version" keyspell-dict --
-completes "--help --keep-capitals --keypad --output --quiet" keyspell-dict build --
+completes "--help --keep-capitals --keypad --levels --no-levels --output --quiet" keyspell-dict build --
+completes "--help --levels" keyspell-dict dump --
 completes "modern" keyspell-dict build --keypad m
 completes "words.txt wordy.dat" keyspell-dict build -o wo
 completes "words.txt" keyspell-dict build --quiet -o out.dat words

@@ -2,6 +2,15 @@
 // under the prefix the executable sits in, with settings in the config folder.
 
 #include "file_layout.h"
+#include "folders.h"
+#include "inout_error.h"
+#include "temp_file.h"
+
+#include <fstream>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <set>
@@ -48,6 +57,47 @@ TEST(FileLayout, InstalledUnderThePrefixWithSettingsInTheConfigFolder)
     EXPECT_EQ(xdg.settingsPath, "/srv/conf/keyspell/KEYSPELL.INI");
     const FileLayout relative = chooseFileLayout("/usr/bin", with({}, "conf")); // not absolute: ignored
     EXPECT_EQ(relative.settingsPath, "/home/ann/.config/keyspell/KEYSPELL.INI");
+}
+
+TEST(FileLayout, WithoutAHomeTheSettingsHaveNoPlace)
+{
+    LayoutEnvironment homeless = with({});
+    homeless.home = "";
+    const FileLayout layout = chooseFileLayout("/usr/bin", homeless);
+    EXPECT_EQ(layout.settingsPath, ""); // never /usr/bin/.config
+    EXPECT_EQ(chooseFileLayout("/usr/bin", with({}, "/srv/conf")).settingsPath, "/srv/conf/keyspell/KEYSPELL.INI");
+
+    // With HOME unset, the password database tells where the home is.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::unsetenv("HOME");
+        const struct passwd *user = ::getpwuid(::geteuid());
+        ::_exit(user && LayoutEnvironment::current().home == user->pw_dir ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(FileLayout, SettingsFoldersAreMadePrivateAndFailuresSayWhere)
+{
+    TempFolder folder;
+    const std::string settings = folder.path() + "/config/keyspell";
+    const mode_t mask = ::umask(022);
+    makeFolders(settings, 0700);
+    ::umask(mask);
+    struct stat status {};
+    ASSERT_EQ(::stat(settings.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    makeFolders(settings, 0700); // there already: fine
+
+    std::ofstream(folder.path() + "/file") << "x";
+    try {
+        makeFolders(folder.path() + "/file/keyspell", 0700);
+        ADD_FAILURE() << "a file was taken for a folder";
+    } catch (const InOutError &e) {
+        EXPECT_EQ(std::string(e.what()), "cannot make the folder " + folder.path() + "/file: it is a regular file");
+    }
 }
 
 TEST(FileLayout, SearchesTheUsersDataFolderThenThePrefixThenTheXdgDataFolders)

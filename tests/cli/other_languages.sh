@@ -7,7 +7,7 @@ dict=$1 list=$2
 source "$(dirname "$0")/expect.sh"
 cd "$work" || exit 1
 
-expect 0 "$dict" build -o out.dat "$list"
+expect 0 "$dict" build --no-levels -o out.dat "$list"
 cat >expected <<'END'
 out.dat: kept 9 words, dropped 14
          2 not made of Latin letters

@@ -38,7 +38,7 @@ expect 0 "$dict" check real.dat
 expect 0 "$dict" build -q -o KEYSPELL.DAT list.txt
 [ "$(cat KEYSPELL.DAT.tmp)" = "someone else's" ] || fail "an unrelated .tmp file was changed"
 leftovers=$(ls -A | grep -v -x -e list.txt -e KEYSPELL.DAT.tmp -e fifo -e folder -e dangling -e to-fifo \
-  -e to-list -e hard-link -e null -e real.dat -e link.dat -e KEYSPELL.DAT)
+  -e to-list -e hard-link -e null -e real.dat -e link.dat -e KEYSPELL.DAT -e '.*\.\(lvl\|LVL\)')
 [ -z "$leftovers" ] || fail "left behind: $leftovers"
 
 # A build that keeps no word writes nothing.

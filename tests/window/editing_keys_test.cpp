@@ -45,6 +45,7 @@ private slots:
     void pastesANumberAsTypingWould();
     void draggedKeyspellsCarryPlainText();
     void menuKeysOpenTheMenuOfTheFocus();
+    void foldedListsTakeNoKeys();
     void deleteAndHomeAndEndInTheLists();
     void keepsItsColoursUnderADarkTheme();
 };
@@ -153,6 +154,44 @@ void EditingKeysTest::menuKeysOpenTheMenuOfTheFocus()
     selectedList(phone)->setFocus();
     QCOMPARE(menuOpenedBy(fixture, Qt::Key_F10, Qt::ShiftModifier), QStringLiteral("selectedMenu"));
     QCOMPARE(phone.menus().whatsThisContext(), int(SelectedListContext));
+}
+
+void EditingKeysTest::foldedListsTakeNoKeys()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    makeBallAndCall(fixture);
+    phone.lists().savePossible(QStringLiteral("2255")); // F2's menu items are enabled now
+    fixture.dialogs().saveRequests.clear();
+    fixture.type(QStringLiteral("#"));
+    QVERIFY(!phone.listsOpen());
+    QVERIFY(grid(phone)->hasFocus()); // folded away, the grid keeps the focus
+
+    // Ctrl+C copies what shows: the number, or nothing once it is cleared.
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    fixture.typeKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2255"));
+    fixture.typeKey(Qt::Key_Escape);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    fixture.typeKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // F2 saves nothing; both menu keys open the window's menu.
+    fixture.typeKey(Qt::Key_F2);
+    QVERIFY(fixture.dialogs().saveRequests.isEmpty());
+    QCOMPARE(menuOpenedBy(fixture, Qt::Key_Menu), QStringLiteral("windowMenu"));
+    QCOMPARE(menuOpenedBy(fixture, Qt::Key_F10, Qt::ShiftModifier), QStringLiteral("windowMenu"));
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            opened = popup->objectName();
+            popup->close();
+        }
+    });
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), grid(phone)->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(grid(phone), &menuKey); // as the window system sends the Menu key
+    QCOMPARE(opened, QStringLiteral("windowMenu"));
+    QVERIFY(fixture.dialogs().saveRequests.isEmpty());
 }
 
 void EditingKeysTest::deleteAndHomeAndEndInTheLists()

@@ -129,7 +129,7 @@ void LongNumbersTest::keepAreaCodeIsWrittenOnlyWhenSwitched()
     QFETCH(int, switches);
     QFETCH(QByteArray, settingsAfter);
     PhoneFixture fixture;
-    writeFile(fixture.files.settingsPath, "[Position]\nLeft=10\nTop=10\n" + before);
+    writeFile(displayPath(fixture.files.settingsPath), "[Position]\nLeft=10\nTop=10\n" + before);
     fixture.recreate();
     PhoneWindow &phone = fixture.phone();
     const bool onAtStart = before.contains("KeepAreaCode=1");
@@ -141,14 +141,14 @@ void LongNumbersTest::keepAreaCodeIsWrittenOnlyWhenSwitched()
     QCOMPARE(phone.keypad().keepAreaCode(), onAtStart != (switches % 2 == 1));
     phone.move(10, 10);
     phone.close();
-    const QByteArray after = readFile(fixture.files.settingsPath);
+    const QByteArray after = readFile(displayPath(fixture.files.settingsPath));
     QCOMPARE(after.mid(after.indexOf("[Settings]")), settingsAfter);
 }
 
 void LongNumbersTest::theModernKeypadKeepsTheAreaCodeToo()
 {
     PhoneFixture fixture;
-    QVERIFY(QFile::copy(QStringLiteral(KEYSPELL_MODERN_FIXTURE_DICT), fixture.files.modernDictionaryPath));
+    QVERIFY(QFile::copy(QStringLiteral(KEYSPELL_MODERN_FIXTURE_DICT), displayPath(fixture.files.modernDictionaryPath)));
     PhoneWindow &phone = fixture.phone();
     phone.keypad().setRegion("US");
     action(phone, "modernKeypad")->trigger();

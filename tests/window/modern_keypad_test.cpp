@@ -27,7 +27,7 @@ QByteArray readFile(const QString &path)
 
 void addModernDictionary(PhoneFixture &fixture)
 {
-    QVERIFY(QFile::copy(QStringLiteral(KEYSPELL_MODERN_FIXTURE_DICT), fixture.files.modernDictionaryPath));
+    QVERIFY(QFile::copy(QStringLiteral(KEYSPELL_MODERN_FIXTURE_DICT), displayPath(fixture.files.modernDictionaryPath)));
 }
 
 // Whether the window menu, as it opens, shows the modern keypad checked.
@@ -139,7 +139,7 @@ void ModernKeypadTest::aMissingOrClassicModernDictionaryIsAnError()
 
     // The classic dictionary where the modern one should be.
     fixture.type(QStringLiteral("#"));
-    QVERIFY(QFile::copy(fixture.files.dictionaryPath, fixture.files.modernDictionaryPath));
+    QVERIFY(QFile::copy(displayPath(fixture.files.dictionaryPath), displayPath(fixture.files.modernDictionaryPath)));
     QTest::mouseClick(button(phone, "someRealButton"), Qt::LeftButton);
     QCOMPARE(fixture.dialogs().errors.last(), QStringLiteral("Not a dictionary for the modern keypad."));
     // Just letters needs no dictionary.
@@ -166,7 +166,7 @@ void ModernKeypadTest::theSettingIsReadInAnyCase()
     QFETCH(bool, modern);
     PhoneFixture fixture;
     if (!ini.isEmpty()) {
-        writeFile(fixture.files.settingsPath, ini);
+        writeFile(displayPath(fixture.files.settingsPath), ini);
         fixture.recreate();
     }
     QCOMPARE(sevenAndNine(fixture.phone()), modern ? ModernKeys : ClassicKeys);
@@ -199,14 +199,14 @@ void ModernKeypadTest::theSettingIsWrittenOnlyWhenChanged()
     QFETCH(int, switches);
     QFETCH(QByteArray, settingsAfter);
     PhoneFixture fixture;
-    writeFile(fixture.files.settingsPath, "[Position]\nLeft=10\nTop=10\n" + before);
+    writeFile(displayPath(fixture.files.settingsPath), "[Position]\nLeft=10\nTop=10\n" + before);
     fixture.recreate();
     PhoneWindow &phone = fixture.phone();
     for (int i = 0; i < switches; ++i)
         action(phone, "modernKeypad")->trigger();
     phone.move(10, 10);
     phone.close();
-    const QByteArray after = readFile(fixture.files.settingsPath);
+    const QByteArray after = readFile(displayPath(fixture.files.settingsPath));
     QCOMPARE(after.mid(after.indexOf("[Settings]")), settingsAfter);
 }
 

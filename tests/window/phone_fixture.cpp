@@ -12,7 +12,7 @@ PhoneFixture::PhoneFixture(bool withDictionary)
     Application::instance()->setDialogs(std::move(dialogs));
     if (withDictionary)
         QVERIFY2(QFile::copy(QStringLiteral(KEYSPELL_FIXTURE_DICT), dir_.filePath(QStringLiteral("KEYSPELL.DAT"))), KEYSPELL_FIXTURE_DICT);
-    files = ProgramFiles::inFolder(dir_.path());
+    files = ProgramFiles::inFolder(pathBytes(dir_.path()));
     recreate();
 }
 

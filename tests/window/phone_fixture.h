@@ -2,6 +2,7 @@
 // Test doubles for the phone's outside world, and a phone in a folder of its own.
 
 #include "application.h"
+#include "file_paths.h"
 #include "help_system.h"
 #include "draw_grid.h"
 #include "hints_box.h"

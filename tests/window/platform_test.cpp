@@ -165,14 +165,14 @@ void PlatformTest::helpFileHasEveryTopic()
 {
     HelpFile file;
     QString error;
-    QVERIFY2(file.load(QStringLiteral(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP"), &error), qPrintable(error));
+    QVERIFY2(file.load(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP", &error), qPrintable(error));
     for (int context = 0; context <= 13; ++context) {
         QVERIFY2(file.hasTopic(context), qPrintable(QString::number(context)));
         QVERIFY(!file.topic(context).title.isEmpty());
         QVERIFY(!file.topic(context).markdown.isEmpty());
     }
     HelpFile missing;
-    QVERIFY(!missing.load(QStringLiteral("/nonexistent/KEYSPELL.HLP"), &error));
+    QVERIFY(!missing.load("/nonexistent/KEYSPELL.HLP", &error));
     QVERIFY(error.contains(QStringLiteral("/nonexistent/KEYSPELL.HLP")));
 }
 

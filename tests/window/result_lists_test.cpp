@@ -295,10 +295,13 @@ void ResultListsTest::savesWithDefaultNamesAndCrLf()
     PhoneWindow &phone = fixture.phone();
     ScriptedDialogs &dialogs = fixture.dialogs();
 
-    // F2 straight after start offers to save the empty possible list.
+    // F2 straight after start does nothing: the folded lists take no keys.
+    fixture.typeKey(Qt::Key_F2);
+    QCOMPARE(dialogs.saveRequests.size(), 0);
+    // Saving the empty possible list offers the name of an empty number.
     const QString empty = fixture.path(QStringLiteral("empty.TXT"));
     dialogs.saveAnswers = {empty};
-    fixture.typeKey(Qt::Key_F2);
+    phone.lists().savePossible(phone.keypad().number());
     QCOMPARE(dialogs.saveRequests.size(), 1);
     QCOMPARE(dialogs.saveRequests[0].title, QStringLiteral("Save possible keyspells"));
     QCOMPARE(dialogs.saveRequests[0].fileName, QStringLiteral(".possible.TXT"));

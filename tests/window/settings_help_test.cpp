@@ -56,6 +56,7 @@ private slots:
     void hintsFollowTheMouse();
     void menuItemsAndShortcuts();
     void menuItemHintsWhileTheMenuIsOpen();
+    void menuHintsOverGreyedItemsAndSeparators();
     void helpWindowsAndAMissingHelpFile();
     void aboutBoxLinesAndPlace();
     void closingChangesOnlyTheThreeValues();
@@ -93,7 +94,7 @@ void SettingsHelpTest::noSettingsFileCentresAndIsWrittenAtClose()
     phone.move(40, 30);
     phone.keypad().toggleTones();
     phone.close();
-    const QString ini = fixture.files.settingsPath;
+    const QString ini = displayPath(fixture.files.settingsPath);
     QCOMPARE(ini, fixture.path(QStringLiteral("KEYSPELL.INI")));
     QFile file(ini);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -244,7 +245,7 @@ void SettingsHelpTest::menuItemsAndShortcuts()
     };
     QCOMPARE(captions(child<QMenu>(phone, "windowMenu")),
              (QStringList{"What's This?", "-", "Help Contents", "About KeySpell..", "-",
-                          "Modern keypad (Q on 7, Z on 9)", "Keep area code"}));
+                          "Modern keypad (Q on 7, Z on 9)", "Keep area code", "Common words first"}));
     QCOMPARE(captions(child<QMenu>(phone, "possibleMenu")), (QStringList{"What's This?", "-", "Help Contents", "About Keyspell...", "-",
                                                       "Save list", "Select keyspell"}));
     QCOMPARE(captions(child<QMenu>(phone, "selectedMenu")), (QStringList{"What's This?", "-", "Help Contents", "About KeySpell..", "-",
@@ -276,15 +277,43 @@ void SettingsHelpTest::menuItemHintsWhileTheMenuIsOpen()
     QCOMPARE(phone.menus().whatsThisContext(), 0);
 }
 
+void SettingsHelpTest::menuHintsOverGreyedItemsAndSeparators()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    auto *menu = child<QMenu>(phone, "possibleMenu");
+    QStringList hints;
+    const auto moveOver = [&](QAction *item) {
+        const QPoint at = menu->actionGeometry(item).center();
+        QMouseEvent move(QEvent::MouseMove, at, menu->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(menu, &move);
+        hints << hintsBox(phone)->toPlainText();
+    };
+    QTimer::singleShot(0, &phone, [&] {
+        const QList<QAction *> items = menu->actions();
+        moveOver(action(phone, "possibleHelpContents"));
+        moveOver(action(phone, "savePossible")); // greyed: no keyspells yet
+        moveOver(items.at(1));                   // the separator after "What's This?"
+        moveOver(action(phone, "selectKeyspell"));
+        menu->close();
+    });
+    phone.menus().popUpPossibleMenu(phone.mapToGlobal(QPoint(200, 100)));
+    QVERIFY(!action(phone, "savePossible")->isEnabled());
+    QCOMPARE(hints, (QStringList{QStringLiteral("View the full help system"),
+                                 QStringLiteral("Save the list of keyspells to a text file"),
+                                 QStringLiteral("Right-click for help"),
+                                 QStringLiteral("Copy the highlighted line to the list below")}));
+}
+
 void SettingsHelpTest::helpWindowsAndAMissingHelpFile()
 {
     PhoneFixture fixture; // scripted dialogs catch the error box
-    QtHelpSystem missing(QStringLiteral("/nonexistent/KEYSPELL.HLP"));
+    QtHelpSystem missing("/nonexistent/KEYSPELL.HLP");
     QVERIFY(!missing.showContents());
     QCOMPARE(fixture.dialogs().errors.size(), 1);
     QVERIFY(fixture.dialogs().errors.first().contains(QStringLiteral("/nonexistent/KEYSPELL.HLP")));
 
-    QtHelpSystem help(QStringLiteral(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP"));
+    QtHelpSystem help(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP");
     QVERIFY(help.showContents());
     QVERIFY(help.viewer()->isVisible());
     QVERIFY(help.showPopup(4, &fixture.phone()));
@@ -449,7 +478,7 @@ void SettingsHelpTest::hintsFollowChangesUnderAStillMouse()
 
 void SettingsHelpTest::helpViewerTitleAndClosingKeys()
 {
-    QtHelpSystem help(QStringLiteral(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP"));
+    QtHelpSystem help(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP");
     for (const QKeySequence &close : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         QVERIFY(help.showContents());
         QWidget *viewer = help.viewer();

@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <cerrno>
+#include <dirent.h>
+#include <fstream>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -94,6 +96,8 @@ private slots:
     void settingsAndHelpThatAreNoRegularFiles_data();
     void settingsAndHelpThatAreNoRegularFiles();
     void windowManagerCloseAsksAboutUnsavedKeyspells();
+    void aFolderNameThatIsNoUtf8IsFoundAndKept();
+    void settingsWithNowhereToGoAreReported();
 };
 
 void UserFilesTest::aFullDiskKeepsTheSettingsWhole()
@@ -102,17 +106,17 @@ void UserFilesTest::aFullDiskKeepsTheSettingsWhole()
     if (!disk.mounted())
         QSKIP("a full file system needs root, to mount a small tmpfs");
     PhoneFixture fixture;
-    fixture.files.settingsPath = disk.path(QStringLiteral("KEYSPELL.INI"));
-    writeFile(fixture.files.settingsPath, OldSettings);
+    fixture.files.settingsPath = pathBytes(disk.path(QStringLiteral("KEYSPELL.INI")));
+    writeFile(displayPath(fixture.files.settingsPath), OldSettings);
     QVERIFY(disk.fill());
     fixture.recreate();
     QCOMPARE(fixture.phone().pos(), QPoint(120, 60));
 
     fixture.typeKey(Qt::Key_B, Qt::ControlModifier); // tones on: Beeps changes
     fixture.phone().close();
-    QCOMPARE(readFile(fixture.files.settingsPath), OldSettings);
+    QCOMPARE(readFile(displayPath(fixture.files.settingsPath)), OldSettings);
     QCOMPARE(fixture.dialogs().errors,
-             QStringList{QStringLiteral("Unable to write to %1: No space left on device.").arg(fixture.files.settingsPath)});
+             QStringList{QStringLiteral("Unable to write to %1: No space left on device.").arg(displayPath(fixture.files.settingsPath))});
     QVERIFY(!fixture.phone().isVisible()); // the phone closes all the same
 }
 
@@ -189,7 +193,7 @@ void UserFilesTest::settingsAndHelpThatAreNoRegularFiles()
     QVERIFY(fixture.phone().isVisible());
     QVERIFY(fixture.dialogs().errors.isEmpty());
 
-    QtHelpSystem helpSystem(help);
+    QtHelpSystem helpSystem(pathBytes(help));
     QVERIFY(!helpSystem.showContents());
     QCOMPARE(fixture.dialogs().errors,
              QStringList{QStringLiteral("Cannot open the help file %1: %2.").arg(help, helpReason)});
@@ -233,6 +237,72 @@ void UserFilesTest::windowManagerCloseAsksAboutUnsavedKeyspells()
     QCOMPARE(dialogs.questions.size(), 2);
     QVERIFY(dialogs.saveRequests.size() == 1);
     QVERIFY(QFile::exists(fixture.path(QStringLiteral("KEYSPELL.INI"))));
+}
+
+namespace {
+
+std::vector<std::string> namesIn(const std::string &folder)
+{
+    std::vector<std::string> names;
+    if (DIR *dir = ::opendir(folder.c_str())) {
+        while (const dirent *entry = ::readdir(dir))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.push_back(entry->d_name);
+        ::closedir(dir);
+    }
+    return names;
+}
+
+} // namespace
+
+void UserFilesTest::aFolderNameThatIsNoUtf8IsFoundAndKept()
+{
+    // A folder named in Latin-1, as older systems and archives make them: the
+    // phone finds its dictionary there and writes its settings there.
+    QTemporaryDir base;
+    const std::string folder = pathBytes(base.path()) + "/lat\xe9";
+    QCOMPARE(::mkdir(folder.c_str(), 0700), 0);
+    {
+        std::ifstream in(KEYSPELL_FIXTURE_DICT, std::ios::binary);
+        std::ofstream(folder + "/KEYSPELL.DAT", std::ios::binary) << in.rdbuf();
+    }
+    PhoneFixture fixture;
+    fixture.files = ProgramFiles::inFolder(folder);
+    fixture.recreate();
+    fixture.type(QStringLiteral("2255"));
+    fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(fixture.dialogs().errors, QStringList());
+    QVERIFY(!possibleKeyspells(fixture.phone()).isEmpty());
+
+    fixture.typeKey(Qt::Key_B, Qt::ControlModifier);
+    fixture.phone().close();
+    QCOMPARE(fixture.dialogs().errors, QStringList());
+    std::ifstream settings(folder + "/KEYSPELL.INI");
+    const std::string written{std::istreambuf_iterator<char>(settings), std::istreambuf_iterator<char>()};
+    QVERIFY2(written.find("Beeps=1") != std::string::npos, written.c_str());
+    QCOMPARE(namesIn(pathBytes(base.path())), std::vector<std::string>{"lat\xe9"}); // no look-alike folder beside it
+}
+
+void UserFilesTest::settingsWithNowhereToGoAreReported()
+{
+    PhoneFixture fixture;
+    fixture.files.settingsPath.clear(); // no home folder known
+    fixture.recreate();
+    fixture.phone().close();
+    QCOMPARE(fixture.dialogs().errors,
+             QStringList{QStringLiteral("The settings cannot be saved: no home folder is known (HOME is not set).")});
+
+    // A settings folder that cannot be made says which and why.
+    QTemporaryDir base;
+    writeFile(base.filePath(QStringLiteral("config")), "a file, not a folder");
+    fixture.files.settingsPath = pathBytes(base.filePath(QStringLiteral("config/keyspell/KEYSPELL.INI")));
+    fixture.recreate();
+    fixture.dialogs().errors.clear();
+    fixture.phone().close();
+    QCOMPARE(fixture.dialogs().errors,
+             QStringList{QStringLiteral("Unable to write to %1/config/keyspell/KEYSPELL.INI: cannot make the folder "
+                                        "%1/config: it is a regular file.")
+                             .arg(base.path())});
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(UserFilesTest)

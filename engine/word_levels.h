@@ -1,0 +1,70 @@
+#pragma once
+// How common each word of a dictionary is: a companion file beside the
+// dictionary, which itself stays as it is, so every reader of the dictionary
+// format keeps working. The companion of NAME.DAT is NAME.LVL (levelsPathOf).
+//
+// Format, little-endian:
+//   bytes  0..15  "KEYSPELL LEVELS" and a NUL
+//   bytes 16..19  the format's version, 1
+//   bytes 20..23  N, the number of records of the dictionary
+//   bytes 24..31  the dictionary file's size in bytes
+//   bytes 32..39  the dictionary file's checksum (dictionaryChecksum)
+//   bytes 40..    N bytes, one for each record of the dictionary in file
+//                 order: the level of its word, 1 to 99 (the most common
+//                 words have the lowest), or 0 when no list graded it.
+// The size and the checksum tie the companion to the one dictionary it was
+// made for; against any other it is refused.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace keyspell {
+
+constexpr uint8_t UnknownLevel = 0;
+constexpr int LevelsHeaderBytes = 40;
+inline constexpr char LevelsMagic[] = "KEYSPELL LEVELS";
+
+// The messages of the errors a companion file is refused with.
+inline constexpr char NotALevelsFile[] = "not a Keyspell levels file, or a damaged one";
+inline constexpr char LevelsOfAnotherDictionary[] =
+    "made for another dictionary (build both again with keyspell-dict build)";
+
+// NAME.LVL for NAME.DAT: the dictionary's path with its extension (if any)
+// replaced, in the extension's case (name.dat -> name.lvl).
+std::string levelsPathOf(const std::string &dictionaryPath);
+
+// A 64-bit checksum of a file's bytes: four lanes of 8-byte little-endian
+// words, each lane rotated and multiplied, the tail and the size mixed in.
+uint64_t dictionaryChecksum(const unsigned char *data, size_t size);
+
+// The bytes of the companion of the dictionary `dictionary` (the whole file),
+// with levels[r] for record r in file order.
+std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &dictionary,
+                                            const std::vector<uint8_t> &levels);
+
+// The levels of one dictionary's records.
+class WordLevels {
+public:
+    // Reads the companion of the dictionary at `dictionaryPath`. Answers false,
+    // holding no levels, when there is none. Throws InOutError when it cannot
+    // be read, is not a levels file (NotALevelsFile) or belongs to another
+    // dictionary (LevelsOfAnotherDictionary), holding no levels.
+    bool load(const std::string &dictionaryPath);
+    // Takes a companion's bytes, checked against the dictionary's; throws as load does.
+    void setImage(const std::vector<unsigned char> &image, const std::vector<unsigned char> &dictionary);
+    void clear() { levels_.clear(); }
+
+    bool empty() const { return levels_.empty(); }
+    size_t size() const { return levels_.size(); }
+    // The level of record `record` (UnknownLevel past the end).
+    uint8_t level(uint32_t record) const { return record < levels_.size() ? levels_[record] : UnknownLevel; }
+
+private:
+    void take(const unsigned char *bytes, size_t size, const unsigned char *dictionary, size_t dictionarySize);
+
+    std::vector<uint8_t> levels_;
+};
+
+} // namespace keyspell

@@ -1,0 +1,190 @@
+#include "help_document.h"
+
+#include "help_markup.h"
+
+#include <QFontDatabase>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
+
+namespace keyspell {
+
+namespace {
+
+constexpr int MaxTableColumns = 12;
+
+QTextCharFormat spanFormat(const HelpSpan &span, const QTextCharFormat &base)
+{
+    QTextCharFormat format = base;
+    if (span.bold)
+        format.setFontWeight(QFont::Bold);
+    if (span.italic)
+        format.setFontItalic(true);
+    if (span.code)
+        format.setFontFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    if (span.topicLink >= 0) {
+        format.setAnchor(true);
+        format.setAnchorHref(QStringLiteral("topic:%1").arg(span.topicLink));
+        format.setFontUnderline(true);
+        format.setForeground(QColor(0, 0, 0xcc));
+    }
+    return format;
+}
+
+void insertSpans(QTextCursor &cursor, const QList<HelpSpan> &spans, const QTextCharFormat &base = {})
+{
+    for (const HelpSpan &span : spans)
+        cursor.insertText(span.text, spanFormat(span, base));
+}
+
+class DocumentWriter {
+public:
+    explicit DocumentWriter(QTextDocument *document) : cursor_(document) {}
+
+    void heading(int level, const QList<HelpSpan> &spans)
+    {
+        QTextBlockFormat block;
+        block.setHeadingLevel(level);
+        block.setTopMargin(level <= 2 ? 12 : 8);
+        block.setBottomMargin(6);
+        QTextCharFormat chars;
+        chars.setFontWeight(QFont::Bold);
+        chars.setFontPointSize(level == 1 ? 16 : level == 2 ? 13 : 11);
+        startBlock(block, chars);
+        insertSpans(cursor_, spans, chars);
+        list_ = nullptr;
+    }
+
+    void paragraph(const QList<HelpSpan> &spans)
+    {
+        QTextBlockFormat block;
+        block.setBottomMargin(6);
+        startBlock(block, {});
+        insertSpans(cursor_, spans);
+        list_ = nullptr;
+    }
+
+    void item(QTextListFormat::Style style, const QList<HelpSpan> &spans)
+    {
+        QTextBlockFormat block;
+        block.setBottomMargin(2);
+        startBlock(block, {});
+        if (list_ && list_->format().style() == style) {
+            list_->add(cursor_.block());
+        } else {
+            QTextListFormat format;
+            format.setStyle(style);
+            list_ = cursor_.createList(format);
+        }
+        insertSpans(cursor_, spans);
+    }
+
+    void tableRow(const HelpBlock &row)
+    {
+        const int columns = static_cast<int>(std::min<qsizetype>(std::max<qsizetype>(row.cells.size(), 1), MaxTableColumns));
+        if (row.startsTable || !table_) {
+            startBlock({}, {});
+            QTextTableFormat format;
+            format.setCellPadding(3);
+            format.setCellSpacing(0);
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            format.setBorderBrush(Qt::gray);
+            format.setBorderCollapse(true);
+            table_ = cursor_.insertTable(1, columns, format);
+        } else {
+            table_->appendRows(1);
+            if (columns > table_->columns())
+                table_->appendColumns(columns - table_->columns());
+        }
+        const int at = table_->rows() - 1;
+        QTextCharFormat chars;
+        if (row.headerRow)
+            chars.setFontWeight(QFont::Bold);
+        for (int column = 0; column < columns && column < row.cells.size(); ++column) {
+            QTextCursor cell = table_->cellAt(at, column).firstCursorPosition();
+            insertSpans(cell, row.cells.at(column), chars);
+        }
+        list_ = nullptr;
+    }
+
+    void endTable()
+    {
+        if (!table_)
+            return;
+        cursor_.movePosition(QTextCursor::End);
+        table_ = nullptr;
+        needsBlock_ = true;
+    }
+
+private:
+    void startBlock(const QTextBlockFormat &block, const QTextCharFormat &chars)
+    {
+        if (needsBlock_)
+            cursor_.insertBlock(block, chars);
+        else {
+            cursor_.setBlockFormat(block);
+            cursor_.setBlockCharFormat(chars);
+        }
+        needsBlock_ = true;
+    }
+
+    QTextCursor cursor_;
+    QTextList *list_ = nullptr;
+    QTextTable *table_ = nullptr;
+    bool needsBlock_ = false;
+};
+
+} // namespace
+
+void fillHelpDocument(QTextDocument *document, const QString &title, const QString &markdown)
+{
+    document->clear();
+    DocumentWriter writer(document);
+    if (!title.isEmpty())
+        writer.heading(1, {HelpSpan{title}});
+    for (const HelpBlock &block : readHelpMarkup(markdown)) {
+        if (block.kind != HelpBlock::Kind::TableRow)
+            writer.endTable();
+        switch (block.kind) {
+        case HelpBlock::Kind::Heading:
+            writer.heading(block.level, block.spans);
+            break;
+        case HelpBlock::Kind::Bullet:
+            writer.item(QTextListFormat::ListDisc, block.spans);
+            break;
+        case HelpBlock::Kind::Numbered:
+            writer.item(QTextListFormat::ListDecimal, block.spans);
+            break;
+        case HelpBlock::Kind::TableRow:
+            if (block.startsTable)
+                writer.endTable();
+            writer.tableRow(block);
+            break;
+        case HelpBlock::Kind::Paragraph:
+        case HelpBlock::Kind::Note:
+            writer.paragraph(block.spans);
+            break;
+        }
+    }
+}
+
+HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
+        // Only links to topics lead anywhere; nothing outside the help is opened.
+        if (url.scheme() != QLatin1String("topic"))
+            return;
+        bool ok = false;
+        const int context = url.path().toInt(&ok);
+        if (ok && context >= 0)
+            emit topicRequested(context);
+    });
+}
+
+QVariant HelpBrowser::loadResource(int, const QUrl &) { return {}; }
+
+} // namespace keyspell

@@ -1,0 +1,29 @@
+#pragma once
+// A help topic as the viewer shows it: a document built from the topic's
+// blocks, holding text only. Links lead to other topics ("topic:N").
+
+#include <QString>
+#include <QTextBrowser>
+
+class QTextDocument;
+
+namespace keyspell {
+
+// Replaces the document's contents with the topic: `title` as its heading when
+// not empty, then the Markdown body.
+void fillHelpDocument(QTextDocument *document, const QString &title, const QString &markdown);
+
+// A text browser that loads nothing, neither pictures nor linked files: what it
+// shows is only what the help put into its document.
+class HelpBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HelpBrowser(QWidget *parent = nullptr);
+    QVariant loadResource(int type, const QUrl &name) override;
+
+signals:
+    // A link to another topic was followed.
+    void topicRequested(int context);
+};
+
+} // namespace keyspell

@@ -1,0 +1,45 @@
+#include "visible_text.h"
+
+#include <QList>
+
+namespace keyspell {
+
+namespace {
+
+bool isHiddenFormatting(uint ch)
+{
+    return ch == 0x061C                      // Arabic letter mark
+           || (ch >= 0x200B && ch <= 0x200F) // zero-width space and joiners, LRM, RLM
+           || (ch >= 0x2028 && ch <= 0x202E) // line and paragraph separators, embeddings and overrides
+           || (ch >= 0x2060 && ch <= 0x206F) // word joiner, invisible operators, isolates
+           || ch == 0xFEFF;                  // zero-width no-break space
+}
+
+QString codePoint(uint ch) { return QStringLiteral("U+%1").arg(ch, 4, 16, QLatin1Char('0')).toUpper(); }
+
+} // namespace
+
+QString visibleText(const QString &text, bool keepLineFeeds)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const uint ch : text.toUcs4()) {
+        if (ch == '\n' && keepLineFeeds)
+            shown += QLatin1Char('\n');
+        else if (ch == 0)
+            shown += QStringLiteral("\\0");
+        else if (ch == '\n')
+            shown += QStringLiteral("\\n");
+        else if (ch == '\r')
+            shown += QStringLiteral("\\r");
+        else if (ch == '\t')
+            shown += QStringLiteral("\\t");
+        else if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0) || isHiddenFormatting(ch) || (ch >= 0xD800 && ch <= 0xDFFF))
+            shown += codePoint(ch);
+        else
+            shown += QString::fromUcs4(reinterpret_cast<const char32_t *>(&ch), 1);
+    }
+    return shown;
+}
+
+} // namespace keyspell

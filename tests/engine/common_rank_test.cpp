@@ -1,0 +1,234 @@
+// The ranking by commonness: the levels file beside a dictionary, and the order
+// both dictionary modes take with it, on a small fixture of graded words.
+
+#include "dict_writer.h"
+#include "generators.h"
+#include "inout_error.h"
+#include "keyspell_list.h"
+#include "level_lists.h"
+#include "temp_file.h"
+#include "word_levels.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace keyspell;
+
+namespace {
+
+// Everyday words, rarer ones, and words no graded list holds.
+const std::vector<std::string> Common = {"GOT", "JUNK", "CALL", "NOW", "MY", "APPLE", "GOD", "INDEED", "A", "I",
+                                         "CAR", "PET", "GO"};
+const std::vector<std::string> Fairly = {"DEFY", "CARPET"};
+const std::vector<std::string> Rare = {"GNU", "BALK", "MOW", "OW", "HOT"};
+const std::vector<std::string> Ungraded = {"CALLNOW", "GOV", "BALL", "OX", "EDDY"};
+
+void writeLines(const std::string &path, const std::vector<std::string> &words)
+{
+    std::ofstream file(path);
+    for (const std::string &word : words) {
+        std::string lower = word;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](char ch) { return ch - 'A' + 'a'; });
+        file << lower << '\n';
+    }
+}
+
+void writeBytes(const std::string &path, const std::vector<unsigned char> &bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
+                                                 static_cast<std::streamsize>(bytes.size()));
+}
+
+// A dictionary of all the words in a folder, with its levels file made from
+// graded lists of the common words (10), fairly common ones (35) and rare ones (70).
+class GradedDictionary {
+public:
+    GradedDictionary()
+    {
+        writeLines(folder_.path() + "/english-words.10", Common);
+        writeLines(folder_.path() + "/english-upper.35", Fairly);
+        writeLines(folder_.path() + "/american-words.70", Rare);
+        writeLines(folder_.path() + "/british-words.10", Ungraded); // not a list the levels come from
+        std::vector<std::string> words = Common;
+        words.insert(words.end(), Fairly.begin(), Fairly.end());
+        words.insert(words.end(), Rare.begin(), Rare.end());
+        words.insert(words.end(), Ungraded.begin(), Ungraded.end());
+        image_ = buildDictionaryImage(words);
+        writeBytes(path(), image_);
+        levelsImage_ = buildLevelsImage(image_, levelsOfRecords(image_, levelListsIn(folder_.path())));
+        writeBytes(levelsPathOf(path()), levelsImage_);
+        EXPECT_TRUE(levels_.load(path()));
+        dict_.setPath(path());
+        dict_.open();
+    }
+
+    std::string path() const { return folder_.path() + "/WORDS.DAT"; }
+    Dictionary &dict() { return dict_; }
+    const WordLevels &levels() const { return levels_; }
+    const std::vector<unsigned char> &image() const { return image_; }
+    const std::vector<unsigned char> &levelsImage() const { return levelsImage_; }
+
+private:
+    TempFolder folder_;
+    std::vector<unsigned char> image_, levelsImage_;
+    WordLevels levels_;
+    Dictionary dict_;
+};
+
+StringList make(GradedDictionary &words, MakeMode mode, const std::string &number, const WordLevels *levels,
+                size_t best = 0)
+{
+    KeyspellMaker maker(best);
+    maker.rankByCommonness(levels);
+    KeyspellList list;
+    maker.make(mode, words.dict(), number, list);
+    StringList out;
+    for (size_t i = 0; i < list.size(); ++i)
+        out.emplace_back(list.at(i));
+    return out;
+}
+
+} // namespace
+
+TEST(CommonRank, BestKnownWordsComeFirst)
+{
+    GradedDictionary words;
+    struct Case {
+        MakeMode mode;
+        const char *number, *byLength, *byCommonness;
+    };
+    const Case cases[] = {
+        // everyday words before rare ones
+        {MakeMode::SomeReal, "4685865", "GNU JUNK", "GOT JUNK"},
+        {MakeMode::AllReal, "4685865", "GNU JUNK", "GOT JUNK"},
+        {MakeMode::SomeReal, "6927753", "MY APPLE", "MY APPLE"},
+        // two everyday words before one word no list holds
+        {MakeMode::SomeReal, "2255669", "CALLNOW", "CALL NOW"},
+        {MakeMode::AllReal, "2255669", "CALLNOW", "CALL NOW"},
+        // words before digits
+        {MakeMode::SomeReal, "4633339", "INDEED 9", "GOD DEFY"},
+        // one fairly common word before two everyday ones of its letters
+        {MakeMode::SomeReal, "227738", "CARPET", "CARPET"},
+        {MakeMode::AllReal, "227738", "CARPET", "CARPET"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        const StringList length = make(words, c.mode, c.number, nullptr);
+        const StringList common = make(words, c.mode, c.number, &words.levels());
+        ASSERT_FALSE(common.empty());
+        EXPECT_EQ(length.front(), c.byLength);
+        EXPECT_EQ(common.front(), c.byCommonness);
+        // The same results, only in another order.
+        StringList sortedLength = length, sortedCommon = common;
+        std::sort(sortedLength.begin(), sortedLength.end());
+        std::sort(sortedCommon.begin(), sortedCommon.end());
+        EXPECT_EQ(sortedLength, sortedCommon);
+    }
+}
+
+TEST(CommonRank, TheBestFewAreTheFirstOfTheWholeOrder)
+{
+    GradedDictionary words;
+    for (const char *number : {"4685865", "2255669", "4633339", "2272837464", "2255"}) {
+        SCOPED_TRACE(number);
+        for (const MakeMode mode : {MakeMode::SomeReal, MakeMode::AllReal}) {
+            const StringList all = make(words, mode, number, &words.levels());
+            for (const size_t best : {1, 2, 5}) {
+                const StringList first = make(words, mode, number, &words.levels(), best);
+                const StringList expected(all.begin(), all.begin() + std::min(best, all.size()));
+                EXPECT_EQ(first, expected) << "best " << best;
+            }
+        }
+    }
+}
+
+TEST(CommonRank, NoLevelsKeepTheOrderByLength)
+{
+    GradedDictionary words;
+    const WordLevels none;
+    for (const MakeMode mode : {MakeMode::SomeReal, MakeMode::AllReal})
+        EXPECT_EQ(make(words, mode, "4685865", &none), make(words, mode, "4685865", nullptr));
+}
+
+TEST(LevelsFile, LevelsComeFromTheGradedListsOnly)
+{
+    GradedDictionary words;
+    const std::vector<unsigned char> &image = words.image();
+    ASSERT_EQ(words.levels().size(), Common.size() + Fairly.size() + Rare.size() + Ungraded.size());
+    // Records in file order: read each one's word and level.
+    Dictionary &dict = words.dict();
+    const auto levelOf = [&](const std::string &word) {
+        std::vector<uint32_t> choices, records;
+        dict.lookupChoices(numberOfWord(word), choices, &records);
+        for (size_t i = 0; i < choices.size(); ++i)
+            if (choices[i] == choiceIndexOf(word))
+                return static_cast<int>(words.levels().level(records[i]));
+        return -1;
+    };
+    EXPECT_EQ(levelOf("GOT"), 10);
+    EXPECT_EQ(levelOf("GNU"), 70);
+    EXPECT_EQ(levelOf("DEFY"), 35);
+    EXPECT_EQ(levelOf("CALLNOW"), UnknownLevel);
+    EXPECT_EQ(levelOf("A"), 10);
+    (void)image;
+}
+
+TEST(LevelsFile, AnotherDictionarysLevelsAreRefused)
+{
+    GradedDictionary words;
+    struct Case {
+        const char *what;
+        std::vector<unsigned char> dictionary, levels;
+        const char *error; // nullptr: accepted
+    };
+    std::vector<unsigned char> changedWord = buildDictionaryImage({"GOT", "JUNK", "CALL"});
+    std::vector<unsigned char> oneByteOff = words.image();
+    oneByteOff[oneByteOff.size() - 1] ^= 1;
+    std::vector<unsigned char> truncated = words.levelsImage();
+    truncated.resize(truncated.size() - 1);
+    std::vector<unsigned char> notLevels = words.levelsImage();
+    notLevels[0] = 'X';
+    const Case cases[] = {
+        {"its own", words.image(), words.levelsImage(), nullptr},
+        {"another dictionary", changedWord, words.levelsImage(), LevelsOfAnotherDictionary},
+        {"a dictionary one bit apart", oneByteOff, words.levelsImage(), LevelsOfAnotherDictionary},
+        {"cut short", words.image(), truncated, NotALevelsFile},
+        {"not a levels file", words.image(), notLevels, NotALevelsFile},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const std::string dictPath = folder.path() + "/K.DAT";
+        writeBytes(dictPath, c.dictionary);
+        writeBytes(levelsPathOf(dictPath), c.levels);
+        WordLevels levels;
+        if (!c.error) {
+            EXPECT_TRUE(levels.load(dictPath));
+            EXPECT_FALSE(levels.empty());
+            continue;
+        }
+        try {
+            levels.load(dictPath);
+            ADD_FAILURE() << "accepted";
+        } catch (const InOutError &e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_TRUE(levels.empty());
+    }
+    TempFolder empty;
+    WordLevels levels;
+    writeBytes(empty.path() + "/K.DAT", words.image());
+    EXPECT_FALSE(levels.load(empty.path() + "/K.DAT")); // no levels file: none, no error
+}
+
+TEST(LevelsFile, ItsNameIsTheDictionarysWithAnotherExtension)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"KEYSPELL.DAT", "KEYSPELL.LVL"},         {"/usr/share/keyspell/KEYSPELL-E161.DAT", "/usr/share/keyspell/KEYSPELL-E161.LVL"},
+        {"words.dat", "words.lvl"},               {"dir.v2/words", "dir.v2/words.lvl"},
+        {"my.words.Dat", "my.words.lvl"},         {"DIR.V2/WORDS", "DIR.V2/WORDS.LVL"},
+    };
+    for (const auto &[dictionary, levels] : cases)
+        EXPECT_EQ(levelsPathOf(dictionary), levels) << dictionary;
+}
