@@ -29,9 +29,9 @@ KeyspellPrinter::KeyspellPrinter(MakeMode mode, Dictionary &dict, size_t best, b
 {
 }
 
-size_t KeyspellPrinter::print(const std::string &digits)
+size_t KeyspellPrinter::print(const std::string &digits, const std::string &keptText, const std::string &keptDigits)
 {
-    const std::string prefix = withNumber_ ? digits + '\t' : std::string();
+    const std::string prefix = withNumber_ ? keptDigits + digits + '\t' + keptText : keptText;
     Lines lines(out_, prefix);
     maker_.make(mode_, dict_, digits, lines);
     return lines.count();

@@ -20,8 +20,10 @@ public:
     // Ranks the dictionary modes by commonness with these levels (see KeyspellMaker).
     void rankByCommonness(const WordLevels *levels) { maker_.rankByCommonness(levels); }
 
-    // Prints the keyspells of `digits` (1 to 10 digits); answers how many.
-    size_t print(const std::string &digits);
+    // Prints the keyspells of `digits` (1 to 10 digits), each after
+    // `keptText` ("1-800-": the groups of the number kept as digits, whose
+    // digits are `keptDigits`); answers how many.
+    size_t print(const std::string &digits, const std::string &keptText = {}, const std::string &keptDigits = {});
 
 private:
     class Lines;

@@ -8,9 +8,10 @@
 #include "inout_error.h"
 #include "keyspell_printer.h"
 #include "line_reader.h"
-#include "number_input.h"
 #include "output_buffer.h"
+#include "user_region.h"
 #include "word_levels.h"
+#include "written_number.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,11 +31,18 @@ constexpr size_t MaxNumberLine = 1000;
 const char Description[] =
     "Prints the keyspells of each NUMBER: the ways of writing it with the letters of a phone's keys "
     "(2 = ABC, 3 = DEF, ... 9 = WXY on the classic keypad, which has no Q and no Z; 7 = PQRS and "
-    "9 = WXYZ on the modern one, with --keypad modern; 0 and 1 have none). A NUMBER has up to ten digits and "
-    "is written as on a phone: keypad letters stand for their digits, and spaces, hyphens, dots, "
-    "parentheses and a leading + are ignored. NUMBER - reads numbers from standard input, one a line, "
+    "9 = WXYZ on the modern one, with --keypad modern; 0 and 1 have none). A NUMBER is written as on a phone or a web "
+    "page: keypad letters stand for their digits, any script's digits count, and spaces, hyphens, dashes, dots, "
+    "slashes, parentheses and tel: are ignored. A NUMBER has up to 15 digits; the part spelt has up to ten. A "
+    "country code, written with + or an international prefix (00, 011) or as 1 and ten digits (1-800-FLOWERS), "
+    "is kept as digits, and so are the national prefix and the area or toll-free code with --keep-area-code: "
+    "each kept group is written before the keyspell, with a hyphen (1-800 FLOWERS, 1-800-FLOWERS). Letters "
+    "written past the end of a number (1-800-SWITCHME) are spelt too, with the area code kept when they would "
+    "leave more than ten digits to spell; the network ignores them, and --digits leaves them out. "
+    "A NUMBER without a country code is dialled in the region of the locale (LC_ALL, LC_MESSAGES, LANG; the "
+    "US when it names none) or of --region. NUMBER - reads numbers from standard input, one a line, "
     "skipping blank lines and lines that start with #. With one NUMBER each line is a keyspell; with "
-    "more, or with -, each line is NUMBER<TAB>KEYSPELL, NUMBER as its digits. A bad NUMBER is reported "
+    "more, or with -, each line is NUMBER<TAB>KEYSPELL, NUMBER as all its digits. A bad NUMBER is reported "
     "on standard error and the others are still done.";
 
 const char Footer[] =
@@ -62,6 +70,9 @@ const char Footer[] =
     "  $ keyspell-words 2255\n"
     "  $ keyspell-words --mode=some 800-FLOWER\n"
     "  $ keyspell-words -m some --rank common --best 3 468-5865\n"
+    "  $ keyspell-words -m some --keep-area-code 1-800-FLOWERS\n"
+    "  $ keyspell-words --region GB -a -m some '0800 123 4567'\n"
+    "  $ keyspell-words --digits 1-800-FLOWERS\n"
     "  $ keyspell-words --keypad modern QUIZ\n"
     "  $ seq 4355696700 4355696799 | keyspell-words -m some --best 1 -\n";
 
@@ -70,6 +81,9 @@ struct Options {
     std::string keypad = "classic";
     std::string mode = "all";
     std::string best;
+    std::string region; // the locale's when empty
+    bool keepAreaCode = false;
+    bool digitsOnly = false;
     std::string rank = "length";
     std::vector<std::string> numbers;
 };
@@ -95,6 +109,20 @@ std::string checkKeypad(const std::string &name)
     return "unknown keypad " + inQuotes(name) + " (use classic or modern)";
 }
 
+std::string upperCase(std::string text)
+{
+    for (char &ch : text)
+        ch = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+    return text;
+}
+
+std::string checkRegion(const std::string &name)
+{
+    if (isKnownRegion(upperCase(name)))
+        return {};
+    return "unknown region " + inQuotes(name) + " (use a two-letter country code such as US, CA, GB or DE)";
+}
+
 std::string checkCount(const std::string &text)
 {
     const bool digits = !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
@@ -106,18 +134,27 @@ std::string checkCount(const std::string &text)
 // Runs the numbers through the printer, reporting bad ones and going on.
 class NumberRun {
 public:
-    NumberRun(KeyspellPrinter &printer, OutputBuffer &out, KeypadKind keypad)
-        : printer_(printer), out_(out), keypad_(keypad)
+    // digitsOnly: each number's digits as dialled are printed, not its keyspells.
+    NumberRun(KeyspellPrinter &printer, OutputBuffer &out, const NumberReading &how, bool digitsOnly)
+        : printer_(printer), out_(out), how_(how), digitsOnly_(digitsOnly)
     {
     }
 
     void take(const std::string &text, const std::string &where)
     {
-        std::string digits, error;
-        if (parsePhoneNumber(text, digits, error, keypad_))
-            printed_ += printer_.print(digits);
-        else
+        std::string error;
+        if (!readWrittenNumber(text, how_, number_, error)) {
             bad(where, "cannot use " + inQuotes(text) + ": " + error);
+        } else if (digitsOnly_) {
+            out_.append(number_.dialled());
+            out_.append('\n');
+            ++printed_;
+        } else if (number_.kept.empty()) {
+            printed_ += printer_.print(number_.spelled);
+        } else {
+            const std::string all = number_.digits();
+            printed_ += printer_.print(number_.spelled, number_.keptText(), all.substr(0, all.size() - number_.spelled.size()));
+        }
     }
 
     void bad(const std::string &where, const std::string &message)
@@ -167,7 +204,9 @@ public:
 private:
     KeyspellPrinter &printer_;
     OutputBuffer &out_;
-    KeypadKind keypad_;
+    NumberReading how_;
+    bool digitsOnly_;
+    WrittenNumber number_; // kept between numbers, so its memory is reused
     size_t printed_ = 0;
     bool anyBad_ = false;
 };
@@ -187,7 +226,7 @@ int run(const Options &options)
     dict.setPath(dictPath);
     try {
         // Many numbers make many lookups: the file is read into memory once.
-        if (mode != MakeMode::JustLetters)
+        if (mode != MakeMode::JustLetters && !options.digitsOnly)
             many ? dict.openInMemory() : dict.open();
     } catch (const InOutError &e) {
         return fail(Program, dictPath + ": " + e.what());
@@ -199,7 +238,7 @@ int run(const Options &options)
 
     // Ranking by commonness needs the dictionary's levels; without them the modes keep their own order.
     WordLevels levels;
-    if (options.rank == "common" && mode != MakeMode::JustLetters) {
+    if (options.rank == "common" && mode != MakeMode::JustLetters && !options.digitsOnly) {
         try {
             if (!levels.load(dictPath))
                 std::fprintf(stderr, "%s: %s: no such file, so no levels: ranking by length\n", Program.c_str(),
@@ -213,7 +252,12 @@ int run(const Options &options)
     OutputBuffer out(STDOUT_FILENO);
     KeyspellPrinter printer(mode, dict, options.best.empty() ? 0 : std::stoul(options.best), many, out, keypad);
     printer.rankByCommonness(&levels);
-    NumberRun run(printer, out, keypad);
+    NumberReading how;
+    how.region = options.region.empty() ? userRegion() : upperCase(options.region);
+    how.keepAreaCode = options.keepAreaCode;
+    how.keypad = keypad;
+    how.spelling = !options.digitsOnly;
+    NumberRun run(printer, out, how, options.digitsOnly);
     try {
         for (size_t i = 0; i < options.numbers.size() && !out.failed(); ++i) {
             if (options.numbers[i] != "-")
@@ -261,6 +305,16 @@ int main(int argc, char **argv)
     app.add_option("-b,--best", options.best, "Print only the first N keyspells of each number")
         ->type_name("N")
         ->check(checkCount);
+    app.add_flag("-a,--keep-area-code", options.keepAreaCode,
+                 "Keep the national prefix and the area or toll-free code as digits (1-800-FLOWERS); only the rest "
+                 "is spelt");
+    app.add_option("--region", options.region,
+                   "Where a NUMBER without a country code is dialled: a two-letter country code (default: the "
+                   "locale's, else US)")
+        ->type_name("CC")
+        ->check(checkRegion);
+    app.add_flag("--digits", options.digitsOnly,
+                 "Print each NUMBER's digits as dialled (1-800-FLOWERS is 18003569377), not its keyspells");
     app.add_option("NUMBER", options.numbers, "A phone number, or - for numbers on standard input")
         ->required()
         ->type_name("");

@@ -4,12 +4,13 @@
 #include "hints_box.h"
 #include "key_tones.h"
 #include "keyletters.h"
-#include "number_input.h"
+#include "number_in_text.h"
 #include "phone_style.h"
 #include "speed_button.h"
 #include "sunken_line_edit.h"
 #include "tone_player.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
@@ -27,6 +28,12 @@ constexpr char16_t Escape = 27;
 const char DigitHintClosed[] = "Type letters, type numbers, or press buttons";
 const char DigitHintOpen[] = "Press # to enter a new number";
 
+// How the user turns keep area code on, named when a number has too much to spell.
+const char KeepAreaCodeItem[] = "Keep area code (right-click the phone)";
+
+// The number's font size while it fits the box.
+constexpr int NumberPixels = 19;
+
 // Help contexts of the keys that share one: all ten digit keys.
 constexpr int DigitKeysContext = 4;
 
@@ -37,8 +44,8 @@ Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(ton
     numberBox_ = new SunkenLineEdit(window);
     numberBox_->setObjectName(QStringLiteral("numberBox"));
     numberBox_->setGeometry(16, 28, 139, 30);
-    numberBox_->setFont(arialPixels(19));
-    numberBox_->setMaxLength(10);
+    numberBox_->setFont(arialPixels(NumberPixels));
+    numberBox_->setMaxLength(MaxNumberDigits + 1); // and a leading +
     numberBox_->setReadOnly(true);
     numberBox_->setEnabled(false); // shows the number; keys and typing change it
     numberBox_->setFocusPolicy(Qt::NoFocus);
@@ -180,12 +187,27 @@ void Keypad::playTone(int tone)
         tones_->play(tone);
 }
 
+int Keypad::digitCount() const { return static_cast<int>(number().size()) - (number().startsWith(u'+') ? 1 : 0); }
+
 void Keypad::dial(int digit)
 {
-    if (number().size() >= numberBox_->maxLength())
+    if (digitCount() >= MaxNumberDigits) {
+        emit keyRefused(QStringLiteral("The number has %1 digits, the most a phone number has: %2 is not added.")
+                            .arg(MaxNumberDigits)
+                            .arg(digit));
         return;
+    }
     numberBox_->setText(number() + QChar(u'0' + digit));
     playTone(FirstTone + digit);
+}
+
+void Keypad::typePlus()
+{
+    if (!number().isEmpty()) {
+        emit keyRefused(QStringLiteral("A + goes before the country code, at the start of the number."));
+        return;
+    }
+    numberBox_->setText(QStringLiteral("+"));
 }
 
 void Keypad::clearNumber() { numberBox_->setText(QString()); }
@@ -199,12 +221,25 @@ void Keypad::deleteLastDigit()
 void Keypad::numberEdited()
 {
     const QString text = number();
-    bool valid = !text.isEmpty() && text.size() <= 10;
-    for (const QChar ch : text)
+    const QString digits = text.startsWith(u'+') ? text.mid(1) : text;
+    bool valid = !digits.isEmpty() && digits.size() <= MaxNumberDigits;
+    for (const QChar ch : digits)
         valid = valid && ch >= u'0' && ch <= u'9';
     for (SpeedButton *button : modeButtons_)
         button->setEnabled(valid);
+    fitNumber();
     emit numberChanged();
+}
+
+void Keypad::fitNumber()
+{
+    // Eleven digits or more take a smaller font, so the whole number shows.
+    const int room = numberBox_->width() - 8; // the frame and the text margins
+    int pixels = NumberPixels;
+    while (pixels > 11 && QFontMetrics(arialPixels(pixels)).horizontalAdvance(number()) > room)
+        --pixels;
+    if (numberBox_->font().pixelSize() != pixels)
+        numberBox_->setFont(arialPixels(pixels));
 }
 
 void Keypad::setTonesOn(bool on)
@@ -261,6 +296,8 @@ bool Keypad::typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus)
             dial(upper.unicode() - u'0');
         else if (letterDigit >= 0)
             dial(letterDigit);
+        else if (upper == u'+')
+            typePlus();
         else
             return false; // Q and Z on the classic keypad, Enter, punctuation: on to the focused control
     } else if (ch == QChar(Escape)) {
@@ -271,22 +308,51 @@ bool Keypad::typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus)
     return true;
 }
 
+NumberReading Keypad::reading() const
+{
+    NumberReading how;
+    how.region = region_;
+    how.keepAreaCode = keepAreaCode_;
+    how.keypad = kind_;
+    how.keepAreaCodeName = KeepAreaCodeItem;
+    return how;
+}
+
+WrittenNumber Keypad::writtenNumber() const
+{
+    WrittenNumber written;
+    if (number().isEmpty())
+        return written; // no keyspells, and no error either
+    std::string error;
+    if (!readWrittenNumber(number().toStdString(), reading(), written, error))
+        throw std::runtime_error(QStringLiteral("Cannot spell %1: %2").arg(number(), QString::fromStdString(error)).toStdString());
+    return written;
+}
+
 void Keypad::paste(const QString &text)
 {
     const QString pasted = text.trimmed();
-    std::string digits, error;
-    const bool isNumber = parsePhoneNumber(pasted.toStdString(), digits, error, kind_);
-    const int total = number().size() + static_cast<int>(digits.size());
-    // A number too long is never cut: the user is told, and the number stays.
-    if (digits.size() > static_cast<size_t>(numberBox_->maxLength()))
-        throw std::runtime_error(QStringLiteral("The pasted number has %1 digits; a number has at most ten.")
-                                     .arg(digits.size()).toStdString());
-    if (!isNumber)
+    WrittenNumber written;
+    std::string error;
+    NumberReading how = reading();
+    how.spelling = false; // too much to spell is told when the keyspells are made
+    if (!findNumberInText(pasted.toStdString(), how, written, error))
         throw std::runtime_error(QStringLiteral("Cannot paste \"%1\": %2")
                                      .arg(pasted.left(40), QString::fromStdString(error)).toStdString());
-    if (total > numberBox_->maxLength())
-        throw std::runtime_error(QStringLiteral("With the pasted %1 digits the number would have %2; a number has at most ten.")
-                                     .arg(digits.size()).arg(total).toStdString());
+    const std::string digits = written.digits();
+    // A number too long is never cut: the user is told, and the number stays.
+    const int total = digitCount() + static_cast<int>(digits.size());
+    if (total > MaxNumberDigits)
+        throw std::runtime_error(QStringLiteral("With the pasted %1 digits the number would have %2; a phone number has "
+                                                "at most %3.")
+                                     .arg(digits.size()).arg(total).arg(MaxNumberDigits).toStdString());
+    if (written.international && !number().isEmpty())
+        throw std::runtime_error(QStringLiteral("The pasted number starts with its country code (+%1); press Clear "
+                                                "first to dial it.")
+                                     .arg(QString::fromStdString(written.kept.front()))
+                                     .toStdString());
+    if (written.international)
+        typePlus();
     for (const char digit : digits)
         dial(digit - '0');
 }

@@ -5,6 +5,7 @@
 // ask to close the lists, "*" to leave, Ctrl+B turns the tones on or off.
 
 #include "generators.h"
+#include "written_number.h"
 
 #include <QObject>
 #include <QPoint>
@@ -33,6 +34,17 @@ public:
     KeypadKind kind() const { return kind_; }
     void setKind(KeypadKind kind);
 
+    // Keep area code: the national prefix and the area or toll-free code of
+    // the number stay digits; only the rest is spelt.
+    bool keepAreaCode() const { return keepAreaCode_; }
+    void setKeepAreaCode(bool keep) { keepAreaCode_ = keep; }
+    // Where a number without a country code is dialled (see user_region.h).
+    void setRegion(const std::string &region) { region_ = region; }
+    // The number read for spelling: its kept groups and the part to spell.
+    // Throws std::runtime_error with the reason when it cannot be spelt; an
+    // empty number has nothing to spell.
+    WrittenNumber writtenNumber() const;
+
     bool tonesOn() const { return tonesOn_; }
     void setTonesOn(bool on);
     void toggleTones();
@@ -47,10 +59,11 @@ public:
     // used up. `gridHasFocus`: Enter then goes on to the possible list.
     bool typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus);
 
-    // Pastes a number as typing it would dial it: letters become digits;
-    // spaces, hyphens, dots, parentheses and a leading + are left out. Text
-    // that is no phone number, or a number that would pass ten digits, is
-    // refused with an error (std::runtime_error) and the number stays.
+    // Pastes the first phone number in the text ("Call us at 1-800-FLOWERS
+    // today" dials 18003569377) as typing it would dial it: letters become
+    // digits, separators are left out, and a number written with a country
+    // code starts with +. Text with no number, or a number that would pass 15
+    // digits, is refused with an error (std::runtime_error) and the number stays.
     void paste(const QString &text);
 
     // The help context of the key at a point of the window, or 0.
@@ -62,15 +75,21 @@ signals:
     void exitRequested();
     // The number changed, so the selected keyspells no longer belong to it.
     void numberChanged();
+    // A typed or clicked key could not be taken; `why` says so.
+    void keyRefused(const QString &why);
 
 private:
     void createKeys(QWidget *window);
     SpeedButton *flatButton(QWidget *window, const char *name, const QRect &place, int tag, const QString &caption,
                             const QString &hint);
     void dial(int digit);
+    void typePlus();
+    int digitCount() const;
+    NumberReading reading() const;
     void clearNumber();
     void deleteLastDigit();
     void numberEdited();
+    void fitNumber();
     void showTonesPicture();
     void setDigitHints(const QString &hint);
     void showKeyLetters();
@@ -78,6 +97,8 @@ private:
     TonePlayer *tones_;
     KeypadKind kind_ = KeypadKind::Classic;
     bool tonesOn_ = false;
+    bool keepAreaCode_ = false;
+    std::string region_ = "US";
     QLineEdit *numberBox_ = nullptr;
     SpeedButton *tonesButton_ = nullptr;
     SpeedButton *clearButton_ = nullptr;

@@ -99,7 +99,9 @@ void PhoneMenus::createMenus()
                             {"windowAbout", "About KeySpell..", aboutHint},
                             Separator,
                             {"modernKeypad", "Modern keypad (Q on 7, Z on 9)",
-                             "Use the keypad of today's phones: 7 = PQRS, 9 = WXYZ"}});
+                             "Use the keypad of today's phones: 7 = PQRS, 9 = WXYZ"},
+                            {"keepAreaCode", "Keep area code",
+                             "Keep the area or toll-free code as digits and spell only the rest: 1-800-FLOWERS"}});
     possibleMenu_ = makeMenu(window_, "possibleMenu",
                              {{"possibleWhatsThis", "What's This?", whatsThisHint},
                               Separator,
@@ -123,6 +125,8 @@ void PhoneMenus::createMenus()
     windowWhatsThis_ = item(windowMenu_, "windowWhatsThis");
     modernKeypad_ = item(windowMenu_, "modernKeypad");
     modernKeypad_->setCheckable(true);
+    keepAreaCode_ = item(windowMenu_, "keepAreaCode");
+    keepAreaCode_->setCheckable(true);
     savePossible_ = item(possibleMenu_, "savePossible");
     selectKeyspell_ = item(possibleMenu_, "selectKeyspell");
     saveSelected_ = item(selectedMenu_, "saveSelected");
@@ -150,6 +154,7 @@ void PhoneMenus::createMenus()
         emit keypadRequested(keypad_.kind() == KeypadKind::Modern ? KeypadKind::Classic : KeypadKind::Modern);
         showKeypad();
     });
+    connect(keepAreaCode_, &QAction::toggled, this, [this](bool keep) { keypad_.setKeepAreaCode(keep); });
     // Applies from the next make action: the lists on show keep their order.
     connect(commonWords_, &QAction::triggered, this, [this](bool checked) { lists_.setRankCommon(checked); });
     // F2 on a folded list is taken and does nothing: the list is not there to save.
@@ -206,7 +211,11 @@ void PhoneMenus::prepareWindowMenu(QWidget *component)
         whatsThisContext_ = contextAt(window_->mapFromGlobal(QCursor::pos()));
 }
 
-void PhoneMenus::showKeypad() { modernKeypad_->setChecked(keypad_.kind() == KeypadKind::Modern); }
+void PhoneMenus::showKeypad()
+{
+    modernKeypad_->setChecked(keypad_.kind() == KeypadKind::Modern);
+    keepAreaCode_->setChecked(keypad_.keepAreaCode());
+}
 
 void PhoneMenus::showRanking()
 {

@@ -44,7 +44,8 @@ public:
     // Prepares the window's menu for `component`, as opening it does.
     void prepareWindowMenu(QWidget *component);
     void preparePossibleMenu();
-    // Checks the "Modern keypad" item when the keypad is the modern one.
+    // Checks the "Modern keypad" item when the keypad is the modern one, and
+    // "Keep area code" when the keypad keeps it.
     void showKeypad();
     // Checks "Common words first" as the lists rank, and enables it only when
     // the dictionary has levels, its hint saying why not.
@@ -79,6 +80,7 @@ private:
     QMenu *windowMenu_ = nullptr;
     QAction *windowWhatsThis_ = nullptr;
     QAction *modernKeypad_ = nullptr;
+    QAction *keepAreaCode_ = nullptr;
     QAction *commonWords_ = nullptr;
     QMenu *possibleMenu_ = nullptr;
     QAction *savePossible_ = nullptr;

@@ -41,6 +41,7 @@ PhoneSettings PhoneSettings::read(const std::string &path)
     const std::optional<std::string> keypad = ini.value("Settings", "Keypad");
     if (keypad && QString::fromStdString(*keypad).compare(QLatin1String("Modern"), Qt::CaseInsensitive) == 0)
         settings.keypad = KeypadKind::Modern;
+    settings.keepAreaCode = readInteger(ini, "Settings", "KeepAreaCode").value_or(0) == 1;
     const std::optional<std::string> rank = ini.value("Settings", "Rank");
     settings.rankCommon =
         rank && QString::fromStdString(*rank).compare(QLatin1String("Common"), Qt::CaseInsensitive) == 0;
@@ -75,6 +76,8 @@ void PhoneSettings::write(const std::string &path) const
     ini.setValue("Settings", "Beeps", tonesOn ? "1" : "0");
     if (keypadChanged)
         ini.setValue("Settings", "Keypad", keypad == KeypadKind::Modern ? "Modern" : "Classic");
+    if (keepAreaCodeChanged)
+        ini.setValue("Settings", "KeepAreaCode", keepAreaCode ? "1" : "0");
     if (rankChanged)
         ini.setValue("Settings", "Rank", rankCommon ? "Common" : "Length");
 

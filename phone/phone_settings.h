@@ -20,6 +20,9 @@ struct PhoneSettings {
     // Keypad is written only when the user changed it, so a file that never
     // named it does not gain it.
     bool keypadChanged = false;
+    // [Settings] KeepAreaCode=1 or 0, written only when the user switched it.
+    bool keepAreaCode = false;
+    bool keepAreaCodeChanged = false;
     // [Settings] Rank=Common or Length (any case): whether the lists put the
     // best-known words first; Length when missing or unknown. Written only
     // when the user switched it, as Keypad is.

@@ -11,8 +11,10 @@
 #include "pictures.h"
 #include "regions.h"
 #include "result_lists.h"
+#include "user_region.h"
 #include "window_placement.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -80,6 +82,10 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     connect(keypad_, &Keypad::closeListsRequested, this, [this] { runGuarded([this] { closeLists(); }); });
     connect(keypad_, &Keypad::exitRequested, this, [this] { runGuarded([this] { exit(); }); });
     connect(keypad_, &Keypad::numberChanged, lists_, &ResultLists::emptySelected);
+    connect(keypad_, &Keypad::keyRefused, this, [this](const QString &why) {
+        QApplication::beep();
+        hints_->showHint(why);
+    });
 
     // No control shows its hint as a tooltip, and every one reports the mouse.
     for (QWidget *child : findChildren<QWidget *>()) {
@@ -91,6 +97,9 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     const PhoneSettings settings = PhoneSettings::read(services_.files.settingsPath);
     move(placeWindow(settings.left, settings.top, size(), desktopScreens()));
     keypad_->setTonesOn(settings.tonesOn);
+    keypad_->setRegion(userRegion());
+    keypad_->setKeepAreaCode(settings.keepAreaCode);
+    keepAreaCodeAtStart_ = settings.keepAreaCode;
     keypadAtStart_ = settings.keypad;
     useKeypad(settings.keypad);
     rankCommonAtStart_ = settings.rankCommon;
@@ -170,11 +179,13 @@ void PhoneWindow::make(MakeMode mode)
         ~EndOfMaking() { making = false; }
     } endOfMaking{making_};
 
+    // A number that cannot be spelt is told before the lists open.
+    const WrittenNumber number = keypad_->writtenNumber();
     if (!listsOpen_)
         openLists();
     listsOpen_ = true;
     lists_->setListsOpen(true);
-    lists_->make(mode, keypad_->number());
+    lists_->make(mode, QString::fromStdString(number.spelled), QString::fromStdString(number.keptText()));
 }
 
 void PhoneWindow::closeLists()
@@ -243,6 +254,8 @@ void PhoneWindow::writeSettings()
     settings.tonesOn = keypad_->tonesOn();
     settings.keypad = keypad_->kind();
     settings.keypadChanged = settings.keypad != keypadAtStart_;
+    settings.keepAreaCode = keypad_->keepAreaCode();
+    settings.keepAreaCodeChanged = settings.keepAreaCode != keepAreaCodeAtStart_;
     settings.rankCommon = lists_->rankCommon();
     settings.rankChanged = settings.rankCommon != rankCommonAtStart_;
     settings.write(services_.files.settingsPath);
@@ -376,6 +389,16 @@ bool PhoneWindow::previewEditingKey(QKeyEvent *event)
     return false;
 }
 
+void PhoneWindow::pasteSelection()
+{
+    // Middle-click pastes what is selected in any program (X11's primary
+    // selection); a click with nothing selected does nothing.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString selected = clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
+    if (!selected.trimmed().isEmpty())
+        runGuarded([this, &selected] { keypad_->paste(selected); });
+}
+
 void PhoneWindow::popUpMenuOfFocus()
 {
     // The menu opens beside what has the focus: a list's current row, else the window's number box.
@@ -404,6 +427,11 @@ bool PhoneWindow::eventFilter(QObject *watched, QEvent *event)
         if (watched != (focus && focus->window() == this ? focus : static_cast<QWidget *>(this)))
             return false;
         return previewKey(static_cast<QKeyEvent *>(event));
+    }
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton &&
+        !listsOpen_) {
+        pasteSelection();
+        return true;
     }
     if (event->type() == QEvent::MouseButtonPress && widget == title_) {
         titlePressed(static_cast<QMouseEvent *>(event));

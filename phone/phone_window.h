@@ -85,6 +85,7 @@ private:
     // Copy, paste, the menu keys and Delete; answers whether the key was one of them.
     bool previewEditingKey(QKeyEvent *event);
     void popUpMenuOfFocus();
+    void pasteSelection();
     void writeSettings();
 
     PhoneServices services_;
@@ -100,6 +101,7 @@ private:
     bool exitConfirmed_ = false; // "*" has asked about unsaved keyspells already
     bool sessionEnding_ = false;
     KeypadKind keypadAtStart_ = KeypadKind::Classic; // the settings file's, written back only when changed
+    bool keepAreaCodeAtStart_ = false;               // the same for keep area code
     bool rankCommonAtStart_ = false; // the same for the ranking
     // Moving the window by hand where the window system does not.
     QPoint moveOffset_;

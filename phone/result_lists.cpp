@@ -148,9 +148,10 @@ void ResultLists::setKeypad(KeypadKind keypad, const std::string &dictionaryPath
     dictionary_.setPath(dictionaryPath);
 }
 
-void ResultLists::make(MakeMode mode, const QString &number)
+void ResultLists::make(MakeMode mode, const QString &number, const QString &kept)
 {
     mode_ = mode;
+    kept_ = kept;
     state_ = ListState::Working;
     grid_->setRowCount(1);
     grid_->setRow(0);
@@ -209,7 +210,9 @@ QString ResultLists::commonRankProblem() const
 
 size_t ResultLists::possibleCount() const { return ranked_ ? ranked_->size() : possible_.size(); }
 
-QString ResultLists::possibleAt(size_t row) const
+QString ResultLists::possibleAt(size_t row) const { return kept_ + keyspellAt(row); }
+
+QString ResultLists::keyspellAt(size_t row) const
 {
     if (ranked_)
         return QString::fromStdString(ranked_->at(row));
@@ -237,18 +240,24 @@ void ResultLists::drawCell(QPainter &painter, int row, const QRect &rect)
     }
     if (row < 0 || row >= static_cast<int>(possibleCount()))
         return;
-    const QString result = possibleAt(static_cast<size_t>(row));
     if (mode_ != MakeMode::SomeReal) {
-        drawClipped(result);
+        drawClipped(possibleAt(static_cast<size_t>(row)));
         return;
     }
-    // Words in bold between plain runs of digits, each piece keeping its space.
+    // The kept digits plain, then words in bold between plain runs of digits,
+    // each piece keeping its space.
+    const QString result = keyspellAt(static_cast<size_t>(row));
     painter.fillRect(rect, painter.brush());
     const QFont plain = painter.font();
     QFont bold = plain;
     bold.setBold(true);
     const QFontMetrics plainMetrics(plain), boldMetrics(bold);
     int x = start.x();
+    if (!kept_.isEmpty()) {
+        const int width = plainMetrics.horizontalAdvance(kept_);
+        painter.drawText(QRect(x, start.y(), width + 1, plainMetrics.height()), flags, kept_);
+        x += width;
+    }
     for (const KeyspellPiece &piece : keyspellPieces(result)) {
         painter.setFont(piece.word ? bold : plain);
         const QFontMetrics &metrics = piece.word ? boldMetrics : plainMetrics;

@@ -52,11 +52,13 @@ public:
 
     // Makes the keyspells of `number` into the possible list, the dictionary
     // open only meanwhile; throws InOutError, leaving "Working..." shown (also
-    // for a dictionary of the other keypad).
-    void make(MakeMode mode, const QString &number);
+    // for a dictionary of the other keypad). Each row is `kept` (the groups
+    // of the number kept as digits: "1-800-") and a keyspell.
+    void make(MakeMode mode, const QString &number, const QString &kept = QString());
     ListState state() const { return state_; }
     MakeMode mode() const { return mode_; }
     size_t possibleCount() const;
+    // A row as the list shows it and carries: the kept groups and the keyspell.
     QString possibleAt(size_t row) const;
 
     // Whether the lists are open, which Enter on the grid and saving the
@@ -97,6 +99,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QString keyspellAt(size_t row) const;
     void createGrid();
     void createSelectedList();
     void drawCell(QPainter &painter, int row, const QRect &rect);
@@ -120,6 +123,7 @@ private:
     const RankedKeyspells *ranked_ = nullptr; // those of Some real words, kept by the maker
     ListState state_ = ListState::Ready;
     MakeMode mode_ = MakeMode::AllReal;
+    QString kept_; // written before every keyspell
     bool listsOpen_ = false;
     bool selectedModified_ = false;
     // The press that may start a drag of a row.

@@ -16,6 +16,7 @@ run=(
   libacl1-dev libattr1-dev                   # a replaced file keeps its ACL and extended attributes
   libcli11-dev help2man                      # the tools' options and their manual pages
   librsvg2-bin                               # renders the icon at its sizes
+  libphonenumber-dev                         # country codes, area codes, numbers in pasted text
 )
 test=(
   googletest libgtest-dev libgmock-dev

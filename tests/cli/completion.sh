@@ -41,7 +41,9 @@ completes "words.txt wordy.dat" keyspell-words -d wo
 completes "wordy.dat" keyspell-words --dict = wordy
 completes "" keyspell-words 2255 ""
 completes "" keyspell-words -- --
-completes "--best --dict --help --keypad --mode --rank --version" keyspell-words --
+completes "--best --dict --digits --help --keep-area-code --keypad --mode --rank --region --version" keyspell-words --
+completes "classic modern" keyspell-words -k ""
+completes "" keyspell-words --region ""
 
 completes "build check dump" keyspell-dict ""
 completes "build" keyspell-dict b

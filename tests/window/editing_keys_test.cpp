@@ -79,15 +79,27 @@ void EditingKeysTest::pastesANumberAsTypingWould_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("error");
-    QTest::newRow("letters and separators") << "" << "+1 (800) FLOWER" << "1800356937" << "";
+    QTest::newRow("letters and separators") << "" << "(800) FLOWER" << "800356937" << "";
     QTest::newRow("after what was typed") << "22" << " 55 " << "2255" << "";
     QTest::newRow("dots") << "" << "555.0199" << "5550199" << "";
-    QTest::newRow("eleven digits") << "" << "1-800-CALL-NOW" << ""
-                                   << "The pasted number has 11 digits; a number has at most ten.";
-    QTest::newRow("too many together") << "123456" << "78901" << "123456"
-                                       << "With the pasted 5 digits the number would have 11; a number has at most ten.";
+    QTest::newRow("with a country code") << "" << "+1 (800) 356-9377" << "+18003569377" << "";
+    QTest::newRow("eleven digits") << "" << "1-800-CALL-NOW" << "18002255669" << "";
+    QTest::newRow("in running text") << "" << "Call us at 1-800-FLOWERS today" << "18003569377" << "";
+    QTest::newRow("a tel: link") << "" << "tel:+1-800-356-9377" << "+18003569377" << "";
+    QTest::newRow("from a web page") << "" << "Call us: 800\u2011356\u20139377" << "8003569377" << "";
+    QTest::newRow("Arabic-Indic digits") << "" << "\u0668\u0660\u0660\u0663\u0665\u0666" << "800356" << "";
+    QTest::newRow("sixteen digits") << "" << "1234567890123456" << ""
+                                    << "Cannot paste \"1234567890123456\": the number has 16 digits; at most 15 are allowed.";
+    QTest::newRow("too many together") << "1234567890" << "123456" << "1234567890"
+                                       << "With the pasted 6 digits the number would have 16; a phone number has at most 15.";
+    QTest::newRow("a country code after digits") << "22" << "+44 20 7946 0000" << "22"
+                                                 << "The pasted number starts with its country code (+44); press Clear "
+                                                    "first to dial it.";
     QTest::newRow("no number") << "22" << "hello!" << "22"
                                << "Cannot paste \"hello!\": '!' is not a digit, a keypad letter or a separator.";
+    QTest::newRow("words without a number") << "22" << "Open Monday to Friday!" << "22"
+                                            << "Cannot paste \"Open Monday to Friday!\": '!' is not a digit, a keypad "
+                                               "letter or a separator.";
 }
 
 void EditingKeysTest::pastesANumberAsTypingWould()

@@ -156,14 +156,18 @@ void PhoneWindowTest::typingFillsTheNumberWithTones()
     PhoneWindow &phone = fixture.phone();
     phone.keypad().setTonesOn(true);
     fixture.type(QStringLiteral("1-800-CALL-NOW"));
-    QCOMPARE(phone.keypad().number(), QStringLiteral("1800225566"));
-    QCOMPARE(fixture.tones.played, (QList<int>{11, 18, 10, 10, 12, 12, 15, 15, 16, 16}));
+    QCOMPARE(phone.keypad().number(), QStringLiteral("18002255669"));
+    QCOMPARE(fixture.tones.played, (QList<int>{11, 18, 10, 10, 12, 12, 15, 15, 16, 16, 19}));
     QVERIFY(modeButtonsEnabled(phone));
 
-    // The eleventh digit is refused silently, by key and by button.
+    // The sixteenth digit is refused, by key and by button, and the hints box says why.
+    fixture.type(QStringLiteral("1234"));
+    QCOMPARE(phone.keypad().number(), QStringLiteral("180022556691234"));
     QTest::mouseClick(digitKey(phone, 3), Qt::LeftButton);
-    QCOMPARE(phone.keypad().number(), QStringLiteral("1800225566"));
-    QCOMPARE(fixture.tones.played.size(), 10);
+    fixture.type(QStringLiteral("5"));
+    QCOMPARE(phone.keypad().number(), QStringLiteral("180022556691234"));
+    QCOMPARE(fixture.tones.played.size(), 15);
+    QVERIFY2(hintsBox(phone)->toPlainText().contains(QStringLiteral("15 digits")), qPrintable(hintsBox(phone)->toPlainText()));
 
     // Lower case letters count as their keys too.
     fixture.typeKey(Qt::Key_Escape);

@@ -1,0 +1,68 @@
+#include "number_in_text.h"
+
+#include <phonenumbers/phonenumbermatch.h>
+#include <phonenumbers/phonenumbermatcher.h>
+#include <phonenumbers/phonenumberutil.h>
+
+#include <regex>
+
+namespace keyspell {
+
+using i18n::phonenumbers::PhoneNumberMatch;
+using i18n::phonenumbers::PhoneNumberMatcher;
+using i18n::phonenumbers::PhoneNumberUtil;
+
+namespace {
+
+struct Found {
+    size_t start = std::string::npos;
+    std::string text;
+};
+
+// The first number of digits only, as libphonenumber finds them.
+Found firstDigitNumber(const std::string &text, const std::string &region)
+{
+    PhoneNumberMatcher matcher(*PhoneNumberUtil::GetInstance(), text, region, PhoneNumberMatcher::POSSIBLE, 20);
+    Found found;
+    PhoneNumberMatch match;
+    if (matcher.HasNext() && matcher.Next(&match)) {
+        found.start = static_cast<size_t>(match.start());
+        found.text = match.raw_string();
+    }
+    return found;
+}
+
+// The first number that ends in letters, which libphonenumber does not look
+// for: digits, then a word in capitals ("1-800-FLOWERS", "1 800 FLOWERS") or
+// one joined by a hyphen or a dot ("1-800-Flowers"); a lower-case word after
+// a space ("555 today") is not part of the number.
+Found firstVanityNumber(const std::string &text)
+{
+    static const std::regex vanity(
+        R"(\+?\(?\d[\d\-. ()]*(?:[A-Z][A-Z0-9\-.]*(?![A-Za-z])|[\-.][A-Za-z][A-Za-z0-9\-.]*))");
+    std::smatch match;
+    Found found;
+    if (std::regex_search(text, match, vanity)) {
+        found.start = static_cast<size_t>(match.position(0));
+        found.text = match.str(0);
+        found.text.erase(found.text.find_last_not_of("-. ") + 1);
+    }
+    return found;
+}
+
+} // namespace
+
+bool findNumberInText(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error)
+{
+    if (readWrittenNumber(text, how, number, error))
+        return true;
+    const Found digits = firstDigitNumber(text, how.region);
+    const Found vanity = firstVanityNumber(text);
+    // The one written first; of two at one place, the vanity number, which is the longer.
+    const Found &first = vanity.start <= digits.start ? vanity : digits;
+    if (first.start == std::string::npos)
+        return false;
+    return readWrittenNumber(first.text, how, number, error);
+}
+
+} // namespace keyspell

@@ -1,0 +1,24 @@
+#pragma once
+// The characters of a written phone number, as copied from anywhere: ASCII
+// and Unicode digits (Arabic-Indic, full-width, ...), keypad letters, a
+// leading + and a tel: link, with spaces, hyphens, dashes, dots, slashes and
+// parentheses of any script between them.
+
+#include "keyletters.h"
+
+#include <string>
+
+namespace keyspell {
+
+struct WrittenCharacters {
+    bool plus = false;   // a + before the first digit
+    std::string digits;  // ASCII digits, letters as their keys' digits
+    size_t lettersFrom = 0; // digits from here on were written as letters
+};
+
+// Reads `text`; answers false with a message in `error` for a character that
+// is no digit, keypad letter or separator, or a + after the first digit.
+bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCharacters &written,
+                           std::string &error);
+
+} // namespace keyspell
