@@ -1,5 +1,7 @@
 #include "keypad.h"
 
+#include "visible_text.h"
+
 #include "application.h"
 #include "hints_box.h"
 #include "key_tones.h"
@@ -338,7 +340,7 @@ void Keypad::paste(const QString &text)
     how.spelling = false; // too much to spell is told when the keyspells are made
     if (!findNumberInText(pasted.toStdString(), how, written, error))
         throw std::runtime_error(QStringLiteral("Cannot paste \"%1\": %2")
-                                     .arg(pasted.left(40), QString::fromStdString(error)).toStdString());
+                                     .arg(visibleText(pasted.left(40)), QString::fromStdString(error)).toStdString());
     const std::string digits = written.digits();
     // A number too long is never cut: the user is told, and the number stays.
     const int total = digitCount() + static_cast<int>(digits.size());

@@ -1,6 +1,7 @@
 #include "phone_window.h"
 
 #include "application.h"
+#include "clipboard_text.h"
 #include "draw_grid.h"
 #include "hints_box.h"
 #include "key_tones.h"
@@ -26,6 +27,22 @@
 #include <QWindow>
 
 namespace keyspell {
+
+namespace {
+
+// The text to paste; a clipboard that could not be read is said so, rather
+// than taken for one without a number.
+QString clipboardTextOrThrow(QClipboard::Mode mode)
+{
+    const std::optional<QString> text = readClipboardText(mode);
+    if (!text)
+        throw std::runtime_error(mode == QClipboard::Selection
+                                     ? "The selection could not be read: the program that holds it does not answer"
+                                     : "The clipboard could not be read: the program that holds it does not answer");
+    return *text;
+}
+
+} // namespace
 
 namespace {
 
@@ -375,7 +392,7 @@ bool PhoneWindow::previewEditingKey(QKeyEvent *event)
     if (event->matches(QKeySequence::Paste) || (key == Qt::Key_Insert && modifiers == Qt::ShiftModifier)) {
         // The number changes only while the lists are closed.
         if (!listsOpen_)
-            runGuarded([this] { keypad_->paste(QGuiApplication::clipboard()->text()); });
+            runGuarded([this] { keypad_->paste(clipboardTextOrThrow(QClipboard::Clipboard)); });
         return true;
     }
     if (key == Qt::Key_Menu || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
@@ -393,10 +410,13 @@ void PhoneWindow::pasteSelection()
 {
     // Middle-click pastes what is selected in any program (X11's primary
     // selection); a click with nothing selected does nothing.
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    const QString selected = clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : QString();
-    if (!selected.trimmed().isEmpty())
-        runGuarded([this, &selected] { keypad_->paste(selected); });
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        return;
+    runGuarded([this] {
+        const QString selected = clipboardTextOrThrow(QClipboard::Selection);
+        if (!selected.trimmed().isEmpty())
+            keypad_->paste(selected);
+    });
 }
 
 void PhoneWindow::popUpMenuOfFocus()

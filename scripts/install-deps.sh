@@ -24,6 +24,7 @@ test=(
   pulseaudio pulseaudio-utils                # a private sound server to hear the tones
   desktop-file-utils appstream               # the desktop entry and metadata validators
   man-db                                     # renders the manual pages
+  xvfb xauth                                 # a real X display for the clipboard's tests
 )
 bench=(libbenchmark-dev wamerican-huge hyperfine)
 fuzz=(clang libclang-rt-14-dev)
