@@ -122,9 +122,18 @@ void PulseTonePlayer::openStream()
     if (!stream_)
         return;
     pa_stream_set_state_callback(stream_, &PulseTonePlayer::streamChanged, this);
-    // The server's own buffering: a tone is started by hand (trigger) and cut
-    // short by a flush, which the server carries out on what it has not played.
-    pa_stream_connect_playback(stream_, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr, nullptr);
+    // The server's own buffering, without a prebuffer: a stream that has run
+    // dry goes on reading silence, and a tone written where the server reads
+    // next (PA_SEEK_RELATIVE_ON_READ) is then played from its first sample.
+    // With a prebuffer, the server's reading went on past the end of the queue
+    // while stopped, and the first 20 to 30 ms of each tone were skipped.
+    pa_buffer_attr buffering;
+    buffering.maxlength = static_cast<uint32_t>(-1);
+    buffering.tlength = static_cast<uint32_t>(-1);
+    buffering.prebuf = 0;
+    buffering.minreq = static_cast<uint32_t>(-1);
+    buffering.fragsize = static_cast<uint32_t>(-1);
+    pa_stream_connect_playback(stream_, nullptr, &buffering, PA_STREAM_NOFLAGS, nullptr, nullptr);
 }
 
 void PulseTonePlayer::streamChanged(pa_stream *stream, void *player)
@@ -140,11 +149,10 @@ void PulseTonePlayer::streamChanged(pa_stream *stream, void *player)
 void PulseTonePlayer::start(int tone)
 {
     const QByteArray &data = samples_[tone - FirstTone];
-    // Drop what is still queued (the tone playing now), queue the new tone
-    // whole, and start it even though it is shorter than the prebuffer.
+    // Drop what is still queued (the tone playing now) and queue the new tone
+    // whole where the server reads next.
     forget(pa_stream_flush(stream_, nullptr, nullptr));
-    pa_stream_write(stream_, data.constData(), static_cast<size_t>(data.size()), nullptr, 0, PA_SEEK_RELATIVE);
-    forget(pa_stream_trigger(stream_, nullptr, nullptr));
+    pa_stream_write(stream_, data.constData(), static_cast<size_t>(data.size()), nullptr, 0, PA_SEEK_RELATIVE_ON_READ);
 }
 
 void PulseTonePlayer::play(int tone)

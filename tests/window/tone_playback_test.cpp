@@ -19,8 +19,10 @@ namespace {
 // 770 Hz, short enough to time a 100 ms tone.
 constexpr int StepSamples = 110;
 constexpr int WindowSamples = 220;
-// A whole tone of 1102 samples holds at least 8 windows, a cut one fewer.
-constexpr int WholeToneFrames = 8;
+// A whole tone of 1102 samples holds at least 9 windows, a cut one fewer; one
+// partly inside at each end may count too, so a whole tone is 9 to 11 frames.
+constexpr int WholeToneFrames = 9;
+constexpr int LongestToneFrames = 11;
 
 struct HeardKey {
     char key;
@@ -218,7 +220,7 @@ void TonePlaybackTest::everyTypedKeyIsHeardWholeAndInOrder()
         QTest::qWait(250);
     }
     fixture.type(QStringLiteral("7"));
-    QTest::qWait(40);
+    QTest::qWait(80);
     fixture.type(QStringLiteral("8"));
     QTest::qWait(700);
     QCOMPARE(fixture.phone().keypad().number(), QStringLiteral("12345678"));
@@ -229,7 +231,7 @@ void TonePlaybackTest::everyTypedKeyIsHeardWholeAndInOrder()
     for (int i = 0; i < 8; ++i)
         QVERIFY2(heard[i].key == '1' + i, qPrintable(description));
     for (int i = 0; i < 6; ++i)
-        QVERIFY2(heard[i].frames >= WholeToneFrames && heard[i].frames <= 10, qPrintable(description));
+        QVERIFY2(heard[i].frames >= WholeToneFrames && heard[i].frames <= LongestToneFrames, qPrintable(description));
     QVERIFY2(heard[6].frames < WholeToneFrames, qPrintable(description)); // cut off
     QVERIFY2(heard[7].frames >= WholeToneFrames, qPrintable(description));
 }
