@@ -35,6 +35,7 @@ const char Footer[] =
     "Examples:\n"
     "  $ keyspell-dict build -o KEYSPELL.DAT /usr/share/dict/words\n"
     "  $ keyspell-dict build --keypad modern -o KEYSPELL-E161.DAT /usr/share/dict/words\n"
+    "  $ keyspell-dict build --keep-capitals --no-levels -o KEYSPELL-de.DAT /usr/share/dict/ngerman\n"
     "  $ keyspell-dict dump KEYSPELL.DAT | grep ' CALL$'\n"
     "  $ keyspell-dict dump --levels KEYSPELL.DAT | grep ' CALL '\n"
     "  $ keyspell-dict check KEYSPELL.DAT\n";
@@ -282,7 +283,8 @@ int main(int argc, char **argv)
                      std::string("Also write FILE's levels file (FILE with the extension .LVL): how common each word "
                                  "is, from the word lists graded by commonness in DIR, named english-KIND.N and "
                                  "american-KIND.N, N the level (default: ") +
-                         DefaultLevelsFolder + ", when it exists; Debian's package scowl)")
+                         DefaultLevelsFolder + ", when it exists; Debian's package scowl, whose lists are English: give "
+                                             "--no-levels for a dictionary of another language)")
         ->type_name("DIR");
     buildCommand->add_flag("--no-levels", build.noLevels, "Write no levels file");
     buildCommand->add_option("WORDLIST", build.lists, "Word lists to read")->required()->type_name("");
