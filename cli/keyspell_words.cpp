@@ -55,13 +55,14 @@ const char Footer[] =
     "           the length order\n"
     "\n"
     "Languages:\n"
-    "  The dictionary is the one of --lang, else of the first language of the\n"
-    "  locale that is installed (LANGUAGE, a list such as fr:de, then the first\n"
-    "  of LC_ALL, LC_MESSAGES and LANG that is set; C and POSIX name none), else\n"
-    "  English: KEYSPELL.DAT and KEYSPELL-E161.DAT for English, KEYSPELL-de.DAT and\n"
-    "  KEYSPELL-E161-de.DAT for German (fr French, es Spanish), for the classic and\n"
-    "  the modern keypad. Each lies beside this program when KEYSPELL.DAT does (a\n"
-    "  portable copy); else it is looked for in ~/.local/share/keyspell\n"
+    "  The dictionary is the one of --lang, else of the locale's language when it\n"
+    "  is installed (the first installed one of LANGUAGE, a list such as fr:de,\n"
+    "  else the one of the first of LC_ALL, LC_MESSAGES and LANG that is set; C\n"
+    "  and POSIX name none), else English's. For the classic and the modern\n"
+    "  keypad, English has KEYSPELL.DAT and KEYSPELL-E161.DAT, German (de)\n"
+    "  KEYSPELL-de.DAT and KEYSPELL-E161-de.DAT, French (fr) and Spanish (es)\n"
+    "  likewise. Each lies beside this program when KEYSPELL.DAT does (a portable\n"
+    "  copy); else it is looked for in ~/.local/share/keyspell\n"
     "  ($XDG_DATA_HOME/keyspell), so a dictionary of your own comes first, then in\n"
     "  this program's ../share/keyspell, then in each of $XDG_DATA_DIRS.\n"
     "\n"
@@ -79,7 +80,7 @@ const char Footer[] =
     "  $ seq 4355696700 4355696799 | keyspell-words -m some --best 1 -\n";
 
 struct Options {
-    std::string dictPath; // the keypad's own dictionary when empty
+    std::string dictPath; // the language's dictionary for the keypad when empty
     std::string language; // the locale's when empty
     std::string keypad = "classic";
     std::string mode = "all";
