@@ -35,6 +35,7 @@ const char Footer[] =
     "Examples:\n"
     "  $ keyspell-dict build -o KEYSPELL.DAT /usr/share/dict/words\n"
     "  $ keyspell-dict build --keypad modern -o KEYSPELL-E161.DAT /usr/share/dict/words\n"
+    "  $ keyspell-dict build --keep-capitals --no-levels -o KEYSPELL-de.DAT /usr/share/dict/ngerman\n"
     "  $ keyspell-dict dump KEYSPELL.DAT | grep ' CALL$'\n"
     "  $ keyspell-dict dump --levels KEYSPELL.DAT | grep ' CALL '\n"
     "  $ keyspell-dict check KEYSPELL.DAT\n";
@@ -90,17 +91,25 @@ int checkOutput(const BuildOptions &options)
     return -1;
 }
 
-// Capital letters dropped more words than anything else: names, or a language
-// that writes its nouns with one, as German does.
-bool capitalsDroppedMost(const WordFilter &filter, size_t overlong)
+// Whether the words dropped for `reason` are many enough to point to the option
+// that keeps them: a fifth of all the words dropped, or as many as a twentieth
+// of the words kept. The second catches a list whose drops are mostly words no
+// option keeps, as German's long compounds; English, with few words with Q or
+// Z, is not told about the modern keypad.
+bool droppedMany(const WordFilter &filter, size_t overlong, DropReason reason)
 {
-    const size_t capitals = filter.dropped(DropReason::Capital);
-    if (capitals == 0 || capitals <= overlong)
-        return false;
-    for (int r = 1; r < static_cast<int>(DropReason::Count); ++r)
-        if (static_cast<DropReason>(r) != DropReason::Capital && filter.dropped(static_cast<DropReason>(r)) >= capitals)
-            return false;
-    return true;
+    const size_t count = filter.dropped(reason);
+    const size_t allDropped = filter.droppedTotal() + overlong;
+    return count > 0 && (count * 5 >= allDropped || count * 20 >= filter.words().size());
+}
+
+// "N words were dropped for WHY (P% as many as were kept)".
+std::string droppedShare(const WordFilter &filter, DropReason reason, const char *why)
+{
+    const size_t count = filter.dropped(reason);
+    const size_t percent = (count * 100 + filter.words().size() / 2) / filter.words().size();
+    return std::to_string(count) + (count == 1 ? " word was" : " words were") + " dropped for " + why + " (" +
+           std::to_string(percent) + "% as many as were kept)";
 }
 
 int buildDictionary(const BuildOptions &options)
@@ -163,9 +172,13 @@ int buildDictionary(const BuildOptions &options)
         if (!levelLists.empty())
             std::printf("%s: the levels of %zu words, %zu of them in the graded lists of %s\n", levelsPath.c_str(),
                         filter.words().size(), graded, levelsFolder.c_str());
-        if (capitalsDroppedMost(filter, overlong))
-            std::printf("More words were dropped for a capital letter than for anything else; "
-                        "--keep-capitals keeps them.\n");
+        if (droppedMany(filter, overlong, DropReason::Capital))
+            std::printf("%s, such as names or German nouns; --keep-capitals keeps such words.\n",
+                        droppedShare(filter, DropReason::Capital, "a capital letter").c_str());
+        if (droppedMany(filter, overlong, DropReason::QOrZ))
+            std::printf("%s; --keypad modern makes the file for the modern keypad (7 = PQRS, 9 = WXYZ), "
+                        "which keeps such words.\n",
+                        droppedShare(filter, DropReason::QOrZ, "Q or Z").c_str());
     }
     return flushStandardOutput(Program) ? ExitSuccess : ExitError;
 }
@@ -270,7 +283,8 @@ int main(int argc, char **argv)
                      std::string("Also write FILE's levels file (FILE with the extension .LVL): how common each word "
                                  "is, from the word lists graded by commonness in DIR, named english-KIND.N and "
                                  "american-KIND.N, N the level (default: ") +
-                         DefaultLevelsFolder + ", when it exists; Debian's package scowl)")
+                         DefaultLevelsFolder + ", when it exists; Debian's package scowl, whose lists are English: give "
+                                             "--no-levels for a dictionary of another language)")
         ->type_name("DIR");
     buildCommand->add_flag("--no-levels", build.noLevels, "Write no levels file");
     buildCommand->add_option("WORDLIST", build.lists, "Word lists to read")->required()->type_name("");

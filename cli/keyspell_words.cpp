@@ -7,6 +7,7 @@
 #include "heap_policy.h"
 #include "inout_error.h"
 #include "keyspell_printer.h"
+#include "languages.h"
 #include "line_reader.h"
 #include "output_buffer.h"
 #include "user_region.h"
@@ -61,6 +62,18 @@ const char Footer[] =
     "           costs, and the cheapest keyspell comes first; equal ones keep\n"
     "           the length order\n"
     "\n"
+    "Languages:\n"
+    "  The dictionary is the one of --lang, else of the locale's language when it\n"
+    "  is installed (the first installed one of LANGUAGE, a list such as fr:de,\n"
+    "  else the one of the first of LC_ALL, LC_MESSAGES and LANG that is set; C\n"
+    "  and POSIX name none), else English's. For the classic and the modern\n"
+    "  keypad, English has KEYSPELL.DAT and KEYSPELL-E161.DAT, German (de)\n"
+    "  KEYSPELL-de.DAT and KEYSPELL-E161-de.DAT, French (fr) and Spanish (es)\n"
+    "  likewise. Each lies beside this program when KEYSPELL.DAT does (a portable\n"
+    "  copy); else it is looked for in ~/.local/share/keyspell\n"
+    "  ($XDG_DATA_HOME/keyspell), so a dictionary of your own comes first, then in\n"
+    "  this program's ../share/keyspell, then in each of $XDG_DATA_DIRS.\n"
+    "\n"
     "Exit status:\n"
     "  0  keyspells were printed and every number was good\n"
     "  1  every number was good, but none has a keyspell\n"
@@ -74,10 +87,12 @@ const char Footer[] =
     "  $ keyspell-words --region GB -a -m some '0800 123 4567'\n"
     "  $ keyspell-words --digits 1-800-FLOWERS\n"
     "  $ keyspell-words --keypad modern QUIZ\n"
+    "  $ keyspell-words --lang de 4287\n"
     "  $ seq 4355696700 4355696799 | keyspell-words -m some --best 1 -\n";
 
 struct Options {
-    std::string dictPath; // the keypad's own dictionary when empty
+    std::string dictPath; // the language's dictionary for the keypad when empty
+    std::string language; // the locale's when empty
     std::string keypad = "classic";
     std::string mode = "all";
     std::string best;
@@ -211,13 +226,40 @@ private:
     bool anyBad_ = false;
 };
 
+// The dictionary of the language of --lang, else of the locale's, else
+// English's, for the keypad, when --dict names none. Answers an exit status
+// when --lang names no installed language, else -1.
+int chooseDictionary(const Options &options, KeypadKind keypad, std::string &dictPath)
+{
+    const bool modern = keypad == KeypadKind::Modern;
+    const std::vector<std::string> installed = installedLanguages(modern);
+    const bool isInstalled = std::find(installed.begin(), installed.end(), options.language) != installed.end();
+    // With --dict the language is not used, but a misspelt one is still an error.
+    if (!options.language.empty() &&
+        (options.dictPath.empty() ? !isInstalled : languageWithCode(options.language) == nullptr)) {
+        std::string names;
+        for (const std::string &code : installed)
+            names += (names.empty() ? "" : ", ") + code + " (" + languageWithCode(code)->ownName + ")";
+        return fail(Program, "no dictionary for the language " + inQuotes(options.language) + " on the " +
+                                 keypadName(keypad) + " keypad; installed: " + (names.empty() ? "none" : names));
+    }
+    if (!options.dictPath.empty())
+        return -1;
+    std::string language = options.language;
+    if (language.empty())
+        language = languageFromEnvironment(LocaleEnvironment::current(), installed);
+    dictPath = dictionaryPathFor(language.empty() ? DefaultLanguage : language, modern);
+    return -1;
+}
+
 int run(const Options &options)
 {
     const MakeMode mode = modeNamed(options.mode);
     const KeypadKind keypad = options.keypad == "modern" ? KeypadKind::Modern : KeypadKind::Classic;
-    const std::string dictPath = !options.dictPath.empty()   ? options.dictPath
-                                 : keypad == KeypadKind::Modern ? defaultModernDictionaryPath()
-                                                                : defaultDictionaryPath();
+    std::string dictPath = options.dictPath;
+    const int refused = chooseDictionary(options, keypad, dictPath);
+    if (refused >= 0)
+        return refused;
     const bool readsInput = std::find(options.numbers.begin(), options.numbers.end(), "-") != options.numbers.end();
     const bool many = options.numbers.size() > 1 || readsInput;
 
@@ -284,9 +326,13 @@ int main(int argc, char **argv)
 
     Options options;
     app.add_option("-d,--dict", options.dictPath,
-                   "The dictionary (default: the keypad's own, KEYSPELL.DAT or KEYSPELL-E161.DAT, beside this "
-                   "program, else the installed one); it must be for the keypad of --keypad")
+                   "The dictionary (default: the one of the language for the keypad, such as KEYSPELL.DAT or "
+                   "KEYSPELL-E161.DAT, found as Languages says); it must be for the keypad of --keypad")
         ->type_name("FILE");
+    app.add_option("-l,--lang", options.language,
+                   "The language of the dictionary: en (English), de (German), fr (French) or es (Spanish), "
+                   "one installed (default: the locale's; see Languages)")
+        ->type_name("LANG");
     app.add_option("-k,--keypad", options.keypad,
                    "classic (the default: 7 = PRS, 9 = WXY, no Q, no Z) or modern (7 = PQRS, 9 = WXYZ): the keypad "
                    "whose letters spell the keyspells and stand for digits in a NUMBER")

@@ -133,6 +133,13 @@ FileLayout chooseFileLayout(const std::string &executableDir, const LayoutEnviro
     return layout;
 }
 
+std::string dataFilePath(const std::string &name, const std::string &executableDir, const LayoutEnvironment &env)
+{
+    if (env.isFile(joined(executableDir, DictionaryName)))
+        return joined(executableDir, name);
+    return findIn(installedDataDirs(executableDir, env), name.c_str(), executableDir, env);
+}
+
 FileLayout currentFileLayout() { return chooseFileLayout(executableDir(), LayoutEnvironment::current()); }
 
 std::string defaultDictionaryPath() { return currentFileLayout().dictionaryPath; }

@@ -41,6 +41,11 @@ std::vector<std::string> installedDataDirs(const std::string &executableDir, con
 
 FileLayout chooseFileLayout(const std::string &executableDir, const LayoutEnvironment &env);
 
+// Where the data file `name` (a dictionary, a help file) is by the same rules:
+// beside the executable in the portable layout, else the first data folder
+// holding it, else where the executable's own prefix would hold it.
+std::string dataFilePath(const std::string &name, const std::string &executableDir, const LayoutEnvironment &env);
+
 // Everything in one folder, as a portable copy of the program has it.
 FileLayout portableFileLayout(const std::string &dir);
 

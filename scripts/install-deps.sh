@@ -10,6 +10,7 @@ set -euo pipefail
 run=(
   build-essential cmake ninja-build pkg-config
   wamerican                                  # the word list of the program's dictionary
+  wngerman wfrench wspanish                  # the word lists of the German, French and Spanish dictionaries
   scowl                                      # the word lists graded by commonness, for the levels files
   qt6-base-dev qt6-qpa-plugins fonts-liberation
   libpulse-dev                               # the key tones

@@ -23,7 +23,8 @@ completes() {
   COMP_LINE="$*"
   COMP_POINT=${#COMP_LINE}
   COMPREPLY=()
-  function=$(complete -p "$1" | sed -n 's/.*-F \([^ ]*\).*/\1/p')
+  # As bash does, a command named by its path takes its file name's completion.
+  function=$({ complete -p "$1" 2>/dev/null || complete -p "${1##*/}"; } | sed -n 's/.*-F \([^ ]*\).*/\1/p')
   "$function" "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
   local got
   got=$(printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | LC_ALL=C sort | paste -sd ' ')
@@ -41,9 +42,29 @@ completes "words.txt wordy.dat" keyspell-words -d wo
 completes "wordy.dat" keyspell-words --dict = wordy
 completes "" keyspell-words 2255 ""
 completes "" keyspell-words -- --
-completes "--best --dict --digits --help --keep-area-code --keypad --mode --rank --region --version" keyspell-words --
+completes "--best --dict --digits --help --keep-area-code --keypad --lang --mode --rank --region --version" keyspell-words --
 completes "classic modern" keyspell-words -k ""
 completes "" keyspell-words --region ""
+
+# The languages installed for the program on the command line: beside it in a
+# portable copy, else in the data folders it searches, for either keypad.
+mkdir -p portable prefix/bin prefix/share/keyspell mine/keyspell data/keyspell
+for program in portable/keyspell-words prefix/bin/keyspell-words; do
+  printf '#!/bin/sh\n' >"$program" && chmod +x "$program"
+done
+touch portable/KEYSPELL.DAT portable/KEYSPELL-E161-fr.DAT prefix/share/keyspell/KEYSPELL-es.DAT \
+      mine/keyspell/KEYSPELL-E161-de.DAT data/keyspell/KEYSPELL-E161.DAT data/keyspell/KEYSPELL-it.DAT
+before=$failures
+(
+  export XDG_DATA_HOME=$work/mine XDG_DATA_DIRS=$work/data
+  completes "en fr" ./portable/keyspell-words --lang ""
+  completes "de en es" ./prefix/bin/keyspell-words -l ""
+  completes "en es" ./prefix/bin/keyspell-words --lang = e
+  PATH=$work/prefix/bin:$PATH completes "de" keyspell-words --lang d
+  XDG_DATA_DIRS=$work/nowhere completes "de es" ./prefix/bin/keyspell-words --lang ""
+  completes "" ./nowhere/keyspell-words --lang ""
+  exit $((failures - before))
+) || failures=$((failures + $?))
 
 completes "build check dump" keyspell-dict ""
 completes "build" keyspell-dict b

@@ -4,6 +4,7 @@
 #include "file_layout.h"
 #include "folders.h"
 #include "inout_error.h"
+#include "languages.h"
 #include "temp_file.h"
 
 #include <fstream>
@@ -175,4 +176,128 @@ TEST(FileLayout, TheModernDictionaryIsFoundByTheSameRulesOnItsOwn)
     };
     for (const auto &c : cases)
         EXPECT_EQ(chooseFileLayout(c.executableDir, with(c.files)).modernDictionaryPath, c.modernPath) << c.what;
+}
+
+TEST(Languages, EachLanguageHasItsDictionaryForEachKeypad)
+{
+    const struct {
+        const char *language;
+        const char *classic;
+        const char *modern;
+    } cases[] = {
+        {"en", "KEYSPELL.DAT", "KEYSPELL-E161.DAT"}, // English keeps the names it always had
+        {"de", "KEYSPELL-de.DAT", "KEYSPELL-E161-de.DAT"},
+        {"fr", "KEYSPELL-fr.DAT", "KEYSPELL-E161-fr.DAT"},
+        {"es", "KEYSPELL-es.DAT", "KEYSPELL-E161-es.DAT"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(dictionaryFileName(c.language, false), c.classic);
+        EXPECT_EQ(dictionaryFileName(c.language, true), c.modern);
+    }
+    std::vector<std::string> menu;
+    for (const Language &language : knownLanguages())
+        menu.push_back(std::string(language.code) + " " + language.ownName);
+    EXPECT_EQ(menu, (std::vector<std::string>{"en English", "de Deutsch", "fr Fran\u00e7ais", "es Espa\u00f1ol"}));
+    EXPECT_EQ(languageWithCode("xx"), nullptr);
+    EXPECT_EQ(languageWithCode(""), nullptr);
+    EXPECT_STREQ(languageWithCode("de")->ownName, "Deutsch");
+}
+
+TEST(Languages, ADictionaryIsFoundByTheLayoutsRulesOnItsOwn)
+{
+    const std::string prefix = "/usr/bin/../share/keyspell/";
+    const std::string mine = "/home/ann/.local/share/keyspell/";
+    const struct {
+        const char *what;
+        const char *executableDir;
+        std::set<std::string> files;
+        const char *language;
+        bool modern;
+        std::string path;
+    } cases[] = {
+        {"portable: beside the program, even when missing", "/opt/ks",
+         {"/opt/ks/KEYSPELL.DAT", mine + "KEYSPELL-de.DAT"}, "de", false, "/opt/ks/KEYSPELL-de.DAT"},
+        {"the user's own first", "/usr/bin", {mine + "KEYSPELL-de.DAT", prefix + "KEYSPELL-de.DAT"}, "de", false,
+         mine + "KEYSPELL-de.DAT"},
+        {"the user's own modern one first", "/usr/bin",
+         {mine + "KEYSPELL-E161-fr.DAT", prefix + "KEYSPELL-E161-fr.DAT", "/usr/share/keyspell/KEYSPELL-E161-fr.DAT"},
+         "fr", true, mine + "KEYSPELL-E161-fr.DAT"},
+        {"another language's file in the user's folder does not count", "/usr/bin",
+         {mine + "KEYSPELL-de.DAT", prefix + "KEYSPELL-es.DAT"}, "es", false, prefix + "KEYSPELL-es.DAT"},
+        {"the classic one of the user's does not stand for the modern one", "/usr/bin",
+         {mine + "KEYSPELL-es.DAT", prefix + "KEYSPELL-E161-es.DAT"}, "es", true, prefix + "KEYSPELL-E161-es.DAT"},
+        {"then the XDG data folders", "/usr/bin", {"/usr/share/keyspell/KEYSPELL-fr.DAT"}, "fr", false,
+         "/usr/share/keyspell/KEYSPELL-fr.DAT"},
+        {"English as before", "/usr/bin", {mine + "KEYSPELL.DAT", prefix + "KEYSPELL.DAT"}, "en", false,
+         mine + "KEYSPELL.DAT"},
+        {"found nowhere: where the prefix would hold it", "/usr/bin", {}, "de", true, prefix + "KEYSPELL-E161-de.DAT"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(dictionaryPathFor(c.language, c.modern, c.executableDir, with(c.files)), c.path) << c.what;
+}
+
+TEST(Languages, InstalledAreThoseWithADictionaryForTheKeypadInMenuOrder)
+{
+    const LayoutEnvironment env = with({"/home/ann/.local/share/keyspell/KEYSPELL-es.DAT",
+                                        "/usr/bin/../share/keyspell/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL-de.DAT",
+                                        "/usr/share/keyspell/KEYSPELL-E161-de.DAT", "/usr/share/keyspell/KEYSPELL-it.DAT"});
+    EXPECT_EQ(installedLanguages(false, "/usr/bin", env), (std::vector<std::string>{"en", "de", "es"}));
+    EXPECT_EQ(installedLanguages(true, "/usr/bin", env), (std::vector<std::string>{"de"}));
+    EXPECT_EQ(installedLanguages(false, "/usr/bin", with({})), std::vector<std::string>{});
+}
+
+TEST(Languages, TheLocaleNamesTheLanguage)
+{
+    const struct {
+        const char *locale;
+        const char *language;
+    } names[] = {
+        {"de_DE.UTF-8", "de"}, {"fr_CA", "fr"}, {"es", "es"},  {"de_AT@euro", "de"}, {"en_GB.ISO-8859-1", "en"},
+        {"DE_de", "de"},       {"C", ""},       {"POSIX", ""}, {"C.UTF-8", ""},      {"", ""},
+    };
+    for (const auto &n : names)
+        EXPECT_EQ(languageOfLocale(n.locale), n.language) << n.locale;
+
+    const std::vector<std::string> all{"en", "de", "fr", "es"};
+    const struct {
+        const char *what;
+        LocaleEnvironment env; // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+        std::vector<std::string> installed;
+        const char *language;
+    } cases[] = {
+        {"LANG alone", {"", "", "", "de_DE.UTF-8"}, all, "de"},
+        {"LC_MESSAGES over LANG", {"", "", "fr_FR.UTF-8", "de_DE.UTF-8"}, all, "fr"},
+        {"LC_ALL over both", {"", "es_ES.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"}, all, "es"},
+        {"LANGUAGE first", {"fr:de", "", "", "es_ES.UTF-8"}, all, "fr"},
+        {"LANGUAGE's first installed one", {"pt_BR:it:de_CH:fr", "", "", "es_ES.UTF-8"}, all, "de"},
+        {"LANGUAGE with none installed: the locale", {"pt:it", "", "", "es_ES.UTF-8"}, all, "es"},
+        {"LANGUAGE with empty entries", {"::fr", "", "", ""}, all, "fr"},
+        {"LC_ALL set to one not installed hides LANG", {"", "pt_PT.UTF-8", "", "de_DE.UTF-8"}, all, ""},
+        {"LC_ALL=C hides LANG", {"", "C", "", "de_DE.UTF-8"}, all, ""},
+        {"LANG=C", {"", "", "", "C"}, all, ""},
+        {"LANG=C.UTF-8", {"", "", "", "C.UTF-8"}, all, ""},
+        {"nothing set", {"", "", "", ""}, all, ""},
+        {"the locale's language not installed", {"", "", "", "de_DE.UTF-8"}, {"en", "fr"}, ""},
+        {"LANGUAGE skips one not installed", {"de:fr", "", "", ""}, {"en", "fr"}, "fr"},
+        {"English asked for", {"", "", "", "en_US.UTF-8"}, all, "en"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(languageFromEnvironment(c.env, c.installed), c.language) << c.what;
+}
+
+TEST(Languages, TheLocaleVariablesAreRead)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("LANGUAGE", "fr:de", 1);
+        ::setenv("LC_ALL", "es_ES.UTF-8", 1);
+        ::unsetenv("LC_MESSAGES");
+        ::setenv("LANG", "C", 1);
+        const LocaleEnvironment env = LocaleEnvironment::current();
+        ::_exit(env.language == "fr:de" && env.lcAll == "es_ES.UTF-8" && env.lcMessages.empty() && env.lang == "C" ? 0
+                                                                                                                   : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
