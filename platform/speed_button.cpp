@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
+#include <cmath>
 
 namespace keyspell {
 
@@ -19,6 +20,26 @@ QImage withTransparentLowerLeft(const QImage &picture)
                 line[x] = qRgba(0, 0, 0, 0);
     }
     return image;
+}
+
+void drawPixelPicture(QPainter &painter, const QPoint &at, const QImage &picture)
+{
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const int factor = std::max(1, static_cast<int>(std::floor(ratio + 0.01)));
+    if (ratio == 1.0 || picture.isNull()) {
+        painter.drawImage(at, picture);
+        return;
+    }
+    // Each pixel of the picture becomes a square of factor x factor device
+    // pixels, centred in the space the picture takes at scale 1.
+    QImage scaled = picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    const QPointF inset((picture.width() * ratio - scaled.width()) / 2, (picture.height() * ratio - scaled.height()) / 2);
+    const QPointF device = QPointF(at) * ratio + inset;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QPointF(std::round(device.x()), std::round(device.y())) / ratio, scaled);
+    painter.restore();
 }
 
 SpeedButton::SpeedButton(QWidget *parent) : QAbstractButton(parent)
@@ -147,10 +168,18 @@ void SpeedButton::paintEvent(QPaintEvent *)
         textAt = QPoint(left + glyphSize.width() + gap, (height() - textSize.height() + 1) / 2);
     }
     if (!image.isNull())
-        painter.drawImage(glyphAt + QPoint(shift, shift), image);
+        drawPixelPicture(painter, glyphAt + QPoint(shift, shift), image);
     if (!caption.isEmpty()) {
         painter.setFont(font());
-        const QRect textRect(textAt + QPoint(shift, shift), textSize);
+        QRect textRect(textAt + QPoint(shift, shift), textSize);
+        // A caption wider than a key's face (PQRS at some scales) is narrowed
+        // to fit inside the bevel, its emboss included.
+        const int face = width() - 2 * BevelWidth - 2;
+        if (!flat_ && textRect.width() > face) {
+            painter.translate(BevelWidth + 1 + shift, 0);
+            painter.scale(qreal(face) / textRect.width(), 1);
+            textRect.moveLeft(0);
+        }
         if (isEnabled()) {
             painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
         } else {
