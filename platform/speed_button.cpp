@@ -25,21 +25,36 @@ QImage withTransparentLowerLeft(const QImage &picture)
 void drawPixelPicture(QPainter &painter, const QPoint &at, const QImage &picture)
 {
     const qreal ratio = painter.device()->devicePixelRatio();
-    const int factor = std::max(1, static_cast<int>(std::floor(ratio + 0.01)));
     if (ratio == 1.0 || picture.isNull()) {
         painter.drawImage(at, picture);
         return;
     }
     // Each pixel of the picture becomes a square of factor x factor device
-    // pixels, centred in the space the picture takes at scale 1.
-    QImage scaled = picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    const QPointF inset((picture.width() * ratio - scaled.width()) / 2, (picture.height() * ratio - scaled.height()) / 2);
-    const QPointF device = QPointF(at) * ratio + inset;
+    // pixels, centred in the space the picture takes at scale 1; drawn in
+    // device pixels, so nothing is resampled.
+    const int factor = std::max(1, static_cast<int>(std::floor(ratio + 0.01)));
+    const QImage scaled = picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QPoint inset(qRound((picture.width() * ratio - scaled.width()) / 2),
+                       qRound((picture.height() * ratio - scaled.height()) / 2));
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPointF(std::round(device.x()), std::round(device.y())) / ratio, scaled);
+    painter.translate(at);
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(inset, scaled);
     painter.restore();
+}
+
+// How wide the caption is drawn at a device pixel ratio, in logical pixels:
+// glyphs are shaped at the device's size, so a caption can be wider than its
+// width at scale 1.
+qreal SpeedButton::captionWidthAt(const QString &caption, qreal ratio) const
+{
+    QFont deviceFont = font();
+    if (deviceFont.pixelSize() > 0)
+        deviceFont.setPixelSize(qRound(deviceFont.pixelSize() * ratio));
+    else
+        deviceFont.setPointSizeF(deviceFont.pointSizeF() * ratio);
+    return QFontMetricsF(deviceFont).horizontalAdvance(caption) / ratio + 1;
 }
 
 SpeedButton::SpeedButton(QWidget *parent) : QAbstractButton(parent)
@@ -172,12 +187,15 @@ void SpeedButton::paintEvent(QPaintEvent *)
     if (!caption.isEmpty()) {
         painter.setFont(font());
         QRect textRect(textAt + QPoint(shift, shift), textSize);
-        // A caption wider than a key's face (PQRS at some scales) is narrowed
-        // to fit inside the bevel, its emboss included.
-        const int face = width() - 2 * BevelWidth - 2;
-        if (!flat_ && textRect.width() > face) {
-            painter.translate(BevelWidth + 1 + shift, 0);
-            painter.scale(qreal(face) / textRect.width(), 1);
+        // A caption wider than a key's face (PQRS, WXYZ) is narrowed to fit
+        // inside it, a device pixel clear of the bevel, its emboss included.
+        const qreal ratio = painter.device()->devicePixelRatio();
+        const qreal inside = (std::ceil(BevelWidth * ratio) + 1) / ratio;
+        const qreal face = width() - 2 * inside - 1;
+        const qreal drawnWidth = std::max<qreal>(textSize.width(), captionWidthAt(caption, ratio));
+        if (!flat_ && drawnWidth > face) {
+            painter.translate(inside + shift, 0);
+            painter.scale(face / drawnWidth, 1);
             textRect.moveLeft(0);
         }
         if (isEnabled()) {

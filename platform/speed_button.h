@@ -54,6 +54,7 @@ protected:
 
 private:
     void drawFrame(QPainter &painter);
+    qreal captionWidthAt(const QString &caption, qreal ratio) const;
 
     QImage glyph_;
     QImage transparentGlyph_;
