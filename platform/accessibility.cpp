@@ -4,6 +4,8 @@
 #include "draw_grid.h"
 #include "folding_panel.h"
 #include "grid_accessible.h"
+#include "help_accessible.h"
+#include "help_document.h"
 #include "speed_button.h"
 
 #include <QAccessibleWidget>
@@ -52,6 +54,8 @@ QAccessibleInterface *keyspellInterface(const QString &className, QObject *objec
         return new GridAccessible(static_cast<DrawGrid *>(object));
     if (className == QLatin1String("keyspell::SpeedButton"))
         return new ButtonAccessible(static_cast<SpeedButton *>(object));
+    if (className == QLatin1String("keyspell::HelpBrowser"))
+        return new HelpTextAccessible(static_cast<HelpBrowser *>(object));
     if (className == QLatin1String("keyspell::FoldingPanel"))
         return new FoldingPanelAccessible(static_cast<FoldingPanel *>(object));
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The program's own accessible interfaces, for the controls Qt knows nothing
-// about: the draw grid, the speed buttons and the folding panel.
+// about or tells too little of: the draw grid, the speed buttons, the folding
+// panel and the help text with its headings.
 
 class QAccessibleEvent;
 

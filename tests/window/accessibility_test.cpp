@@ -3,6 +3,8 @@
 
 #include "accessibility.h"
 #include "folding_panel.h"
+#include "help_document.h"
+#include "help_system.h"
 #include "phone_fixture.h"
 
 #include <QAccessible>
@@ -93,6 +95,7 @@ private slots:
     void keysTellTheirKeyboardTwins_data();
     void keysTellTheirKeyboardTwins();
     void foldedListsAreNotShowing();
+    void helpTellsItsHeadings();
 };
 
 void AccessibilityTest::possibleListReadsItsRows()
@@ -302,6 +305,46 @@ void AccessibilityTest::foldedListsAreNotShowing()
     checkFolded(true);
     QVERIFY(!EventRecorder::told().isEmpty());
     QCOMPARE(EventRecorder::told().first().type, QAccessible::ObjectHide);
+}
+
+void AccessibilityTest::helpTellsItsHeadings()
+{
+    installAccessibleInterfaces();
+    QtHelpSystem help(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP");
+    QVERIFY(help.showContents());
+    auto *text = help.viewer()->findChild<QWidget *>(QStringLiteral("helpText"));
+    QVERIFY(text);
+    QAccessibleInterface *document = accessible(text);
+    QCOMPARE(document->role(), QAccessible::Document);
+    QVERIFY(document->state().readOnly);
+    QVERIFY(document->childCount() >= 5);
+
+    QStringList names;
+    for (int i = 0; i < document->childCount(); ++i) {
+        QAccessibleInterface *heading = document->child(i);
+        QCOMPARE(heading->role(), QAccessible::Heading);
+        QCOMPARE(heading->parent(), document);
+        QCOMPARE(document->indexOfChild(heading), i);
+        names << heading->text(QAccessible::Name) + QLatin1Char('/') + heading->text(QAccessible::Description);
+    }
+    QCOMPARE(names.first(), QStringLiteral("Keyspell/32/heading level 1"));
+    QVERIFY2(names.contains(QStringLiteral("The three modes/heading level 2")), qPrintable(names.join(QLatin1Char('|'))));
+
+    // The text reads as it shows, a heading's attributes telling its level.
+    QAccessibleTextInterface *reader = document->textInterface();
+    QVERIFY(reader);
+    const QString all = reader->text(0, reader->characterCount());
+    const int at = all.indexOf(QStringLiteral("The three modes\n"));
+    QVERIFY(at > 0);
+    int start = -1, end = -1;
+    QVERIFY(reader->attributes(at + 2, &start, &end).contains(QStringLiteral("heading-level:2")));
+    QVERIFY(start <= at + 2 && end > at + 2);
+    QVERIFY(!reader->attributes(at + 20, &start, &end).contains(QStringLiteral("heading-level")));
+
+    // Another topic, by a link: the headings are its own.
+    emit static_cast<HelpBrowser *>(text)->topicRequested(2);
+    QCOMPARE(document->childCount(), 1);
+    QCOMPARE(document->child(0)->text(QAccessible::Name), QStringLiteral("Clear"));
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(AccessibilityTest)
