@@ -58,6 +58,10 @@ QAccessibleInterface *keyspellInterface(const QString &className, QObject *objec
         return new HelpTextAccessible(static_cast<HelpBrowser *>(object));
     if (className == QLatin1String("keyspell::FoldingPanel"))
         return new FoldingPanelAccessible(static_cast<FoldingPanel *>(object));
+    // A plain widget that is a window (the phone, the help viewer) is read as
+    // a window with its title, not as a filler.
+    if (className == QLatin1String("QWidget") && object->isWidgetType() && static_cast<QWidget *>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
 

@@ -281,6 +281,8 @@ void AccessibilityTest::foldedListsAreNotShowing()
     auto *panel = phone.findChild<FoldingPanel *>(QStringLiteral("listsPanel"));
     QVERIFY(panel);
     QAccessibleInterface *window = accessible(&phone);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Keyspell/32"));
     QAccessibleInterface *panelIface = accessible(panel);
     QAccessibleInterface *list = accessible(grid(phone));
 
@@ -316,6 +318,8 @@ void AccessibilityTest::helpTellsItsHeadings()
     QVERIFY(text);
     QAccessibleInterface *document = accessible(text);
     QCOMPARE(document->role(), QAccessible::Document);
+    QCOMPARE(document->text(QAccessible::Name), QStringLiteral("Keyspell/32 Help Contents"));
+    QCOMPARE(accessible(help.viewer())->role(), QAccessible::Window);
     QVERIFY(document->state().readOnly);
     QVERIFY(document->childCount() >= 5);
 
