@@ -124,7 +124,8 @@ void GridAccessible::rowsChanged(DrawGrid *grid)
 
 void GridAccessible::currentRowChanged(DrawGrid *grid)
 {
-    if (!screenReadersListen() || !grid->status().isEmpty())
+    // Rows folded away are not told, though the grid keeps the focus there.
+    if (!screenReadersListen() || !grid->status().isEmpty() || isFoldedAway(grid))
         return;
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(grid);
     QAccessibleInterface *row = list ? list->child(grid->row()) : nullptr;

@@ -307,6 +307,10 @@ void AccessibilityTest::foldedListsAreNotShowing()
     checkFolded(true);
     QVERIFY(!EventRecorder::told().isEmpty());
     QCOMPARE(EventRecorder::told().first().type, QAccessible::ObjectHide);
+    // Keys that reach the folded grid move nothing a screen reader is told of.
+    EventRecorder::told().clear();
+    fixture.typeKey(Qt::Key_Down);
+    QCOMPARE(EventRecorder::itemNames(QAccessible::Focus), QStringList());
 }
 
 void AccessibilityTest::helpTellsItsHeadings()
