@@ -5,6 +5,7 @@
 
 #include "phone_fixture.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
@@ -44,6 +45,7 @@ class KeyPicturesTest : public QObject {
 private slots:
     void picturesAreCrisp();
     void captionsStayInsideTheKeys();
+    void windowOffersItsIconAtEverySize();
 };
 
 void KeyPicturesTest::picturesAreCrisp()
@@ -99,6 +101,19 @@ void KeyPicturesTest::captionsStayInsideTheKeys()
                 }
             QVERIFY2(captionPixels > 0, qPrintable(caption));
         }
+    }
+}
+
+void KeyPicturesTest::windowOffersItsIconAtEverySize()
+{
+    PhoneFixture fixture;
+    const QIcon icon = fixture.phone().windowIcon();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        // Each size is a picture of its own, rendered from the scalable icon.
+        const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        QVERIFY(image.hasAlphaChannel());
     }
 }
 
