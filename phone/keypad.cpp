@@ -93,6 +93,7 @@ Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(ton
         modeButtons_[static_cast<size_t>(i)] = button;
     }
     showTonesPicture();
+    tellKeyBindings();
 }
 
 SpeedButton *Keypad::flatButton(QWidget *window, const char *name, const QRect &place, int tag,
@@ -370,6 +371,22 @@ int Keypad::keyContextAt(const QPoint &windowPoint) const
         if (key->geometry().contains(windowPoint))
             return key->tag();
     return 0;
+}
+
+// Screen readers tell each key's keyboard twin; the keys themselves are
+// handled in typeCharacter and PhoneWindow::previewKey.
+void Keypad::tellKeyBindings()
+{
+    for (int digit = 0; digit <= 9; ++digit)
+        digitKeys_[static_cast<size_t>(digit)]->setKeyBinding(QKeySequence(Qt::Key_0 + digit));
+    starKey_->setKeyBinding(QKeySequence(Qt::Key_Asterisk));
+    poundKey_->setKeyBinding(QKeySequence(Qt::Key_NumberSign));
+    clearButton_->setKeyBinding(QKeySequence(Qt::Key_Escape));
+    deleteButton_->setKeyBinding(QKeySequence(Qt::Key_Backspace));
+    tonesButton_->setKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_B));
+    const Qt::Key modeKeys[] = {Qt::Key_A, Qt::Key_S, Qt::Key_J}; // in MakeMode's order
+    for (size_t i = 0; i < modeButtons_.size(); ++i)
+        modeButtons_[i]->setKeyBinding(QKeySequence(Qt::ALT | modeKeys[i]));
 }
 
 } // namespace keyspell

@@ -93,6 +93,7 @@ private:
     void showTonesPicture();
     void setDigitHints(const QString &hint);
     void showKeyLetters();
+    void tellKeyBindings();
 
     TonePlayer *tones_;
     KeypadKind kind_ = KeypadKind::Classic;

@@ -1,8 +1,10 @@
 #include "phone_window.h"
 
 #include "application.h"
+#include "accessibility.h"
 #include "clipboard_text.h"
 #include "draw_grid.h"
+#include "folding_panel.h"
 #include "hints_box.h"
 #include "key_tones.h"
 #include "keypad.h"
@@ -76,6 +78,7 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
 {
     setObjectName(QStringLiteral("phoneWindow"));
     initKeyspellPictures();
+    installAccessibleInterfaces(); // before any control is made
     // No border and no caption; the shape shows through a translucent
     // background where the window system ignores masks.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -125,10 +128,7 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     connect(menus_, &PhoneMenus::keypadRequested, this,
             [this](KeypadKind keypad) { runGuarded([this, keypad] { setKeypad(keypad); }); });
 
-    QIcon icon;
-    icon.addPixmap(QPixmap(QStringLiteral(":/pictures/icon32")));
-    icon.addPixmap(QPixmap(QStringLiteral(":/pictures/icon16")));
-    setWindowIcon(icon);
+    setWindowIcon(programIcon());
 
     // The two shapes; closed to begin with.
     closedShape_ = roundRectRegion(2, 2, 171, 432, 32, 32);
@@ -166,11 +166,9 @@ void PhoneWindow::setShape(const QRegion &region)
     setMask(QRegion(region));
     // Where the window system ignores masks (Wayland), nothing may paint outside
     // the shape: the closed window's right half is masked away inside the window
-    // too. Its controls stay where they are (the grid keeps the focus), unseen.
-    if (region == closedShape_)
-        lists_->panel()->setMask(QRegion(0, 0, 1, 1));
-    else
-        lists_->panel()->clearMask();
+    // too. Its controls stay where they are (the grid keeps the focus), unseen
+    // and, for screen readers, not showing.
+    lists_->panel()->setFolded(region == closedShape_);
 }
 
 // ---- The two states ----

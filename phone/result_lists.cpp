@@ -5,6 +5,7 @@
 #include "application.h"
 #include "draw_grid.h"
 #include "file_replace.h"
+#include "folding_panel.h"
 #include "hints_box.h"
 #include "inout_error.h"
 #include "keyspell_pieces.h"
@@ -83,7 +84,7 @@ ResultLists::ResultLists(QWidget *window, const std::string &dictionaryPath, con
 {
     dictionary_.setPath(dictionaryPath);
     // The lists sit in the right half, which only shows while the lists are open.
-    panel_ = new QWidget(window);
+    panel_ = new FoldingPanel(window);
     panel_->setObjectName(QStringLiteral("listsPanel"));
     panel_->setGeometry(PanelLeft, 0, window->width() - PanelLeft, window->height());
     possibleLabel_ = makeListLabel(panel_, "possibleLabel", 8, 12, QStringLiteral("Possible Keyspells"),
@@ -110,6 +111,12 @@ void ResultLists::createGrid()
     grid_->setCellDrawer([this](QPainter &painter, int, int row, const QRect &rect, GridCellState) {
         drawCell(painter, row, rect);
     });
+    grid_->setRowText([this](int row) {
+        return state_ == ListState::Results && row >= 0 && row < static_cast<int>(possibleCount())
+                   ? possibleAt(static_cast<size_t>(row))
+                   : QString();
+    });
+    grid_->setStatus(stateText());
     connect(grid_, &DrawGrid::cellDoubleClicked, this, [this] { runGuarded([this] { addCurrentToSelected(); }); });
     connect(grid_, &DrawGrid::cellPressed, this, &ResultLists::gridPressed);
     grid_->installEventFilter(this);
@@ -152,7 +159,7 @@ void ResultLists::make(MakeMode mode, const QString &number, const QString &kept
 {
     mode_ = mode;
     kept_ = kept;
-    state_ = ListState::Working;
+    showState(ListState::Working);
     grid_->setRowCount(1);
     grid_->setRow(0);
     possible_.clear();
@@ -188,7 +195,7 @@ void ResultLists::make(MakeMode mode, const QString &number, const QString &kept
         maker_.make(mode, dictionary_, number.toStdString(), possible_);
     dictionary_.close();
 
-    state_ = possibleCount() == 0 ? ListState::None : ListState::Results;
+    showState(possibleCount() == 0 ? ListState::None : ListState::Results);
     grid_->setRowCount(static_cast<int>(possibleCount()));
     grid_->setRow(0);
     grid_->refresh();
@@ -222,6 +229,24 @@ QString ResultLists::keyspellAt(size_t row) const
 
 // ---- The possible list ----
 
+void ResultLists::showState(ListState state)
+{
+    state_ = state;
+    grid_->setStatus(stateText(), state == ListState::Working);
+}
+
+// What the grid shows in place of keyspells, or "" when it shows keyspells.
+QString ResultLists::stateText() const
+{
+    switch (state_) {
+    case ListState::Ready: return QStringLiteral("Ready");
+    case ListState::Working: return QStringLiteral("Working...");
+    case ListState::None: return QStringLiteral("*None!*");
+    case ListState::Results: break;
+    }
+    return {};
+}
+
 void ResultLists::drawCell(QPainter &painter, int row, const QRect &rect)
 {
     const QPoint start = rect.topLeft() + QPoint(1, 1);
@@ -232,11 +257,9 @@ void ResultLists::drawCell(QPainter &painter, int row, const QRect &rect)
         painter.drawText(QRect(start, rect.bottomRight()), flags, text);
         painter.restore();
     };
-    switch (state_) {
-    case ListState::Ready: drawClipped(QStringLiteral("Ready")); return;
-    case ListState::Working: drawClipped(QStringLiteral("Working...")); return;
-    case ListState::None: drawClipped(QStringLiteral("*None!*")); return;
-    case ListState::Results: break;
+    if (state_ != ListState::Results) {
+        drawClipped(stateText());
+        return;
     }
     if (row < 0 || row >= static_cast<int>(possibleCount()))
         return;

@@ -24,6 +24,7 @@ class QWidget;
 namespace keyspell {
 
 class DrawGrid;
+class FoldingPanel;
 struct GridCellState;
 
 // What the possible list shows.
@@ -35,7 +36,7 @@ public:
     // Makes the lists on `window`'s right half; saving starts in `saveFolder`.
     ResultLists(QWidget *window, const std::string &dictionaryPath, const QString &saveFolder);
 
-    QWidget *panel() const { return panel_; }
+    FoldingPanel *panel() const { return panel_; }
     DrawGrid *possibleList() const { return grid_; }
     QListWidget *selectedList() const { return selected_; }
     QLabel *possibleLabel() const { return possibleLabel_; }
@@ -109,7 +110,10 @@ private:
     QString askSaveName(const QString &title, const QString &number, const QString &suffix);
     void writeList(const QStringList &lines, const QString &path);
 
-    QWidget *panel_;
+    void showState(ListState state);
+    QString stateText() const;
+
+    FoldingPanel *panel_;
     QLabel *possibleLabel_ = nullptr;
     QLabel *selectedLabel_ = nullptr;
     DrawGrid *grid_ = nullptr;

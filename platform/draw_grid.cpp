@@ -1,5 +1,7 @@
 #include "draw_grid.h"
 
+#include "grid_accessible.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -37,6 +39,7 @@ void DrawGrid::setRowCount(int count)
     row_ = std::clamp(row_, 0, rowCount_ - 1);
     updateScrollBar();
     viewport()->update();
+    GridAccessible::rowsChanged(this);
 }
 
 void DrawGrid::setRow(int row)
@@ -44,6 +47,18 @@ void DrawGrid::setRow(int row)
     row_ = std::clamp(row, 0, rowCount_ - 1);
     scrollToRow(row_);
     viewport()->update();
+    // Every move is told, even to the row already current: Home on the first
+    // row is read again, as a list box does.
+    GridAccessible::currentRowChanged(this);
+}
+
+void DrawGrid::setStatus(const QString &status, bool busy)
+{
+    if (status == status_ && busy == busy_)
+        return;
+    status_ = status;
+    busy_ = busy;
+    GridAccessible::rowsChanged(this);
 }
 
 int DrawGrid::visibleRowCount() const { return std::max(1, viewport()->height() / rowPitch()); }
@@ -164,6 +179,7 @@ void DrawGrid::focusInEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    GridAccessible::currentRowChanged(this); // the list got the focus: its current row is what the user is on
 }
 
 void DrawGrid::focusOutEvent(QFocusEvent *event)

@@ -2,6 +2,8 @@
 // A one-column draw grid: fixed-height rows that the owner draws, grid lines,
 // a current row, and a vertical scroll bar that moves by whole rows. Only the
 // visible rows are drawn, so a grid of any length costs nothing until shown.
+// Screen readers see it as a list whose rows are made only when asked for
+// (grid_accessible.h); a status such as "Working..." stands in for the rows.
 
 #include <QAbstractScrollArea>
 #include <functional>
@@ -39,6 +41,16 @@ public:
     // Paints now, not later.
     void refresh();
 
+    // The text of a row as a screen reader reads it.
+    using RowText = std::function<QString(int row)>;
+    void setRowText(RowText rowText) { rowText_ = std::move(rowText); }
+    QString rowText(int row) const { return rowText_ ? rowText_(row) : QString(); }
+    // What the grid shows instead of rows ("Working...", say), or "" when
+    // its rows are real; busy while work is going on.
+    void setStatus(const QString &status, bool busy = false);
+    QString status() const { return status_; }
+    bool isBusy() const { return busy_; }
+
 signals:
     void cellPressed(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &viewportPoint);
     void cellDoubleClicked();
@@ -59,6 +71,9 @@ private:
     int rowPitch() const { return rowHeight_ + lineWidth_; }
 
     CellDrawer drawer_;
+    RowText rowText_;
+    QString status_;
+    bool busy_ = false;
     int columnWidth_ = 64;
     int rowHeight_ = 24;
     int lineWidth_ = 1;

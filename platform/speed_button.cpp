@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
+#include <cmath>
 
 namespace keyspell {
 
@@ -19,6 +20,41 @@ QImage withTransparentLowerLeft(const QImage &picture)
                 line[x] = qRgba(0, 0, 0, 0);
     }
     return image;
+}
+
+void drawPixelPicture(QPainter &painter, const QPoint &at, const QImage &picture)
+{
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (ratio == 1.0 || picture.isNull()) {
+        painter.drawImage(at, picture);
+        return;
+    }
+    // Each pixel of the picture becomes a square of factor x factor device
+    // pixels, centred in the space the picture takes at scale 1; drawn in
+    // device pixels, so nothing is resampled.
+    const int factor = std::max(1, static_cast<int>(std::floor(ratio + 0.01)));
+    const QImage scaled = picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QPoint inset(qRound((picture.width() * ratio - scaled.width()) / 2),
+                       qRound((picture.height() * ratio - scaled.height()) / 2));
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.translate(at);
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(inset, scaled);
+    painter.restore();
+}
+
+// How wide the caption is drawn at a device pixel ratio, in logical pixels:
+// glyphs are shaped at the device's size, so a caption can be wider than its
+// width at scale 1.
+qreal SpeedButton::captionWidthAt(const QString &caption, qreal ratio) const
+{
+    QFont deviceFont = font();
+    if (deviceFont.pixelSize() > 0)
+        deviceFont.setPixelSize(qRound(deviceFont.pixelSize() * ratio));
+    else
+        deviceFont.setPointSizeF(deviceFont.pointSizeF() * ratio);
+    return QFontMetricsF(deviceFont).horizontalAdvance(caption) / ratio + 1;
 }
 
 SpeedButton::SpeedButton(QWidget *parent) : QAbstractButton(parent)
@@ -147,10 +183,21 @@ void SpeedButton::paintEvent(QPaintEvent *)
         textAt = QPoint(left + glyphSize.width() + gap, (height() - textSize.height() + 1) / 2);
     }
     if (!image.isNull())
-        painter.drawImage(glyphAt + QPoint(shift, shift), image);
+        drawPixelPicture(painter, glyphAt + QPoint(shift, shift), image);
     if (!caption.isEmpty()) {
         painter.setFont(font());
-        const QRect textRect(textAt + QPoint(shift, shift), textSize);
+        QRect textRect(textAt + QPoint(shift, shift), textSize);
+        // A caption wider than a key's face (PQRS, WXYZ) is narrowed to fit
+        // inside it, a device pixel clear of the bevel, its emboss included.
+        const qreal ratio = painter.device()->devicePixelRatio();
+        const qreal inside = (std::ceil(BevelWidth * ratio) + 1) / ratio;
+        const qreal face = width() - 2 * inside - 1;
+        const qreal drawnWidth = std::max<qreal>(textSize.width(), captionWidthAt(caption, ratio));
+        if (!flat_ && drawnWidth > face) {
+            painter.translate(inside + shift, 0);
+            painter.scale(face / drawnWidth, 1);
+            textRect.moveLeft(0);
+        }
         if (isEnabled()) {
             painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
         } else {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QKeySequence>
 
 namespace keyspell {
 
@@ -32,10 +33,18 @@ public:
     void setSpacing(int spacing) { spacing_ = spacing; update(); }
     void setCaptionColor(const QColor &color);
 
+    // The key that does what a click does, told to screen readers; the
+    // window handles the key itself.
+    void setKeyBinding(const QKeySequence &key) { keyBinding_ = key; }
+    QKeySequence keyBinding() const { return keyBinding_; }
+
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
     QSize sizeHint() const override { return size(); }
+
+    // The raised edge of a key that is not flat, in pixels on each side.
+    static constexpr int BevelWidth = 2;
 
 protected:
     bool event(QEvent *event) override;
@@ -45,6 +54,7 @@ protected:
 
 private:
     void drawFrame(QPainter &painter);
+    qreal captionWidthAt(const QString &caption, qreal ratio) const;
 
     QImage glyph_;
     QImage transparentGlyph_;
@@ -54,9 +64,14 @@ private:
     int margin_ = -1;
     int spacing_ = 4;
     int tag_ = 0;
+    QKeySequence keyBinding_;
 };
 
 // The picture with its lower-left pixel's colour made transparent.
 QImage withTransparentLowerLeft(const QImage &picture);
+
+// Draws a picture made pixel by pixel with its top left at `at`, crisp at any
+// device pixel ratio: scaled by whole numbers only, centred in its place.
+void drawPixelPicture(QPainter &painter, const QPoint &at, const QImage &picture);
 
 } // namespace keyspell

@@ -1,0 +1,359 @@
+// What screen readers are told: the possible list's rows and moves, the
+// number as it is typed, the keys' keyboard twins, and the folded lists.
+
+#include "accessibility.h"
+#include "folding_panel.h"
+#include "help_document.h"
+#include "help_system.h"
+#include "phone_fixture.h"
+
+#include <QAccessible>
+#include <QLocale>
+#include <QTest>
+
+using namespace keyspell;
+using namespace keyspell::testing;
+
+namespace {
+
+// One event as a screen reader would receive it, with what its object said at that moment.
+struct ToldEvent {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+    QString description;
+    bool busy;
+};
+
+// Records every event the program sends to screen readers.
+class EventRecorder {
+public:
+    EventRecorder()
+    {
+        told().clear();
+        setAccessibleEventObserver(&EventRecorder::record);
+    }
+    ~EventRecorder() { setAccessibleEventObserver(nullptr); }
+
+    static QList<ToldEvent> &told()
+    {
+        static QList<ToldEvent> events;
+        return events;
+    }
+    // The names of the items events of one type were about, in order.
+    static QStringList itemNames(QAccessible::Event type)
+    {
+        QStringList names;
+        for (const ToldEvent &event : told())
+            if (event.type == type && event.role == QAccessible::ListItem)
+                names << event.name;
+        return names;
+    }
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *iface = event->accessibleInterface();
+        if (!iface)
+            return;
+        ToldEvent told{event->type(), iface->role(), iface->text(QAccessible::Name),
+                       iface->text(QAccessible::Description), iface->state().busy != 0};
+        EventRecorder::told() << told;
+    }
+};
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+// Whether the interface can be reached from the window's by walking children.
+bool reachable(QAccessibleInterface *from, QAccessibleInterface *target)
+{
+    if (from == target)
+        return true;
+    for (int i = 0; i < from->childCount(); ++i)
+        if (QAccessibleInterface *child = from->child(i); child && reachable(child, target))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void possibleListReadsItsRows();
+    void movingThroughTheListIsTold();
+    void listStateIsRead();
+    void rowsOfAHugeListAreMadeWhenAsked();
+    void typedNumberIsRead();
+    void keysTellTheirKeyboardTwins_data();
+    void keysTellTheirKeyboardTwins();
+    void foldedListsAreNotShowing();
+    void helpTellsItsHeadings();
+};
+
+void AccessibilityTest::possibleListReadsItsRows()
+{
+    EventRecorder recorder;
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    fixture.type(QStringLiteral("4663"));
+    fixture.typeKey(Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(grid(phone)->rowCount(), 13);
+
+    QAccessibleInterface *list = accessible(grid(phone));
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Possible keyspells"));
+    QCOMPARE(list->childCount(), 13);
+    const struct {
+        int row;
+        const char *name, *description;
+    } rows[] = {{0, "GONE", "row 1 of 13"}, {1, "GOOD", "row 2 of 13"}, {12, "I ON 3", "row 13 of 13"}};
+    for (const auto &row : rows) {
+        QAccessibleInterface *item = list->child(row.row);
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), QString::fromLatin1(row.name));
+        QCOMPARE(item->text(QAccessible::Description), QString::fromLatin1(row.description));
+        QCOMPARE(item->parent(), list);
+        QCOMPARE(list->indexOfChild(item), row.row);
+        QCOMPARE(item->state().selected, row.row == 0);
+        QCOMPARE(item->state().focused, row.row == 0);
+    }
+    QVERIFY(!list->child(13));
+    // The current row is the focused item, on show where the grid shows it.
+    QAccessibleInterface *focused = list->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("GONE"));
+    QVERIFY(!focused->state().offscreen);
+    QVERIFY(list->child(12)->state().offscreen); // below the last row on show
+    const QRect cell = focused->rect();
+    QCOMPARE(list->childAt(cell.center().x(), cell.center().y()), focused);
+}
+
+void AccessibilityTest::movingThroughTheListIsTold()
+{
+    EventRecorder recorder;
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    fixture.type(QStringLiteral("4663"));
+    fixture.typeKey(Qt::Key_S, Qt::AltModifier);
+    grid(phone)->setRow(5);
+    EventRecorder::told().clear();
+
+    fixture.typeKey(Qt::Key_Home);
+    fixture.typeKey(Qt::Key_Down);
+    fixture.typeKey(Qt::Key_Down);
+    const QStringList expected{QStringLiteral("GONE"), QStringLiteral("GOOD"), QStringLiteral("HOME")};
+    QCOMPARE(EventRecorder::itemNames(QAccessible::Focus), expected);
+    QCOMPARE(EventRecorder::itemNames(QAccessible::Selection), expected);
+    QCOMPARE(accessible(grid(phone))->focusChild()->text(QAccessible::Name), QStringLiteral("HOME"));
+
+    // End, then Up: the last rows, whatever scrolled.
+    EventRecorder::told().clear();
+    fixture.typeKey(Qt::Key_End);
+    fixture.typeKey(Qt::Key_Up);
+    QCOMPARE(EventRecorder::itemNames(QAccessible::Focus), QStringList({QStringLiteral("I ON 3"), QStringLiteral("I NO 3")}));
+    QAccessibleInterface *current = accessible(grid(phone))->focusChild();
+    QCOMPARE(current->text(QAccessible::Description), QStringLiteral("row 12 of 13"));
+    QVERIFY(!current->state().offscreen);
+}
+
+void AccessibilityTest::listStateIsRead()
+{
+    EventRecorder recorder;
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    QAccessibleInterface *list = accessible(grid(phone));
+    QCOMPARE(list->text(QAccessible::Description), QStringLiteral("Ready"));
+    QCOMPARE(list->childCount(), 0);
+
+    // While the keyspells are made the list is busy and says so.
+    fixture.type(QStringLiteral("2255"));
+    fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+    bool toldWorking = false;
+    for (const ToldEvent &event : EventRecorder::told())
+        toldWorking |= event.type == QAccessible::DescriptionChanged && event.description == QStringLiteral("Working...") &&
+                       event.busy;
+    QVERIFY(toldWorking);
+    QVERIFY(!list->state().busy);
+    QCOMPARE(list->childCount(), 3);
+    QCOMPARE(list->text(QAccessible::Description), QStringLiteral("Drag good keyspells into the list below."));
+
+    fixture.typeKey(Qt::Key_NumberSign);
+    fixture.typeKey(Qt::Key_Escape);
+    fixture.type(QStringLiteral("5959"));
+    fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(list->text(QAccessible::Description), QStringLiteral("*None!*"));
+    QCOMPARE(list->childCount(), 0);
+    QVERIFY(!list->focusChild());
+}
+
+void AccessibilityTest::rowsOfAHugeListAreMadeWhenAsked()
+{
+    EventRecorder recorder;
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    fixture.type(QStringLiteral("7777777777"));
+    fixture.typeKey(Qt::Key_J, Qt::AltModifier);
+    QAccessibleInterface *list = accessible(grid(phone));
+    QCOMPARE(list->childCount(), 59049);
+    QAccessibleInterface *last = list->child(59048);
+    QCOMPARE(last->text(QAccessible::Name), QStringLiteral("SSSSSSSSSS"));
+    QCOMPARE(last->text(QAccessible::Description), QStringLiteral("row 59,049 of 59,049"));
+    // Asking for every row keeps only some of them: a reader walking the list
+    // does not pile up one item per row.
+    for (int row = 0; row < list->childCount(); row += 7)
+        QVERIFY(list->child(row));
+    QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("PPPPPPPPPR"));
+    QVERIFY(list->child(1)->isValid());
+
+    // New keyspells: the old rows are gone, the new ones read anew.
+    fixture.typeKey(Qt::Key_NumberSign);
+    fixture.typeKey(Qt::Key_Escape);
+    fixture.type(QStringLiteral("2255"));
+    fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(list->childCount(), 3);
+    QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("CALL"));
+    QCOMPARE(list->child(1)->text(QAccessible::Description), QStringLiteral("row 2 of 3"));
+}
+
+void AccessibilityTest::typedNumberIsRead()
+{
+    // Qt tells a screen reader of each change of the number box's text
+    // (object:text-changed) itself, when one listens; what it reads is this.
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    fixture.type(QStringLiteral("2A"));
+    QVERIFY(!numberBox(phone)->hasFocus());
+    QAccessibleInterface *box = accessible(numberBox(phone));
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Phone number"));
+    QAccessibleTextInterface *text = box->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("22"));
+}
+
+void AccessibilityTest::keysTellTheirKeyboardTwins_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("All real words") << "allRealButton" << "All real words" << "Alt+A";
+    QTest::newRow("Some real words") << "someRealButton" << "Some real words" << "Alt+S";
+    QTest::newRow("Just letters") << "justLettersButton" << "Just letters" << "Alt+J";
+    QTest::newRow("tones") << "tonesButton" << "Tones on/off" << "Ctrl+B";
+    QTest::newRow("pound") << "poundKey" << "# Close" << "#";
+    QTest::newRow("star") << "starKey" << "* Exit" << "*";
+    QTest::newRow("digit") << "key7" << "7 PRS" << "7";
+    QTest::newRow("clear") << "clearButton" << "Clear" << "Esc";
+    QTest::newRow("delete") << "deleteButton" << "Delete" << "Backspace";
+}
+
+void AccessibilityTest::keysTellTheirKeyboardTwins()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    fixture.type(QStringLiteral("2")); // the mode buttons enabled
+    fixture.phone().lists().possibleList(); // the phone is closed: # is disabled
+    QAccessibleInterface *iface = accessible(button(phone, qPrintable(control)));
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{key});
+    QCOMPARE(actions->actionNames().isEmpty(), control == QStringLiteral("poundKey"));
+}
+
+void AccessibilityTest::foldedListsAreNotShowing()
+{
+    EventRecorder recorder;
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    auto *panel = phone.findChild<FoldingPanel *>(QStringLiteral("listsPanel"));
+    QVERIFY(panel);
+    QAccessibleInterface *window = accessible(&phone);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Keyspell/32"));
+    QAccessibleInterface *panelIface = accessible(panel);
+    QAccessibleInterface *list = accessible(grid(phone));
+
+    const auto checkFolded = [&](bool folded) {
+        QCOMPARE(panelIface->state().invisible, folded);
+        QCOMPARE(list->state().invisible, folded);
+        QCOMPARE(reachable(window, list), !folded);
+        QCOMPARE(reachable(window, accessible(selectedList(phone))), !folded);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid(phone))); // folded too, by design
+    };
+    checkFolded(true);
+
+    fixture.type(QStringLiteral("2255"));
+    EventRecorder::told().clear();
+    fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+    checkFolded(false);
+    QVERIFY(!EventRecorder::told().isEmpty());
+    QCOMPARE(EventRecorder::told().first().type, QAccessible::ObjectShow);
+
+    EventRecorder::told().clear();
+    fixture.typeKey(Qt::Key_NumberSign);
+    checkFolded(true);
+    QVERIFY(!EventRecorder::told().isEmpty());
+    QCOMPARE(EventRecorder::told().first().type, QAccessible::ObjectHide);
+    // Keys that reach the folded grid move nothing a screen reader is told of.
+    EventRecorder::told().clear();
+    fixture.typeKey(Qt::Key_Down);
+    QCOMPARE(EventRecorder::itemNames(QAccessible::Focus), QStringList());
+}
+
+void AccessibilityTest::helpTellsItsHeadings()
+{
+    installAccessibleInterfaces();
+    QtHelpSystem help(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP");
+    QVERIFY(help.showContents());
+    auto *text = help.viewer()->findChild<QWidget *>(QStringLiteral("helpText"));
+    QVERIFY(text);
+    QAccessibleInterface *document = accessible(text);
+    QCOMPARE(document->role(), QAccessible::Document);
+    QCOMPARE(document->text(QAccessible::Name), QStringLiteral("Keyspell/32 Help Contents"));
+    QCOMPARE(accessible(help.viewer())->role(), QAccessible::Window);
+    QVERIFY(document->state().readOnly);
+    QVERIFY(document->childCount() >= 5);
+
+    QStringList names;
+    for (int i = 0; i < document->childCount(); ++i) {
+        QAccessibleInterface *heading = document->child(i);
+        QCOMPARE(heading->role(), QAccessible::Heading);
+        QCOMPARE(heading->parent(), document);
+        QCOMPARE(document->indexOfChild(heading), i);
+        names << heading->text(QAccessible::Name) + QLatin1Char('/') + heading->text(QAccessible::Description);
+    }
+    QCOMPARE(names.first(), QStringLiteral("Keyspell/32/heading level 1"));
+    QVERIFY2(names.contains(QStringLiteral("The three modes/heading level 2")), qPrintable(names.join(QLatin1Char('|'))));
+
+    // The text reads as it shows, a heading's attributes telling its level.
+    QAccessibleTextInterface *reader = document->textInterface();
+    QVERIFY(reader);
+    const QString all = reader->text(0, reader->characterCount());
+    const int at = all.indexOf(QStringLiteral("The three modes\n"));
+    QVERIFY(at > 0);
+    int start = -1, end = -1;
+    QVERIFY(reader->attributes(at + 2, &start, &end).contains(QStringLiteral("heading-level:2")));
+    QVERIFY(start <= at + 2 && end > at + 2);
+    QVERIFY(!reader->attributes(at + 20, &start, &end).contains(QStringLiteral("heading-level")));
+
+    // Another topic, by a link: the headings are its own.
+    emit static_cast<HelpBrowser *>(text)->topicRequested(2);
+    QCOMPARE(document->childCount(), 1);
+    QCOMPARE(document->child(0)->text(QAccessible::Name), QStringLiteral("Clear"));
+}
+
+KEYSPELL_WINDOW_TEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,121 @@
+// The keys' pictures and captions at the scale the test runs at
+// (QT_SCALE_FACTOR; see CMakeLists.txt): the pictures as they were, pixel for
+// pixel, at scale 1, and crisp whole-number blow-ups above it; the captions
+// inside the keys' faces.
+
+#include "phone_fixture.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+#include <cmath>
+
+using namespace keyspell;
+using namespace keyspell::testing;
+
+namespace {
+
+// The widget as the screen shows it, in device pixels.
+QImage shown(QWidget *widget) { return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+// Whether the picture's opaque pixels, each blown up to factor x factor,
+// appear unchanged somewhere in the image.
+bool showsPicture(const QImage &image, const QImage &picture, int factor)
+{
+    const QImage blownUp = picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    for (int top = 0; top + blownUp.height() <= image.height(); ++top)
+        for (int left = 0; left + blownUp.width() <= image.width(); ++left) {
+            bool same = true;
+            for (int y = 0; same && y < blownUp.height(); ++y)
+                for (int x = 0; same && x < blownUp.width(); ++x) {
+                    const QRgb pixel = blownUp.pixel(x, y);
+                    same = qAlpha(pixel) == 0 || image.pixel(left + x, top + y) == pixel;
+                }
+            if (same)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class KeyPicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void picturesAreCrisp();
+    void captionsStayInsideTheKeys();
+    void windowOffersItsIconAtEverySize();
+};
+
+void KeyPicturesTest::picturesAreCrisp()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    const qreal ratio = phone.devicePixelRatio();
+    const int factor = std::max(1, static_cast<int>(std::floor(ratio + 0.01)));
+    qInfo("device pixel ratio %g: pictures blown up %d times", ratio, factor);
+    for (const bool listsOpen : {false, true}) { // the keys enabled, then disabled
+        fixture.type(listsOpen ? QStringLiteral("2") : QString());
+        if (listsOpen)
+            fixture.typeKey(Qt::Key_J, Qt::AltModifier);
+        for (SpeedButton *key : keyButtons(phone)) {
+            const QImage picture = key->currentImage();
+            if (!picture.isNull())
+                QVERIFY2(showsPicture(shown(key), picture, factor), qPrintable(key->objectName()));
+        }
+    }
+}
+
+void KeyPicturesTest::captionsStayInsideTheKeys()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    const qreal ratio = phone.devicePixelRatio();
+    phone.setKeypad(KeypadKind::Modern);
+    QCOMPARE(digitKey(phone, 7)->text(), QStringLiteral("PQRS"));
+    for (SpeedButton *key : {digitKey(phone, 7), digitKey(phone, 9), digitKey(phone, 2), button(phone, "starKey"),
+                             button(phone, "poundKey")}) {
+        for (const bool enabled : {true, false}) {
+            key->setEnabled(enabled);
+            const QImage withCaption = shown(key);
+            const QString caption = key->text();
+            key->setText(QStringLiteral(" "));
+            const QImage without = shown(key);
+            key->setText(caption);
+            // The caption's pixels are those that differ; none may lie on the bevel.
+            const int edge = qCeil(SpeedButton::BevelWidth * ratio);
+            int captionPixels = 0;
+            for (int y = 0; y < withCaption.height(); ++y)
+                for (int x = 0; x < withCaption.width(); ++x) {
+                    if (withCaption.pixel(x, y) == without.pixel(x, y))
+                        continue;
+                    ++captionPixels;
+                    const bool onBevel = x < edge || y < edge || x >= withCaption.width() - edge ||
+                                         y >= withCaption.height() - edge;
+                    QVERIFY2(!onBevel, qPrintable(QStringLiteral("%1 (%2) at %3,%4 of %5")
+                                                      .arg(caption, enabled ? "enabled" : "disabled")
+                                                      .arg(x)
+                                                      .arg(y)
+                                                      .arg(withCaption.width())));
+                }
+            QVERIFY2(captionPixels > 0, qPrintable(caption));
+        }
+    }
+}
+
+void KeyPicturesTest::windowOffersItsIconAtEverySize()
+{
+    PhoneFixture fixture;
+    const QIcon icon = fixture.phone().windowIcon();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        // Each size is a picture of its own, rendered from the scalable icon.
+        const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        QVERIFY(image.hasAlphaChannel());
+    }
+}
+
+KEYSPELL_WINDOW_TEST_MAIN(KeyPicturesTest)
+#include "key_pictures_test.moc"
