@@ -209,9 +209,9 @@ QString ResultLists::commonRankProblem() const
         WordLevels levels;
         if (levels.load(dictionary_.path()))
             return {};
-        return QStringLiteral("the dictionary has no levels file (%1)").arg(QString::fromStdString(levelsPath));
+        return QStringLiteral("the dictionary has no levels file (%1)").arg(displayPath(levelsPath));
     } catch (const InOutError &e) {
-        return QStringLiteral("%1: %2").arg(QString::fromStdString(levelsPath), QString::fromStdString(e.what()));
+        return QStringLiteral("%1: %2").arg(displayPath(levelsPath), QString::fromLocal8Bit(e.what()));
     }
 }
 
