@@ -82,6 +82,7 @@ void QtHelpSystem::showTopicInViewer(int context)
     const HelpTopic topic = file_.topic(context);
     fillHelpDocument(viewerText_->document(), context == 0 ? QString() : topic.title, topic.markdown);
     viewerText_->setAccessibleName(topic.title); // what a screen reader calls the text
+    viewerText_->moveCursor(QTextCursor::Start); // a topic is read from its top
 }
 
 bool QtHelpSystem::showPopup(int context, QWidget *owner)
