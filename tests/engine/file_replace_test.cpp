@@ -1,17 +1,25 @@
 // Writing a dictionary over whatever lies at its path: only regular files are
 // replaced, a symlink keeps leading to the new file, nothing else is touched.
+// A replaced file stays the file it was: its other names, owner, group, mode,
+// ACL and extended attributes; a file we may not write is refused; any valid
+// name can be written; writers of the same file at once never trip each other.
 
 #include "dict_writer.h"
 #include "file_replace.h"
 #include "inout_error.h"
 #include "temp_file.h"
 
+#include <acl/libacl.h>
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace keyspell;
@@ -140,4 +148,184 @@ TEST(FileReplace, ADeviceNodeIsRefusedAndLeftAlone)
     EXPECT_EQ(replace(device, "words"), "it is a device, not a regular file");
     EXPECT_TRUE(S_ISCHR(Status(device).st_mode));
     EXPECT_EQ(folder.names(), std::vector<std::string>{"null"});
+}
+
+namespace {
+
+std::string aclText(const std::string &path)
+{
+    acl_t acl = ::acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+    if (!acl)
+        return "";
+    char *text = ::acl_to_any_text(acl, nullptr, ',', 0);
+    std::string result = text ? text : "";
+    ::acl_free(text);
+    ::acl_free(acl);
+    return result;
+}
+
+constexpr uid_t User = 1234;
+constexpr gid_t SharedGroup = 2345;
+
+// Runs `body` in a child process as user 1234 (group 1234, also a member of
+// `groups`) and answers what it answered.
+std::string asUser(const std::vector<gid_t> &groups, const std::function<std::string()> &body)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        std::string answer;
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(User) != 0 || ::setuid(User) != 0)
+            answer = "could not become the user";
+        else
+            answer = body();
+        (void)!::write(pipeFds[1], answer.data(), answer.size());
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string answer;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<size_t>(got));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return answer;
+}
+
+} // namespace
+
+TEST(FileIdentity, AFileWithTwoNamesIsWrittenInPlace)
+{
+    TempFolder folder, dotfiles;
+    const std::string path = folder.path() + "/KEYSPELL.INI", other = dotfiles.path() + "/dot.ini";
+    writeText(path, "[Settings]\nBeeps=0\nmuch longer than what replaces it\n");
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    const ino_t inode = Status(path).st_ino;
+
+    EXPECT_EQ(replace(path, "[Settings]\nBeeps=1\n"), "");
+    EXPECT_EQ(Status(path).st_ino, inode);
+    EXPECT_EQ(Status(path).st_nlink, 2u);
+    EXPECT_EQ(contents(other), "[Settings]\nBeeps=1\n");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"KEYSPELL.INI"});
+}
+
+TEST(FileIdentity, AclAndExtendedAttributesAreKept)
+{
+    TempFolder folder;
+    const std::string path = folder.path() + "/list.TXT";
+    writeText(path, "CALL\r\n");
+    // Another user may read and write; the group's entry and the mask only read.
+    acl_t acl = ::acl_from_text("u::rw-,u:1234:rw-,g::r--,m::r--,o::---");
+    ASSERT_TRUE(acl);
+    const int set = ::acl_set_file(path.c_str(), ACL_TYPE_ACCESS, acl);
+    ::acl_free(acl);
+    if (set != 0)
+        GTEST_SKIP() << "this file system keeps no ACLs";
+    if (::setxattr(path.c_str(), "user.origin", "keypad", 6, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user attributes";
+    const std::string before = aclText(path);
+    const mode_t mode = Status(path).st_mode;
+
+    EXPECT_EQ(replace(path, "BALL\r\n"), "");
+    EXPECT_EQ(contents(path), "BALL\r\n");
+    EXPECT_EQ(aclText(path), before);
+    EXPECT_EQ(Status(path).st_mode, mode); // the group bits still show the mask r--
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(path.c_str(), "user.origin", value, sizeof value), 6);
+    EXPECT_STREQ(value, "keypad");
+}
+
+TEST(FileIdentity, AnotherUsersSharedAndReadOnlyFiles)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as another user needs root";
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    const std::string shared = folder.path() + "/shared.INI", readOnly = folder.path() + "/kept.TXT";
+    writeText(shared, "old");
+    writeText(readOnly, "kept");
+    ASSERT_EQ(::chown(shared.c_str(), User, SharedGroup), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0660), 0);
+    ASSERT_EQ(::chown(readOnly.c_str(), User, User), 0);
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+
+    // A member of the shared group keeps the file in that group.
+    EXPECT_EQ(asUser({SharedGroup}, [&] { return replace(shared, "new"); }), "");
+    EXPECT_EQ(contents(shared), "new");
+    EXPECT_EQ(Status(shared).st_uid, User);
+    EXPECT_EQ(Status(shared).st_gid, SharedGroup);
+    EXPECT_EQ(Status(shared).st_mode & 07777, 0660u);
+
+    // A file its owner made read-only is refused, as a plain write would be.
+    EXPECT_EQ(asUser({}, [&] { return replace(readOnly, "changed"); }), "Permission denied");
+    EXPECT_EQ(contents(readOnly), "kept");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"kept.TXT", "shared.INI"}));
+
+    // Root writes it, as root's plain write would, and the owner stays.
+    EXPECT_EQ(replace(readOnly, "by root"), "");
+    EXPECT_EQ(Status(readOnly).st_uid, User);
+    EXPECT_EQ(Status(readOnly).st_mode & 07777, 0444u);
+}
+
+TEST(FileIdentity, TheLongestNamesCanBeWritten)
+{
+    TempFolder folder;
+    std::string cjk;
+    for (int i = 0; i < 85; ++i)
+        cjk += "\xE9\x9B\xBB"; // 電, three bytes: 255 in all
+    for (const std::string &name : {std::string(255, 'n'), cjk, std::string(238, 'm') + ".TXT"}) {
+        const std::string path = folder.path() + "/" + name;
+        EXPECT_EQ(replace(path, "first"), "") << name.size();
+        EXPECT_EQ(replace(path, "second"), "") << name.size();
+        EXPECT_EQ(contents(path), "second");
+    }
+    EXPECT_EQ(folder.names().size(), 3u); // no temporary file left
+}
+
+TEST(FileIdentity, WritersOfTheSameFileAtOnceAllSucceed)
+{
+    TempFolder folder;
+    const std::string path = folder.path() + "/KEYSPELL.INI";
+    std::vector<pid_t> writers;
+    for (int writer = 0; writer < 3; ++writer) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const std::string text = "[Settings]\nWriter=" + std::to_string(writer) + "\n";
+            for (int i = 0; i < 400; ++i)
+                if (!replace(path, text).empty())
+                    ::_exit(1);
+            ::_exit(0);
+        }
+        writers.push_back(child);
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
+    }
+    EXPECT_EQ(contents(path).rfind("[Settings]\nWriter=", 0), 0u);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"KEYSPELL.INI"});
+}
+
+TEST(FileIdentity, ASymlinkOfAnotherUserInASharedFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making another user's symlink needs root";
+    TempFolder shared, home;
+    ASSERT_EQ(::chmod(shared.path().c_str(), 01777), 0);
+    const std::string victim = home.path() + "/victim", link = shared.path() + "/KEYSPELL.TXT";
+    writeText(victim, "precious");
+    ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), User, User), 0);
+    EXPECT_EQ(replace(link, "overwritten"), "it is a symlink of another user in a shared folder");
+    EXPECT_EQ(contents(victim), "precious");
+
+    // Our own symlink there is followed.
+    ASSERT_EQ(::lchown(link.c_str(), 0, 0), 0);
+    EXPECT_EQ(replace(link, "ours"), "");
+    EXPECT_EQ(contents(victim), "ours");
 }

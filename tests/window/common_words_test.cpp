@@ -12,12 +12,6 @@ using namespace keyspell::testing;
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The fixture's folder with the 64 words and their levels as the phone's dictionary.
 void useDictionaryWithLevels(PhoneFixture &fixture)
 {

@@ -137,6 +137,11 @@ QStringList possibleKeyspells(const PhoneWindow &phone);
 // for: the digits 0-9, then Clear, Delete, *, #, the three modes and the tones.
 QList<SpeedButton *> keyButtons(const QWidget &phone);
 
+// A file's bytes, or "<missing>" when it cannot be read.
+QByteArray readFile(const QString &path);
+// Writes `bytes` as the whole file.
+void writeFile(const QString &path, const QByteArray &bytes);
+
 // Runs a test class inside the program's own application object.
 int runWindowTest(QObject &test, int argc, char **argv);
 

@@ -28,12 +28,6 @@ bool isOpenByThisProcess(const QString &path)
     return false;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 // Dials 2255, makes its real-word keyspells and picks the first, BALL.
 void pickBall(PhoneFixture &fixture)
 {

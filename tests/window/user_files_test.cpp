@@ -23,19 +23,6 @@ using namespace keyspell::testing;
 
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // A small tmpfs of its own, filled to the last byte after the test has put its
 // files there. Mounting needs root; elsewhere the test is skipped.
 class FullDisk {
