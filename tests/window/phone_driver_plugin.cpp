@@ -35,14 +35,14 @@ private:
         return nullptr;
     }
 
+    // Posted, not sent: an error box a key shows then waits outside this
+    // timer's call, where the timer can answer it.
     void press(QWidget *phone, int key, Qt::KeyboardModifiers modifiers, const QString &text)
     {
         QWidget *focus = QApplication::focusWidget();
         QWidget *target = focus && focus->window() == phone ? focus : phone;
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(target, &up);
+        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
     }
 
     void step()
