@@ -4,7 +4,7 @@
 // module is looked for only where the program's own files are, by absolute
 // paths from the executable's folder: beside the executable (the build
 // folder, a portable copy), else in the package's private library folder
-// (PREFIX/lib/keyspell for PREFIX/bin). Never in the library search path or
+// (PREFIX/lib/x86_64-linux-gnu/keyspell for PREFIX/bin). Never in the library search path or
 // the current folder, where anyone could put a module of their own.
 
 #include "phone_numbers_interface.h"

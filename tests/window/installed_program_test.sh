@@ -66,7 +66,7 @@ grep -q "^Left=" "$ini" || fail "the settings lack Left: $(cat "$ini")"
 # A copy of the prefix without libphonenumber's module: plain numbers work, and
 # a number with a country code gets an error box that names the missing file.
 cp -r "$prefix" "$work/copy"
-rm "$work/copy"/lib*/keyspell/libkeyspell-phonenumbers.so
+find "$work/copy/lib" -name libkeyspell-phonenumbers.so -delete
 words=$(run "${as_user[@]}" "$work/copy/bin/keyspell-words" 2255) || fail "keyspell-words failed without the module"
 grep -qx CALL <<<"$words" || fail "keyspell-words without the module gave: $words"
 set +e
