@@ -10,6 +10,7 @@
 #include "languages.h"
 #include "line_reader.h"
 #include "output_buffer.h"
+#include "phone_numbers.h"
 #include "user_region.h"
 #include "word_levels.h"
 #include "written_number.h"
@@ -133,8 +134,12 @@ std::string upperCase(std::string text)
 
 std::string checkRegion(const std::string &name)
 {
-    if (isKnownRegion(upperCase(name)))
-        return {};
+    try {
+        if (isKnownRegion(upperCase(name)))
+            return {};
+    } catch (const PhoneNumbersMissing &missing) {
+        return missing.what();
+    }
     return "unknown region " + inQuotes(name) + " (use a two-letter country code such as US, CA, GB or DE)";
 }
 

@@ -3,6 +3,7 @@
 // read has 1 to 10 digits to spell, at most 15 in all, only ASCII digits, and
 // the kept groups and the part to spell are its digits in order; a number
 // dialled is never longer than the digits written. A refusal has a message.
+// A plain number, read without libphonenumber, reads as libphonenumber reads it.
 
 #include "number_in_text.h"
 #include "written_number.h"
@@ -37,6 +38,18 @@ void check(bool ok, const WrittenNumber &number, const std::string &error, bool 
         __builtin_trap();
 }
 
+// The plain reading, when there is one, is the full one.
+void checkPlain(const std::string &text, const NumberReading &how)
+{
+    WrittenNumber plain, full;
+    std::string error;
+    if (!readPlainNumber(text, how, plain))
+        return;
+    if (!readNumberInFull(text, how, full, error) || plain.kept != full.kept || plain.spelled != full.spelled ||
+        plain.international != full.international || plain.dialledDigits != full.dialledDigits)
+        __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -53,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             WrittenNumber number;
             std::string error;
             check(readWrittenNumber(text, how, number, error), number, error, true);
+            checkPlain(text, how);
             how.spelling = false;
             error.clear();
             check(findNumberInText(text, how, number, error), number, error, false);

@@ -32,7 +32,8 @@ function(keyspell_add_fuzz_targets prefix out)
   if(TARGET Qt6::Core)
     target_link_libraries(${prefix}help_fuzzer PRIVATE Qt6::Core)
   endif()
-  # The number reading is one library, libphonenumber's ways of reading included.
+  # The number reading is one library, with libphonenumber's module beside the target.
   target_link_libraries(${prefix}number_fuzzer PRIVATE keyspell_numbers)
+  keyspell_phone_numbers_beside(${prefix}number_fuzzer)
   set(${out} ${made} PARENT_SCOPE)
 endfunction()

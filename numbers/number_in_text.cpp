@@ -1,16 +1,10 @@
 #include "number_in_text.h"
 
-#include <phonenumbers/phonenumbermatch.h>
-#include <phonenumbers/phonenumbermatcher.h>
-#include <phonenumbers/phonenumberutil.h>
+#include "phone_numbers.h"
 
 #include <regex>
 
 namespace keyspell {
-
-using i18n::phonenumbers::PhoneNumberMatch;
-using i18n::phonenumbers::PhoneNumberMatcher;
-using i18n::phonenumbers::PhoneNumberUtil;
 
 namespace {
 
@@ -22,13 +16,9 @@ struct Found {
 // The first number of digits only, as libphonenumber finds them.
 Found firstDigitNumber(const std::string &text, const std::string &region)
 {
-    PhoneNumberMatcher matcher(*PhoneNumberUtil::GetInstance(), text, region, PhoneNumberMatcher::POSSIBLE, 20);
     Found found;
-    PhoneNumberMatch match;
-    if (matcher.HasNext() && matcher.Next(&match)) {
-        found.start = static_cast<size_t>(match.start());
-        found.text = match.raw_string();
-    }
+    if (!phoneNumbers().firstNumberInText(text, region, found.start, found.text))
+        found.start = std::string::npos;
     return found;
 }
 
@@ -56,7 +46,13 @@ bool findNumberInText(const std::string &text, const NumberReading &how, Written
 {
     if (readWrittenNumber(text, how, number, error))
         return true;
-    const Found digits = firstDigitNumber(text, how.region);
+    Found digits;
+    try {
+        digits = firstDigitNumber(text, how.region);
+    } catch (const PhoneNumbersMissing &missing) {
+        error = missing.what();
+        return false;
+    }
     const Found vanity = firstVanityNumber(text);
     // The one written first; of two at one place, the vanity number, which is the longer.
     const Found &first = vanity.start <= digits.start ? vanity : digits;

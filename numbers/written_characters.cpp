@@ -1,6 +1,6 @@
 #include "written_characters.h"
 
-#include <phonenumbers/phonenumberutil.h>
+#include "phone_numbers.h"
 
 namespace keyspell {
 
@@ -46,12 +46,7 @@ bool isSeparator(char32_t ch)
 }
 
 // The digit of a Unicode decimal digit (Arabic-Indic, full-width, ...), or -1.
-int unicodeDigit(const std::string &character)
-{
-    std::string digits = character;
-    i18n::phonenumbers::PhoneNumberUtil::GetInstance()->NormalizeDigitsOnly(&digits);
-    return digits.size() == 1 && digits[0] >= '0' && digits[0] <= '9' ? digits[0] - '0' : -1;
-}
+int unicodeDigit(const std::string &character) { return phoneNumbers().unicodeDigit(character); }
 
 std::string quoted(const std::string &character) { return "'" + character + "'"; }
 

@@ -18,6 +18,8 @@ struct WrittenCharacters {
 
 // Reads `text`; answers false with a message in `error` for a character that
 // is no digit, keypad letter or separator, or a + after the first digit.
+// Throws PhoneNumbersMissing for a non-ASCII character that is no separator
+// when libphonenumber's module, which knows Unicode's digits, is missing.
 bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCharacters &written,
                            std::string &error);
 

@@ -2,96 +2,17 @@
 
 #include "dictionary.h"
 #include "number_input.h"
+#include "phone_numbers.h"
 #include "written_characters.h"
-
-#include <phonenumbers/phonenumberutil.h>
 
 namespace keyspell {
 
-using i18n::phonenumbers::PhoneNumber;
-using i18n::phonenumbers::PhoneNumberUtil;
-
 namespace {
-
-const PhoneNumberUtil &util() { return *PhoneNumberUtil::GetInstance(); }
 
 bool writtenWithPlus(const std::string &text)
 {
     const size_t first = text.find_first_not_of(' ');
     return first != std::string::npos && text[first] == '+';
-}
-
-// Parses digits written after a country code (`countryCode` > 0) or in `region`.
-bool parseNational(const std::string &national, int countryCode, const std::string &region, PhoneNumber &parsed)
-{
-    if (countryCode > 0)
-        return util().Parse("+" + std::to_string(countryCode) + national, "ZZ", &parsed) ==
-               PhoneNumberUtil::NO_PARSING_ERROR;
-    return util().Parse(national, region, &parsed) == PhoneNumberUtil::NO_PARSING_ERROR;
-}
-
-// How many of the national digits the network dials: letters written past
-// the number's end (from `lettersFrom` on) dial digits it ignores.
-size_t dialledLength(const std::string &national, int countryCode, const std::string &region, size_t lettersFrom)
-{
-    size_t length = national.size();
-    while (length > lettersFrom) {
-        PhoneNumber parsed;
-        if (!parseNational(national.substr(0, length), countryCode, region, parsed) ||
-            util().IsPossibleNumberWithReason(parsed) != PhoneNumberUtil::TOO_LONG)
-            break;
-        --length;
-    }
-    return length;
-}
-
-// How many leading national digits are the national prefix (0 in most of
-// Europe) and the area or toll-free code: "0800" of 0800 123 4567 in the UK.
-size_t areaCodeLength(const std::string &national, int countryCode, const std::string &region)
-{
-    PhoneNumber parsed;
-    if (!parseNational(national, countryCode, region, parsed))
-        return 0;
-    std::string significant;
-    util().GetNationalSignificantNumber(parsed, &significant);
-    if (significant.size() > national.size() ||
-        national.compare(national.size() - significant.size(), significant.size(), significant) != 0)
-        return 0;
-    const int code = util().GetLengthOfNationalDestinationCode(parsed);
-    return national.size() - significant.size() + static_cast<size_t>(code > 0 ? code : 0);
-}
-
-// The country code that starts `digits` (1 to 3 digits, never starting
-// with 0; no code starts another), or 0.
-int countryCodeAtStart(const std::string &digits)
-{
-    if (digits.empty() || digits[0] == '0')
-        return 0;
-    for (size_t length = 1; length <= 3 && length <= digits.size(); ++length) {
-        const int code = std::stoi(digits.substr(0, length));
-        std::string region;
-        util().GetRegionCodeForCountryCode(code, &region);
-        if (region != "ZZ")
-            return code;
-    }
-    return 0;
-}
-
-// The length of an international prefix (00, 011, ...) that starts `digits`
-// in `region`, or 0.
-size_t internationalPrefixLength(const std::string &digits, const std::string &region, int &countryCode)
-{
-    PhoneNumber parsed;
-    if (util().ParseAndKeepRawInput(digits, region, &parsed) != PhoneNumberUtil::NO_PARSING_ERROR ||
-        parsed.country_code_source() != PhoneNumber::FROM_NUMBER_WITH_IDD)
-        return 0;
-    std::string significant;
-    util().GetNationalSignificantNumber(parsed, &significant);
-    const std::string rest = std::to_string(parsed.country_code()) + significant;
-    if (rest.size() >= digits.size() || digits.compare(digits.size() - rest.size(), rest.size(), rest) != 0)
-        return 0;
-    countryCode = parsed.country_code();
-    return digits.size() - rest.size();
 }
 
 std::string tooLongToSpell(const WrittenNumber &number, size_t length, const NumberReading &how)
@@ -122,25 +43,27 @@ std::string WrittenNumber::keptText() const
     return text;
 }
 
-bool isKnownRegion(const std::string &region)
+bool isKnownRegion(const std::string &region) { return phoneNumbers().isKnownRegion(region); }
+
+bool readPlainNumber(const std::string &text, const NumberReading &how, WrittenNumber &number)
 {
-    return region.size() == 2 && util().GetCountryCodeForRegion(region) != 0;
+    number = WrittenNumber();
+    std::string digits, ignored;
+    if (how.keepAreaCode || writtenWithPlus(text) || !parsePhoneNumber(text, digits, ignored, how.keypad))
+        return false;
+    number.spelled = digits;
+    number.dialledDigits = digits.size();
+    return true;
 }
 
 bool readWrittenNumber(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error)
 {
-    number = WrittenNumber();
-    // Ten digits or fewer without a country code: read as always, all spelt.
-    if (!how.keepAreaCode && !writtenWithPlus(text)) {
-        std::string digits, ignored;
-        if (parsePhoneNumber(text, digits, ignored, how.keypad)) {
-            number.spelled = digits;
-            number.dialledDigits = digits.size();
-            return true;
-        }
-    }
+    return readPlainNumber(text, how, number) || readNumberInFull(text, how, number, error);
+}
 
-    const std::string region = isKnownRegion(how.region) ? how.region : "US";
+bool readNumberInFull(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error)
+try {
+    number = WrittenNumber();
     WrittenCharacters written;
     if (!readWrittenCharacters(text, how.keypad, written, error))
         return false;
@@ -154,16 +77,18 @@ bool readWrittenNumber(const std::string &text, const NumberReading &how, Writte
         return false;
     }
 
+    const PhoneNumbersInterface &phone = phoneNumbers();
+    const std::string region = phone.isKnownRegion(how.region) ? how.region : "US";
     int countryCode = 0;
     size_t prefixLength = 0; // of an international prefix, left out
     if (written.plus) {
-        countryCode = countryCodeAtStart(digits);
+        countryCode = phone.countryCodeAtStart(digits);
         if (countryCode == 0) {
             error = "no country has a calling code that +" + digits.substr(0, 3) + " starts with";
             return false;
         }
     } else if (how.keepAreaCode || digits.size() > static_cast<size_t>(MaxDigits)) {
-        prefixLength = internationalPrefixLength(digits, region, countryCode);
+        prefixLength = phone.internationalPrefixLength(digits, region, countryCode);
         // Eleven digits or more that start with 1: the North American plan's country code.
         if (countryCode == 0 && digits.size() > static_cast<size_t>(MaxDigits) && digits[0] == '1')
             countryCode = 1;
@@ -187,7 +112,7 @@ bool readWrittenNumber(const std::string &text, const NumberReading &how, Writte
         code.clear();
     }
     const size_t nationalLettersFrom = lettersFrom > code.size() ? lettersFrom - code.size() : 0;
-    const size_t dialled = dialledLength(national, countryCode, region, nationalLettersFrom);
+    const size_t dialled = phone.dialledLength(national, countryCode, region, nationalLettersFrom);
     number.dialledDigits = code.size() + dialled;
 
     // Letters past the number's end (1-800-SWITCHME) that leave too much to
@@ -195,8 +120,8 @@ bool readWrittenNumber(const std::string &text, const NumberReading &how, Writte
     const bool lettersPastTheEnd = dialled < national.size() && national.size() > static_cast<size_t>(MaxDigits);
     if (how.keepAreaCode || lettersPastTheEnd) {
         // Too many digits hide the area code: it is the one of the number's first digits.
-        const size_t possible = dialledLength(national, countryCode, region, 0);
-        const size_t area = areaCodeLength(national.substr(0, possible), countryCode, region);
+        const size_t possible = phone.dialledLength(national, countryCode, region, 0);
+        const size_t area = phone.areaCodeLength(national.substr(0, possible), countryCode, region);
         if (area > 0 && area < national.size()) {
             number.kept.push_back(national.substr(0, area));
             national.erase(0, area);
@@ -212,6 +137,9 @@ bool readWrittenNumber(const std::string &text, const NumberReading &how, Writte
     }
     number.spelled = national;
     return true;
+} catch (const PhoneNumbersMissing &missing) {
+    error = missing.what();
+    return false;
 }
 
 } // namespace keyspell

@@ -59,10 +59,20 @@ struct WrittenNumber {
 
 // Reads `text`; answers false with a message in `error` when it is no number,
 // has more than 15 digits, or leaves more than ten digits to spell (when
-// spelling).
+// spelling), or needs libphonenumber's module and it is missing (see
+// phone_numbers.h).
 bool readWrittenNumber(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error);
 
-// Whether `region` is a two-letter region libphonenumber knows ("US", "GB").
+// The two ways readWrittenNumber reads, first the one, else the other.
+// A plain number, read without libphonenumber: ASCII digits, keypad letters
+// and the separators of parsePhoneNumber, no +, at most ten digits, keep
+// area code off. Answers false, with nothing to say, for any other text.
+bool readPlainNumber(const std::string &text, const NumberReading &how, WrittenNumber &number);
+// Any number, with libphonenumber's knowledge of every country.
+bool readNumberInFull(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error);
+
+// Whether `region` is a two-letter region libphonenumber knows ("US", "GB");
+// throws PhoneNumbersMissing when its module is missing.
 bool isKnownRegion(const std::string &region);
 
 } // namespace keyspell

@@ -63,4 +63,19 @@ ini="$work/config/keyspell/KEYSPELL.INI"
 [ -f "$ini" ] || fail "no settings in $ini"
 grep -q "^Left=" "$ini" || fail "the settings lack Left: $(cat "$ini")"
 [ -z "$(find "$work/root" -newer "$ini" -o -name KEYSPELL.INI)" ] || fail "something was written under the prefix"
+# A copy of the prefix without libphonenumber's module: plain numbers work, and
+# a number with a country code gets an error box that names the missing file.
+cp -r "$prefix" "$work/copy"
+find "$work/copy/lib" -name libkeyspell-phonenumbers.so -delete
+words=$(run "${as_user[@]}" "$work/copy/bin/keyspell-words" 2255) || fail "keyspell-words failed without the module"
+grep -qx CALL <<<"$words" || fail "keyspell-words without the module gave: $words"
+set +e
+output=$(run QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=keyspelldriver \
+             KEYSPELL_DRIVER_NUMBER=18003569377 timeout 60 "${as_user[@]}" "$work/copy/bin/keyspell" 2>&1)
+status=$?
+set -e
+echo "$output"
+[ "$status" -eq 0 ] || fail "the phone without the module exited with status $status"
+grep -q "error box: Cannot spell 18003569377: cannot read numbers with a country code: libkeyspell-phonenumbers.so is missing" \
+  <<<"$output" || fail "the phone without the module did not say so"
 echo "installed_program_test: passed"

@@ -1,6 +1,7 @@
 // A Qt plugin that drives the real, installed phone as a user would, for the
-// installation test: it dials 2255, makes its real-word keyspells, saves the
-// possible list where KEYSPELL_DRIVER_SAVE says, and leaves with "*".
+// installation test: it dials 2255 (or the digits of KEYSPELL_DRIVER_NUMBER),
+// makes its real-word keyspells, saves the possible list where
+// KEYSPELL_DRIVER_SAVE says (when it is set), and leaves with "*".
 // Loaded with QT_QPA_GENERIC_PLUGINS=keyspelldriver; every error box the
 // phone shows is printed as "error box: ..." and closed.
 
@@ -34,14 +35,14 @@ private:
         return nullptr;
     }
 
+    // Posted, not sent: an error box a key shows then waits outside this
+    // timer's call, where the timer can answer it.
     void press(QWidget *phone, int key, Qt::KeyboardModifiers modifiers, const QString &text)
     {
         QWidget *focus = QApplication::focusWidget();
         QWidget *target = focus && focus->window() == phone ? focus : phone;
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(target, &up);
+        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+        QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
     }
 
     void step()
@@ -64,17 +65,20 @@ private:
             return;
         QApplication::setActiveWindow(window);
         switch (stage_++) {
-        case 0:
-            for (const char digit : {'2', '2', '5', '5'})
+        case 0: {
+            const QByteArray number = qEnvironmentVariable("KEYSPELL_DRIVER_NUMBER", QStringLiteral("2255")).toLatin1();
+            for (const char digit : number)
                 press(window, Qt::Key_0 + (digit - '0'), Qt::NoModifier, QString(QLatin1Char(digit)));
             break;
+        }
         case 1:
             press(window, Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
             break;
         case 2:
             // "Save list" of the possible list; the dialog is answered above, by
             // this timer, so it must not wait inside this call.
-            QMetaObject::invokeMethod(window->findChild<QAction *>(QStringLiteral("savePossible")), "trigger",
+            if (qEnvironmentVariableIsSet("KEYSPELL_DRIVER_SAVE"))
+                QMetaObject::invokeMethod(window->findChild<QAction *>(QStringLiteral("savePossible")), "trigger",
                                       Qt::QueuedConnection);
             break;
         case 3:
