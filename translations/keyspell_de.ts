@@ -310,7 +310,7 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>Keep the area or toll-free code as digits and spell only the rest: 1-800-FLOWERS</source>
-        <translation>Vorwahl oder gebührenfreie Vorwahl als Ziffern behalten, nur den Rest buchstabieren: 1-800-FLOWERS</translation>
+        <translation>Vorwahl behalten, Rest buchstabieren: 1-800-FLOWERS</translation>
     </message>
     <message>
         <source>About Keyspell...</source>

@@ -220,7 +220,7 @@ para ayuda.</translation>
     </message>
     <message>
         <source>Create keyspells from all combinations of letters</source>
-        <translation>Crear keyspells con todas las combinaciones de letras</translation>
+        <translation>Crear keyspells combinando todas las letras</translation>
     </message>
     <message>
         <source>exit</source>
@@ -311,7 +311,7 @@ para ayuda.</translation>
     </message>
     <message>
         <source>Keep the area or toll-free code as digits and spell only the rest: 1-800-FLOWERS</source>
-        <translation>Conservar en cifras el prefijo o el código gratuito y deletrear solo el resto: 1-800-FLOWERS</translation>
+        <translation>Conservar el prefijo en cifras y deletrear solo el resto: 1-800-FLOWERS</translation>
     </message>
     <message>
         <source>About Keyspell...</source>

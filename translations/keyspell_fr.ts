@@ -311,7 +311,7 @@ pour l'aide.</translation>
     </message>
     <message>
         <source>Keep the area or toll-free code as digits and spell only the rest: 1-800-FLOWERS</source>
-        <translation>Garder l'indicatif régional ou du numéro vert en chiffres, n'épeler que le reste : 1-800-FLOWERS</translation>
+        <translation>Garder l'indicatif, épeler le reste : 1-800-FLOWERS</translation>
     </message>
     <message>
         <source>About Keyspell...</source>

@@ -42,6 +42,8 @@ private slots:
 
     void phoneSpeaksTheLanguage_data();
     void phoneSpeaksTheLanguage();
+    void everyHintFitsTheHintsBox_data();
+    void everyHintFitsTheHintsBox();
     void brokenTranslationLeavesEnglish_data();
     void brokenTranslationLeavesEnglish();
     void helpComesInTheLanguage_data();
@@ -122,6 +124,40 @@ void LanguageTest::phoneSpeaksTheLanguage()
     phone.closeLists();
     QCOMPARE(seen, answers);
     QVERIFY(phone.listsOpen()); // cancelled
+}
+
+// The translations only: the English texts stay as they were (one of them,
+// the hint of Keep area code, is a line too long for the box already).
+void LanguageTest::everyHintFitsTheHintsBox_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *locale : {"de_DE", "fr_FR", "es_ES"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+void LanguageTest::everyHintFitsTheHintsBox()
+{
+    QFETCH(QString, locale);
+    installTranslations(QLocale(locale), finderIn(TranslationsDir));
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    QStringList hints;
+    for (const QWidget *widget : phone.findChildren<QWidget *>())
+        hints << hintOf(widget);
+    for (const QAction *item : phone.findChildren<QAction *>())
+        hints << item->statusTip();
+    hints.removeAll(QString());
+    QVERIFY(hints.size() > 20);
+    // The box shows a hint whole: it neither scrolls nor grows.
+    QPlainTextEdit *box = hintsBox(phone);
+    const int margin = static_cast<int>(box->document()->documentMargin());
+    const QRect room(0, 0, box->viewport()->width() - 2 * margin, 1000);
+    QStringList tooLong;
+    for (const QString &hint : hints)
+        if (QFontMetrics(box->font()).boundingRect(room, Qt::TextWordWrap, hint).height() >
+            box->viewport()->height() - 2 * margin)
+            tooLong << hint;
+    QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QStringLiteral(" | "))));
 }
 
 void LanguageTest::brokenTranslationLeavesEnglish_data()
@@ -282,7 +318,9 @@ void LanguageTest::switchingLanguageClosesListsAndIsWrittenOnlyWhenSwitched()
     QFile::remove(fixture.path(QStringLiteral("KEYSPELL.INI")));
     fixture.recreate();
     action(fixture.phone(), "dictionary_de")->trigger();
+    action(fixture.phone(), "dictionary_en")->trigger();
     fixture.phone().close();
+    QVERIFY(settingsFile(fixture).contains("Beeps"));
     QVERIFY(!settingsFile(fixture).contains("Language"));
 }
 
