@@ -254,7 +254,7 @@ void PhoneMenus::setDictionaryLanguages(const std::vector<std::string> &language
         action->setObjectName(QStringLiteral("dictionary_") + QString::fromStdString(code));
         action->setCheckable(true);
         action->setActionGroup(group);
-        action->setStatusTip(tr("Make keyspells of words in %1").arg(action->text()));
+        action->setStatusTip(tr("Make keyspells of words in this language"));
         connect(action, &QAction::triggered, this, [this, code] { emit languageRequested(code); });
     }
 }

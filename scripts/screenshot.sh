@@ -12,7 +12,9 @@ cp "$build/keyspell" "$build/KEYSPELL.DAT" "$build/KEYSPELL.HLP" "$work/"
 # The other languages' dictionaries, help and translations: the phone speaks
 # the language of LANG or LANGUAGE as it would for a user.
 cp "$build"/KEYSPELL-??.DAT "$work/" 2>/dev/null || true
-cp -r "$build/help" "$build/translations" "$work/" 2>/dev/null || true
+cp -r "$build/help" "$work/" 2>/dev/null || true
+mkdir -p "$work/translations"
+cp "$build"/translations/*.qm "$work/translations/" 2>/dev/null || true
 
 # Xvfb picks a free display itself and writes its number once it is ready.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &

@@ -369,8 +369,8 @@ Rechtsklick für Hilfe.</translation>
         <translation>Nicht verfügbar: %1</translation>
     </message>
     <message>
-        <source>Make keyspells of words in %1</source>
-        <translation>Keyspells aus Wörtern auf %1 bilden</translation>
+        <source>Make keyspells of words in this language</source>
+        <translation>Keyspells aus Wörtern dieser Sprache bilden</translation>
     </message>
 </context>
 <context>

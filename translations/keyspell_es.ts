@@ -370,8 +370,8 @@ para ayuda.</translation>
         <translation>No disponible: %1</translation>
     </message>
     <message>
-        <source>Make keyspells of words in %1</source>
-        <translation>Crear keyspells con palabras en %1</translation>
+        <source>Make keyspells of words in this language</source>
+        <translation>Crear keyspells con palabras de este idioma</translation>
     </message>
 </context>
 <context>

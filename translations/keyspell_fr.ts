@@ -370,8 +370,8 @@ pour l'aide.</translation>
         <translation>Non disponible : %1</translation>
     </message>
     <message>
-        <source>Make keyspells of words in %1</source>
-        <translation>Créer des keyspells de mots en %1</translation>
+        <source>Make keyspells of words in this language</source>
+        <translation>Créer des keyspells de mots de cette langue</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,7 @@ private slots:
     void phoneSpeaksTheLanguage();
     void everyHintFitsTheHintsBox_data();
     void everyHintFitsTheHintsBox();
+    void engineMessagesReachTheErrorBoxTranslated();
     void brokenTranslationLeavesEnglish_data();
     void brokenTranslationLeavesEnglish();
     void helpComesInTheLanguage_data();
@@ -126,6 +127,26 @@ void LanguageTest::phoneSpeaksTheLanguage()
     QVERIFY(phone.listsOpen()); // cancelled
 }
 
+void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
+{
+    installTranslations(QLocale(QStringLiteral("de_DE")), finderIn(TranslationsDir));
+    PhoneFixture fixture(false); // no dictionary
+    fixture.type(QStringLiteral("2255"));
+    runGuarded([&fixture] { fixture.phone().make(MakeMode::AllReal); });
+    QCOMPARE(fixture.dialogs().errors, QStringList{"Datei nicht gefunden."});
+    // Alone or after a colon; anything else as it is.
+    const struct {
+        const char *message, *shown;
+    } cases[] = {
+        {"Not a Keyspell dictionary", "Kein Keyspell-Wörterbuch"},
+        {"Cannot write /tmp/a: File access denied", "Cannot write /tmp/a: Zugriff auf die Datei verweigert"},
+        {"Cannot write /tmp/File not found", "Cannot write /tmp/File not found"},
+        {"No space left on device", "No space left on device"},
+    };
+    for (const auto &c : cases)
+        QCOMPARE(translatedEngineMessage(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown));
+}
+
 // The translations only: the English texts stay as they were (one of them,
 // the hint of Keep area code, is a line too long for the box already).
 void LanguageTest::everyHintFitsTheHintsBox_data()
@@ -141,7 +162,7 @@ void LanguageTest::everyHintFitsTheHintsBox()
     installTranslations(QLocale(locale), finderIn(TranslationsDir));
     PhoneFixture fixture;
     PhoneWindow &phone = fixture.phone();
-    QStringList hints;
+    QStringList hints{hintsBox(phone)->toPlainText()}; // the first one, until the mouse moves
     for (const QWidget *widget : phone.findChildren<QWidget *>())
         hints << hintOf(widget);
     for (const QAction *item : phone.findChildren<QAction *>())
