@@ -142,10 +142,9 @@
         <source>Grab the phone by its 
 caption to move it. 
 Right-click for help.</source>
-        <translation>Arrastre el teléfono 
-por su título para 
-moverlo. Clic derecho 
-para ayuda.</translation>
+        <translation>Mueva el teléfono 
+arrastrando su título. 
+Clic derecho: ayuda.</translation>
     </message>
     <message>
         <source>Right-click for help</source>
@@ -401,7 +400,7 @@ para ayuda.</translation>
     </message>
     <message>
         <source>Grab the phone by its caption to move it. Right-click for help.</source>
-        <translation>Arrastre el teléfono por su título para moverlo. Clic derecho para ayuda.</translation>
+        <translation>Mueva el teléfono arrastrando su título. Clic derecho: ayuda.</translation>
     </message>
 </context>
 <context>

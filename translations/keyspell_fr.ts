@@ -142,10 +142,9 @@
         <source>Grab the phone by its 
 caption to move it. 
 Right-click for help.</source>
-        <translation>Saisissez le téléphone 
-par son titre pour le 
-déplacer. Clic droit 
-pour l'aide.</translation>
+        <translation>Déplacez le téléphone 
+par son titre. 
+Clic droit pour l'aide.</translation>
     </message>
     <message>
         <source>Right-click for help</source>
@@ -401,7 +400,7 @@ pour l'aide.</translation>
     </message>
     <message>
         <source>Grab the phone by its caption to move it. Right-click for help.</source>
-        <translation>Saisissez le téléphone par son titre pour le déplacer. Clic droit pour l'aide.</translation>
+        <translation>Déplacez le téléphone par son titre. Clic droit pour l'aide.</translation>
     </message>
 </context>
 <context>

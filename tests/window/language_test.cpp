@@ -75,12 +75,12 @@ void LanguageTest::phoneSpeaksTheLanguage_data()
                         << QStringList{"Ja", "Nein", "Abbrechen"} << "Macht aus Telefonnummern Wörter.";
     QTest::newRow("fr") << "fr_FR" << "fr"
                         << QStringList{"Vider", "Que des vrais mots", "fin", "Sommaire de l'aide",
-                                       "Saisissez le téléphone \npar son titre pour le \ndéplacer. Clic droit \npour l'aide.",
+                                       "Déplacez le téléphone \npar son titre. \nClic droit pour l'aide.",
                                        "Vider le numéro (ou appuyez sur Échap)", "Prêt", "Dictionnaire"}
                         << QStringList{"Oui", "Non", "Annuler"} << "Transforme les numéros de téléphone en mots.";
     QTest::newRow("es") << "es_ES" << "es"
                         << QStringList{"Limpiar", "Solo palabras", "salir", "Contenido de la ayuda",
-                                       "Arrastre el teléfono \npor su título para \nmoverlo. Clic derecho \npara ayuda.",
+                                       "Mueva el teléfono \narrastrando su título. \nClic derecho: ayuda.",
                                        "Borrar todo el número (o pulse Esc)", "Listo", "Diccionario"}
                         << QStringList{"Sí", "No", "Cancelar"} << "Convierte números de teléfono en palabras.";
 }
