@@ -247,7 +247,7 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>The number has %1 digits, the most a phone number has: %2 is not added.</source>
-        <translation>Die Nummer hat %1 Ziffern, mehr hat keine Telefonnummer: %2 wird nicht angefügt.</translation>
+        <translation>Die Nummer hat schon %1 Ziffern: %2 wird nicht angefügt.</translation>
     </message>
     <message>
         <source>A + goes before the country code, at the start of the number.</source>

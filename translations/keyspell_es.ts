@@ -247,7 +247,7 @@ Clic derecho: ayuda.</translation>
     </message>
     <message>
         <source>The number has %1 digits, the most a phone number has: %2 is not added.</source>
-        <translation>El número tiene %1 cifras, el máximo de un número de teléfono: no se añade %2.</translation>
+        <translation>El número ya tiene %1 cifras, el máximo: no se añade %2.</translation>
     </message>
     <message>
         <source>A + goes before the country code, at the start of the number.</source>

@@ -247,7 +247,7 @@ Clic droit pour l'aide.</translation>
     </message>
     <message>
         <source>The number has %1 digits, the most a phone number has: %2 is not added.</source>
-        <translation>Le numéro a %1 chiffres, le maximum pour un numéro : %2 n'est pas ajouté.</translation>
+        <translation>Le numéro a déjà %1 chiffres, le maximum : %2 n'est pas ajouté.</translation>
     </message>
     <message>
         <source>A + goes before the country code, at the start of the number.</source>

@@ -167,7 +167,14 @@ void LanguageTest::everyHintFitsTheHintsBox()
         hints << hintOf(widget);
     for (const QAction *item : phone.findChildren<QAction *>())
         hints << item->statusTip();
+    // What the box says of a key that cannot be taken: one digit too many, a + after digits.
+    fixture.type(QStringLiteral("1234567890123456"));
+    hints << hintsBox(phone)->toPlainText();
+    fixture.typeKey(Qt::Key_Escape);
+    fixture.type(QStringLiteral("1+"));
+    hints << hintsBox(phone)->toPlainText();
     hints.removeAll(QString());
+    hints.removeDuplicates();
     QVERIFY(hints.size() > 20);
     // The box shows a hint whole: it neither scrolls nor grows.
     QPlainTextEdit *box = hintsBox(phone);
