@@ -32,7 +32,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &place, const Q
 QString AboutBox::versionLine(const VersionRecord &version)
 {
     if (version.fileVersion && version.fileVersion->size() >= 7)
-        return QStringLiteral("Keyspell/32, version %1").arg(*version.fileVersion);
+        return tr("Keyspell/32, version %1").arg(*version.fileVersion);
     return QStringLiteral("Keyspell/32");
 }
 
@@ -78,15 +78,15 @@ AboutBox::AboutBox(QWidget *phone, const VersionRecord &version) : QDialog(phone
     // 4. Version and copyright from the version record.
     makeLabel(this, "versionLabel", QRect(56, 16, 145, 16), versionLine(version));
     makeLabel(this, "copyrightLabel", QRect(56, 36, 160, 16), copyrightLine(version));
-    makeLabel(this, "creditLabel1", QRect(56, 56, 165, 16), QStringLiteral("Turns phone numbers into words."));
-    makeLabel(this, "creditLabel2", QRect(56, 108, 262, 16), QStringLiteral("Written in C++ with Qt for Linux desktops."));
-    makeLabel(this, "creditLabel3", QRect(56, 128, 100, 16), QStringLiteral("Have fun spelling!"));
+    makeLabel(this, "creditLabel1", QRect(56, 56, 165, 16), tr("Turns phone numbers into words."));
+    makeLabel(this, "creditLabel2", QRect(56, 108, 262, 16), tr("Written in C++ with Qt for Linux desktops."));
+    makeLabel(this, "creditLabel3", QRect(56, 128, 100, 16), tr("Have fun spelling!"));
 
     auto *ok = new SpeedButton(this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(352, 16, 32, 32);
     ok->setFlat(true);
-    ok->setText(QStringLiteral("OK"));
+    ok->setText(tr("OK"));
     QFont okFont(QStringLiteral("Arial"));
     okFont.setPixelSize(16);
     okFont.setBold(true);

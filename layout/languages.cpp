@@ -60,6 +60,21 @@ std::string dictionaryPathFor(const std::string &language, bool modernKeypad)
     return dictionaryPathFor(language, modernKeypad, executableDir(), LayoutEnvironment::current());
 }
 
+std::string helpPathFor(const std::string &language, const std::string &executableDir, const LayoutEnvironment &env)
+{
+    if (language != DefaultLanguage && languageWithCode(language)) {
+        const std::string translated = dataFilePath("help/" + language + "/KEYSPELL.HLP", executableDir, env);
+        if (env.isFile(translated))
+            return translated;
+    }
+    return chooseFileLayout(executableDir, env).helpPath;
+}
+
+std::string translationPathFor(const std::string &language)
+{
+    return dataFilePath("translations/keyspell_" + language + ".qm", executableDir(), LayoutEnvironment::current());
+}
+
 std::vector<std::string> installedLanguages(bool modernKeypad, const std::string &executableDir,
                                             const LayoutEnvironment &env)
 {

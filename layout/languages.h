@@ -43,6 +43,15 @@ std::vector<std::string> installedLanguages(bool modernKeypad, const std::string
 // The same for this program as it runs now.
 std::vector<std::string> installedLanguages(bool modernKeypad);
 
+// Where the help file in `language` is: help/LANG/KEYSPELL.HLP by the layout's
+// rules (beside the program, or in the data folders); the English
+// KEYSPELL.HLP when there is none for the language.
+std::string helpPathFor(const std::string &language, const std::string &executableDir, const LayoutEnvironment &env);
+
+// Where the program's translation into `language` is: translations/keyspell_LANG.qm
+// by the layout's rules, whether or not it is there.
+std::string translationPathFor(const std::string &language);
+
 // The locale variables that name the user's language; tests give their own.
 struct LocaleEnvironment {
     std::string language;   // $LANGUAGE: a colon-separated list, the most wanted first

@@ -33,9 +33,9 @@ HintsBox::HintsBox(QWidget *window, const QString &windowHint) : QObject(window)
     box_->setEnabled(false);
     box_->setFocusPolicy(Qt::NoFocus);
     box_->setContextMenuPolicy(Qt::NoContextMenu);
-    box_->setAccessibleName(QStringLiteral("Hints"));
+    box_->setAccessibleName(tr("Hints"));
     setColors(box_, PhoneColors::Lime, PhoneColors::Grey);
-    box_->setPlainText(QStringLiteral("Grab the phone by its \ncaption to move it. \nRight-click for help."));
+    box_->setPlainText(tr("Grab the phone by its \ncaption to move it. \nRight-click for help."));
     passThrough(box_);
     qApp->installEventFilter(this);
 }
@@ -66,7 +66,7 @@ void HintsBox::showHint(const QString &hint)
     if (hint == current_)
         return;
     current_ = hint;
-    box_->setPlainText(hint.isEmpty() ? QStringLiteral("Right-click for help") : hint);
+    box_->setPlainText(hint.isEmpty() ? tr("Right-click for help") : hint);
 }
 
 void HintsBox::followMouse()

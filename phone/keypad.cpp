@@ -27,11 +27,11 @@ constexpr char16_t Backspace = 8;
 constexpr char16_t Enter = 13;
 constexpr char16_t Escape = 27;
 
-const char DigitHintClosed[] = "Type letters, type numbers, or press buttons";
-const char DigitHintOpen[] = "Press # to enter a new number";
+const char *const DigitHintClosed = QT_TRANSLATE_NOOP("keyspell::Keypad", "Type letters, type numbers, or press buttons");
+const char *const DigitHintOpen = QT_TRANSLATE_NOOP("keyspell::Keypad", "Press # to enter a new number");
 
 // How the user turns keep area code on, named when a number has too much to spell.
-const char KeepAreaCodeItem[] = "Keep area code (right-click the phone)";
+const char *const KeepAreaCodeItem = QT_TRANSLATE_NOOP("keyspell::Keypad", "Keep area code (right-click the phone)");
 
 // The number's font size while it fits the box.
 constexpr int NumberPixels = 19;
@@ -52,18 +52,18 @@ Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(ton
     numberBox_->setEnabled(false); // shows the number; keys and typing change it
     numberBox_->setFocusPolicy(Qt::NoFocus);
     numberBox_->setContextMenuPolicy(Qt::NoContextMenu);
-    numberBox_->setAccessibleName(QStringLiteral("Phone number"));
+    numberBox_->setAccessibleName(tr("Phone number"));
     setColors(numberBox_, PhoneColors::Lime, PhoneColors::Grey);
-    setHint(numberBox_, QStringLiteral("Type a phone number - letters will be converted to digits"));
+    setHint(numberBox_, tr("Type a phone number - letters will be converted to digits"));
     connect(numberBox_, &QLineEdit::textChanged, this, [this] { runGuarded([this] { numberEdited(); }); });
 
     tonesButton_ = flatButton(window, "tonesButton", QRect(16, 61, 19, 19), 1, QString(),
-                              QStringLiteral("Press button (or Ctrl+B) to turn beep tones on/off."));
-    clearButton_ = flatButton(window, "clearButton", QRect(43, 61, 51, 19), 2, QStringLiteral("Clear"),
-                              QStringLiteral("Clear the phone number (or press Esc)"));
-    deleteButton_ = flatButton(window, "deleteButton", QRect(102, 61, 53, 19), 3, QStringLiteral("Delete"),
-                               QStringLiteral("Delete the last digit (or press Backspace)"));
-    tonesButton_->setAccessibleName(QStringLiteral("Tones on/off"));
+                              tr("Press button (or Ctrl+B) to turn beep tones on/off."));
+    clearButton_ = flatButton(window, "clearButton", QRect(43, 61, 51, 19), 2, tr("Clear"),
+                              tr("Clear the phone number (or press Esc)"));
+    deleteButton_ = flatButton(window, "deleteButton", QRect(102, 61, 53, 19), 3, tr("Delete"),
+                               tr("Delete the last digit (or press Backspace)"));
+    tonesButton_->setAccessibleName(tr("Tones on/off"));
     connect(tonesButton_, &QAbstractButton::clicked, this, [this] { runGuarded([this] { toggleTones(); }); });
     connect(clearButton_, &QAbstractButton::clicked, this, [this] { runGuarded([this] { clearNumber(); }); });
     connect(deleteButton_, &QAbstractButton::clicked, this, [this] { runGuarded([this] { deleteLastDigit(); }); });
@@ -75,14 +75,16 @@ Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(ton
         int top, tag;
         const char *caption, *hint;
     } modes[] = {
-        {"allRealButton", 282, 7, "All real words", "Create keyspells that use only real words"},
-        {"someRealButton", 304, 8, "Some real words", "Create keyspells with at least one real word"},
-        {"justLettersButton", 326, 9, "Just letters", "Create keyspells from all combinations of letters"},
+        {"allRealButton", 282, 7, QT_TR_NOOP("All real words"), QT_TR_NOOP("Create keyspells that use only real words")},
+        {"someRealButton", 304, 8, QT_TR_NOOP("Some real words"),
+         QT_TR_NOOP("Create keyspells with at least one real word")},
+        {"justLettersButton", 326, 9, QT_TR_NOOP("Just letters"),
+         QT_TR_NOOP("Create keyspells from all combinations of letters")},
     };
     const QImage lamp(QStringLiteral(":/pictures/lamp")); // one lamp picture for the three
     for (int i = 0; i < 3; ++i) {
         SpeedButton *button = flatButton(window, modes[i].name, QRect(16, modes[i].top, 139, 21), modes[i].tag,
-                                         QString::fromLatin1(modes[i].caption), QString::fromLatin1(modes[i].hint));
+                                         tr(modes[i].caption), tr(modes[i].hint));
         button->setGlyphLayout(SpeedButton::GlyphLayout::Left);
         button->setMargin(6);
         button->setSpacing(6);
@@ -123,15 +125,15 @@ void Keypad::createKeys(QWidget *window)
         {"key3", 114, 89, 3, "DEF", "key3"},   {"key4", 16, 138, 4, "GHI", "key4"},
         {"key5", 65, 138, 5, "JKL", "key5"},   {"key6", 114, 138, 6, "MNO", "key6"},
         {"key7", 16, 187, 7, "PRS", "key7"},   {"key8", 65, 187, 8, "TUV", "key8"},
-        {"key9", 114, 187, 9, "WXY", "key9"},  {"starKey", 16, 236, 5, "exit", "star"},
-        {"key0", 65, 236, 0, " ", "key0"},     {"poundKey", 114, 236, 6, "close", "pound"},
+        {"key9", 114, 187, 9, "WXY", "key9"},  {"starKey", 16, 236, 5, QT_TR_NOOP("exit"), "star"},
+        {"key0", 65, 236, 0, " ", "key0"},     {"poundKey", 114, 236, 6, QT_TR_NOOP("close"), "pound"},
     };
     for (const auto &key : keys) {
         auto *button = new SpeedButton(window);
         button->setObjectName(QString::fromLatin1(key.name));
         button->setGeometry(key.left, key.top, 41, 41);
         button->setTag(key.tag);
-        button->setText(QString::fromLatin1(key.caption));
+        button->setText(tr(key.caption));
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(13);
         button->setFont(font);
@@ -143,14 +145,14 @@ void Keypad::createKeys(QWidget *window)
         const QString name = button->objectName();
         if (name == QLatin1String("starKey")) {
             starKey_ = button;
-            button->setAccessibleName(QStringLiteral("* Exit"));
-            setHint(button, QStringLiteral("Exit KeySpell"));
+            button->setAccessibleName(tr("* Exit"));
+            setHint(button, tr("Exit KeySpell"));
             connect(button, &QAbstractButton::clicked, this, &Keypad::exitRequested);
         } else if (name == QLatin1String("poundKey")) {
             poundKey_ = button;
             button->setEnabled(false);
-            button->setAccessibleName(QStringLiteral("# Close"));
-            setHint(button, QStringLiteral("Close the keyspell lists and enter a new number"));
+            button->setAccessibleName(tr("# Close"));
+            setHint(button, tr("Close the keyspell lists and enter a new number"));
             connect(button, &QAbstractButton::clicked, this, &Keypad::closeListsRequested);
         } else {
             const int digit = key.tag;
@@ -159,7 +161,7 @@ void Keypad::createKeys(QWidget *window)
         }
     }
     showKeyLetters();
-    setDigitHints(QString::fromLatin1(DigitHintClosed));
+    setDigitHints(tr(DigitHintClosed));
 }
 
 void Keypad::setKind(KeypadKind kind)
@@ -195,7 +197,7 @@ int Keypad::digitCount() const { return static_cast<int>(number().size()) - (num
 void Keypad::dial(int digit)
 {
     if (digitCount() >= MaxNumberDigits) {
-        emit keyRefused(QStringLiteral("The number has %1 digits, the most a phone number has: %2 is not added.")
+        emit keyRefused(tr("The number is full at %1 digits: %2 is not added.")
                             .arg(MaxNumberDigits)
                             .arg(digit));
         return;
@@ -207,7 +209,7 @@ void Keypad::dial(int digit)
 void Keypad::typePlus()
 {
     if (!number().isEmpty()) {
-        emit keyRefused(QStringLiteral("A + goes before the country code, at the start of the number."));
+        emit keyRefused(tr("A + goes before the country code, at the start of the number."));
         return;
     }
     numberBox_->setText(QStringLiteral("+"));
@@ -272,7 +274,7 @@ void Keypad::setListsOpen(bool open)
         key->setEnabled(!open);
     clearButton_->setEnabled(!open);
     deleteButton_->setEnabled(!open);
-    setDigitHints(QString::fromLatin1(open ? DigitHintOpen : DigitHintClosed));
+    setDigitHints(tr(open ? DigitHintOpen : DigitHintClosed));
     window->setUpdatesEnabled(true);
     poundKey_->setEnabled(open);
     setColors(numberBox_, open ? PhoneColors::Green : PhoneColors::Lime, PhoneColors::Grey);
@@ -317,7 +319,7 @@ NumberReading Keypad::reading() const
     how.region = region_;
     how.keepAreaCode = keepAreaCode_;
     how.keypad = kind_;
-    how.keepAreaCodeName = KeepAreaCodeItem;
+    how.keepAreaCodeName = tr(KeepAreaCodeItem).toStdString();
     return how;
 }
 
@@ -328,7 +330,7 @@ WrittenNumber Keypad::writtenNumber() const
         return written; // no keyspells, and no error either
     std::string error;
     if (!readWrittenNumber(number().toStdString(), reading(), written, error))
-        throw std::runtime_error(QStringLiteral("Cannot spell %1: %2").arg(number(), QString::fromStdString(error)).toStdString());
+        throw std::runtime_error(tr("Cannot spell %1: %2").arg(number(), QString::fromStdString(error)).toStdString());
     return written;
 }
 
@@ -340,18 +342,18 @@ void Keypad::paste(const QString &text)
     NumberReading how = reading();
     how.spelling = false; // too much to spell is told when the keyspells are made
     if (!findNumberInText(pasted.toStdString(), how, written, error))
-        throw std::runtime_error(QStringLiteral("Cannot paste \"%1\": %2")
+        throw std::runtime_error(tr("Cannot paste \"%1\": %2")
                                      .arg(visibleText(pasted.left(40)), QString::fromStdString(error)).toStdString());
     const std::string digits = written.digits();
     // A number too long is never cut: the user is told, and the number stays.
     const int total = digitCount() + static_cast<int>(digits.size());
     if (total > MaxNumberDigits)
-        throw std::runtime_error(QStringLiteral("With the pasted %1 digits the number would have %2; a phone number has "
-                                                "at most %3.")
+        throw std::runtime_error(tr("With the pasted %1 digits the number would have %2; a phone number has "
+                                    "at most %3.")
                                      .arg(digits.size()).arg(total).arg(MaxNumberDigits).toStdString());
     if (written.international && !number().isEmpty())
-        throw std::runtime_error(QStringLiteral("The pasted number starts with its country code (+%1); press Clear "
-                                                "first to dial it.")
+        throw std::runtime_error(tr("The pasted number starts with its country code (+%1); press Clear "
+                                    "first to dial it.")
                                      .arg(QString::fromStdString(written.kept.front()))
                                      .toStdString());
     if (written.international)

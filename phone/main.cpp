@@ -5,6 +5,7 @@
 #include "display_check.h"
 #include "heap_policy.h"
 #include "help_system.h"
+#include "interface_language.h"
 #include "phone_window.h"
 #include "termination_signals.h"
 #include "tone_player.h"
@@ -25,7 +26,9 @@ int main(int argc, char **argv)
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     PhoneServices services;
-    services.files = ProgramFiles::forThisProgram();
+    // Texts, standard buttons, help and the first dictionary in the user's language.
+    services.interfaceLanguage = installTranslations(QLocale::system());
+    services.files = ProgramFiles::forThisProgram(services.interfaceLanguage);
     PulseTonePlayer tones;
     QtHelpSystem help(services.files.helpPath);
     services.tones = &tones;

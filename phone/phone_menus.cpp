@@ -6,10 +6,13 @@
 #include "help_system.h"
 #include "hints_box.h"
 #include "keypad.h"
+#include "languages.h"
 #include "result_lists.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
@@ -39,9 +42,9 @@ QMenu *makeMenu(QWidget *owner, const char *name, std::initializer_list<MenuItem
             menu->addSeparator();
             continue;
         }
-        QAction *action = menu->addAction(QString::fromLatin1(item.caption));
+        QAction *action = menu->addAction(QCoreApplication::translate("keyspell::PhoneMenus", item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
-        action->setStatusTip(QString::fromLatin1(item.hint));
+        action->setStatusTip(QCoreApplication::translate("keyspell::PhoneMenus", item.hint));
     }
     return menu;
 }
@@ -89,39 +92,50 @@ PhoneMenus::~PhoneMenus()
 
 void PhoneMenus::createMenus()
 {
-    const char *whatsThisHint = "Help for the item you right-clicked";
-    const char *contentsHint = "View the full help system";
-    const char *aboutHint = "Copyright information";
+    const char *whatsThisHint = QT_TR_NOOP("Help for the item you right-clicked");
+    const char *contentsHint = QT_TR_NOOP("View the full help system");
+    const char *aboutHint = QT_TR_NOOP("Copyright information");
     windowMenu_ = makeMenu(window_, "windowMenu",
-                           {{"windowWhatsThis", "What's This?", whatsThisHint},
+                           {{"windowWhatsThis", QT_TR_NOOP("What's This?"), whatsThisHint},
                             Separator,
-                            {"windowHelpContents", "Help Contents", contentsHint},
-                            {"windowAbout", "About KeySpell..", aboutHint},
+                            {"windowHelpContents", QT_TR_NOOP("Help Contents"), contentsHint},
+                            {"windowAbout", QT_TR_NOOP("About KeySpell.."), aboutHint},
                             Separator,
-                            {"modernKeypad", "Modern keypad (Q on 7, Z on 9)",
-                             "Use the keypad of today's phones: 7 = PQRS, 9 = WXYZ"},
-                            {"keepAreaCode", "Keep area code",
-                             "Keep the area or toll-free code as digits and spell only the rest: 1-800-FLOWERS"}});
+                            {"modernKeypad", QT_TR_NOOP("Modern keypad (Q on 7, Z on 9)"),
+                             QT_TR_NOOP("Use the keypad of today's phones: 7 = PQRS, 9 = WXYZ")},
+                            {"keepAreaCode", QT_TR_NOOP("Keep area code"),
+                             QT_TR_NOOP("Keep the area or toll-free code as digits: 1-800-FLOWERS")}});
     possibleMenu_ = makeMenu(window_, "possibleMenu",
-                             {{"possibleWhatsThis", "What's This?", whatsThisHint},
+                             {{"possibleWhatsThis", QT_TR_NOOP("What's This?"), whatsThisHint},
                               Separator,
-                              {"possibleHelpContents", "Help Contents", contentsHint},
-                              {"possibleAbout", "About Keyspell...", aboutHint},
+                              {"possibleHelpContents", QT_TR_NOOP("Help Contents"), contentsHint},
+                              {"possibleAbout", QT_TR_NOOP("About Keyspell..."), aboutHint},
                               Separator,
-                              {"savePossible", "Save list", "Save the list of keyspells to a text file"},
-                              {"selectKeyspell", "Select keyspell", "Copy the highlighted line to the list below"}});
+                              {"savePossible", QT_TR_NOOP("Save list"),
+                               QT_TR_NOOP("Save the list of keyspells to a text file")},
+                              {"selectKeyspell", QT_TR_NOOP("Select keyspell"),
+                               QT_TR_NOOP("Copy the highlighted line to the list below")}});
     selectedMenu_ = makeMenu(window_, "selectedMenu",
-                             {{"selectedWhatsThis", "What's This?", whatsThisHint},
+                             {{"selectedWhatsThis", QT_TR_NOOP("What's This?"), whatsThisHint},
                               Separator,
-                              {"selectedHelpContents", "Help Contents", "View the full help system."},
-                              {"selectedAbout", "About KeySpell..", aboutHint},
+                              {"selectedHelpContents", QT_TR_NOOP("Help Contents"),
+                               QT_TR_NOOP("View the full help system.")},
+                              {"selectedAbout", QT_TR_NOOP("About KeySpell.."), aboutHint},
                               Separator,
-                              {"saveSelected", "Save list", "Save the selected keyspells to a file"},
-                              {"clearSelected", "Clear list", "Clear the list of selected keyspells"}});
+                              {"saveSelected", QT_TR_NOOP("Save list"),
+                               QT_TR_NOOP("Save the selected keyspells to a file")},
+                              {"clearSelected", QT_TR_NOOP("Clear list"),
+                               QT_TR_NOOP("Clear the list of selected keyspells")}});
     // Last in the window menu: how the lists rank their keyspells.
-    commonWords_ = windowMenu_->addAction(QStringLiteral("Common words first"));
+    commonWords_ = windowMenu_->addAction(tr("Common words first"));
     commonWords_->setObjectName(QStringLiteral("commonWords"));
     commonWords_->setCheckable(true);
+    // Then the dictionary's language, one radio item a language (setDictionaryLanguages).
+    dictionaryMenu_ = windowMenu_->addMenu(tr("Dictionary"));
+    dictionaryMenu_->setObjectName(QStringLiteral("dictionaryMenu"));
+    dictionaryMenu_->menuAction()->setObjectName(QStringLiteral("dictionary"));
+    dictionaryMenu_->menuAction()->setStatusTip(tr("The language of the words keyspells are made of"));
+    connect(dictionaryMenu_, &QMenu::hovered, this, [this](QAction *action) { hints_.showHint(action->statusTip()); });
     windowWhatsThis_ = item(windowMenu_, "windowWhatsThis");
     modernKeypad_ = item(windowMenu_, "modernKeypad");
     modernKeypad_->setCheckable(true);
@@ -223,8 +237,32 @@ void PhoneMenus::showRanking()
     commonWords_->setChecked(lists_.rankCommon());
     commonWords_->setEnabled(problem.isEmpty());
     commonWords_->setStatusTip(problem.isEmpty()
-                                   ? QStringLiteral("List the best-known words first, from the next list made")
-                                   : QStringLiteral("Not available: ") + problem);
+                                   ? tr("List the best-known words first, from the next list made")
+                                   : tr("Not available: %1").arg(problem));
+}
+
+void PhoneMenus::setDictionaryLanguages(const std::vector<std::string> &languages)
+{
+    dictionaryMenu_->clear();
+    auto *group = new QActionGroup(dictionaryMenu_);
+    group->setExclusive(true);
+    for (const std::string &code : languages) {
+        const Language *language = languageWithCode(code);
+        QAction *action = dictionaryMenu_->addAction(
+            language ? QString::fromUtf8(language->ownName) : QString::fromStdString(code));
+        action->setObjectName(QStringLiteral("dictionary_") + QString::fromStdString(code));
+        action->setCheckable(true);
+        action->setActionGroup(group);
+        action->setStatusTip(tr("Make keyspells of words in this language"));
+        connect(action, &QAction::triggered, this, [this, code] { emit languageRequested(code); });
+    }
+}
+
+void PhoneMenus::showLanguage(const std::string &language)
+{
+    const QString name = QStringLiteral("dictionary_") + QString::fromStdString(language);
+    for (QAction *action : dictionaryMenu_->actions())
+        action->setChecked(action->objectName() == name);
 }
 
 void PhoneMenus::preparePossibleMenu()

@@ -9,6 +9,8 @@
 
 #include <QObject>
 #include <QPoint>
+#include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -51,6 +53,10 @@ public:
     // the dictionary has levels, its hint saying why not.
     void showRanking();
     void prepareSelectedMenu();
+    // Lists the languages (codes, English first) in the Dictionary submenu,
+    // each by its own name, and checks the one in use.
+    void setDictionaryLanguages(const std::vector<std::string> &languages);
+    void showLanguage(const std::string &language);
 
     void showWhatsThis();
     void showHelpContents();
@@ -59,6 +65,8 @@ public:
 signals:
     // The window menu's "Modern keypad" item was chosen: the keypad the user asks for.
     void keypadRequested(keyspell::KeypadKind keypad);
+    // An item of the Dictionary submenu was chosen: the language's code.
+    void languageRequested(const std::string &language);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -82,6 +90,7 @@ private:
     QAction *modernKeypad_ = nullptr;
     QAction *keepAreaCode_ = nullptr;
     QAction *commonWords_ = nullptr;
+    QMenu *dictionaryMenu_ = nullptr;
     QMenu *possibleMenu_ = nullptr;
     QAction *savePossible_ = nullptr;
     QAction *selectKeyspell_ = nullptr;

@@ -8,6 +8,8 @@
 #include "settings_values.h"
 #include "small_file.h"
 
+#include <QCoreApplication>
+
 
 namespace keyspell {
 
@@ -45,15 +47,20 @@ PhoneSettings PhoneSettings::read(const std::string &path)
     const std::optional<std::string> rank = ini.value("Settings", "Rank");
     settings.rankCommon =
         rank && QString::fromStdString(*rank).compare(QLatin1String("Common"), Qt::CaseInsensitive) == 0;
+    settings.language = ini.value("Settings", "Language").value_or(std::string());
     return settings;
 }
 
 void PhoneSettings::write(const std::string &path) const
 {
     if (path.empty())
-        throw InOutError("The settings cannot be saved: no home folder is known (HOME is not set)");
+        throw InOutError(
+            QCoreApplication::translate("keyspell::PhoneSettings", "The settings cannot be saved: no home folder is known (HOME is not set)")
+                .toStdString());
     const auto unableToWrite = [&path](const InOutError &e) {
-        return InOutError("Unable to write to " + path + ": " + e.what());
+        return InOutError(QCoreApplication::translate("keyspell::PhoneSettings", "Unable to write to %1: %2")
+                              .arg(QString::fromLocal8Bit(path.c_str()), QString::fromLocal8Bit(e.what()))
+                              .toStdString());
     };
     // Only a regular file (or a symlink to one) is replaced: a FIFO or a device is
     // left alone. A missing folder is made, the user's own, as the desktop's
@@ -69,7 +76,9 @@ void PhoneSettings::write(const std::string &path) const
     try {
         ini = IniText(readSmallFile(path, MaxSettingsBytes).value_or(std::string()));
     } catch (const InOutError &e) {
-        throw InOutError("Unable to read " + path + ": " + e.what());
+        throw InOutError(QCoreApplication::translate("keyspell::PhoneSettings", "Unable to read %1: %2")
+                             .arg(QString::fromLocal8Bit(path.c_str()), QString::fromLocal8Bit(e.what()))
+                             .toStdString());
     }
     ini.setValue("Position", "Left", std::to_string(left.value_or(0)));
     ini.setValue("Position", "Top", std::to_string(top.value_or(0)));
@@ -80,6 +89,8 @@ void PhoneSettings::write(const std::string &path) const
         ini.setValue("Settings", "KeepAreaCode", keepAreaCode ? "1" : "0");
     if (rankChanged)
         ini.setValue("Settings", "Rank", rankCommon ? "Common" : "Length");
+    if (languageChanged)
+        ini.setValue("Settings", "Language", language);
 
     // Written whole and synced before it replaces the old file, or not at all.
     try {

@@ -28,6 +28,11 @@ struct PhoneSettings {
     // when the user switched it, as Keypad is.
     bool rankCommon = false;
     bool rankChanged = false;
+    // [Settings] Language=en, de, fr or es: the dictionary's language as the
+    // file names it ("" when it does not); the phone falls back from one it
+    // has no dictionary for. Written only when the user switched it.
+    std::string language;
+    bool languageChanged = false;
 
     // Reads the file; one that is missing or cannot be read gives the defaults.
     static PhoneSettings read(const std::string &path);

@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+#include <algorithm>
 
 namespace keyspell {
 
@@ -38,9 +39,11 @@ QString clipboardTextOrThrow(QClipboard::Mode mode)
 {
     const std::optional<QString> text = readClipboardText(mode);
     if (!text)
-        throw std::runtime_error(mode == QClipboard::Selection
-                                     ? "The selection could not be read: the program that holds it does not answer"
-                                     : "The clipboard could not be read: the program that holds it does not answer");
+        throw std::runtime_error(
+            (mode == QClipboard::Selection
+                 ? PhoneWindow::tr("The selection could not be read: the program that holds it does not answer")
+                 : PhoneWindow::tr("The clipboard could not be read: the program that holds it does not answer"))
+                .toStdString());
     return *text;
 }
 
@@ -94,7 +97,7 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
 
     createTitle();
     keypad_ = new Keypad(this, services_.tones);
-    hints_ = new HintsBox(this, QStringLiteral("Grab the phone by its caption to move it. Right-click for help."));
+    hints_ = new HintsBox(this, tr("Grab the phone by its caption to move it. Right-click for help."));
     hints_->passThrough(keypad_->numberBox());
     lists_ = new ResultLists(this, services_.files.dictionaryPath, services_.files.saveDir);
     menus_ = new PhoneMenus(this, *keypad_, *lists_, *hints_, services_.help, services_.version);
@@ -121,10 +124,26 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     keypad_->setKeepAreaCode(settings.keepAreaCode);
     keepAreaCodeAtStart_ = settings.keepAreaCode;
     keypadAtStart_ = settings.keypad;
-    useKeypad(settings.keypad);
+    // The settings' language when the phone has its dictionary, else the
+    // interface's, else English; a language named in the file stays there.
+    const std::vector<std::string> languages = dictionaryLanguages();
+    const auto has = [&languages](const std::string &code) {
+        return std::find(languages.begin(), languages.end(), code) != languages.end();
+    };
+    language_ = has(settings.language) ? settings.language
+                : has(services_.interfaceLanguage) ? services_.interfaceLanguage
+                                                   : std::string("en");
+    languageAtStart_ = language_;
     rankCommonAtStart_ = settings.rankCommon;
     lists_->setRankCommon(settings.rankCommon);
+    useKeypad(settings.keypad);
     menus_->showKeypad();
+    menus_->setDictionaryLanguages(languages);
+    menus_->showLanguage(language_);
+    connect(menus_, &PhoneMenus::languageRequested, this, [this](const std::string &language) {
+        runGuarded([this, &language] { setLanguage(language); });
+        menus_->showLanguage(language_); // a cancelled change leaves the item as it was
+    });
     connect(menus_, &PhoneMenus::keypadRequested, this,
             [this](KeypadKind keypad) { runGuarded([this, keypad] { setKeypad(keypad); }); });
 
@@ -228,11 +247,40 @@ void PhoneWindow::setKeypad(KeypadKind keypad)
     useKeypad(keypad);
 }
 
+void PhoneWindow::setLanguage(const std::string &language)
+{
+    if (language == language_)
+        return;
+    if (listsOpen_) {
+        closeLists();
+        if (listsOpen_)
+            return; // the save question was cancelled
+    }
+    language_ = language;
+    useKeypad(keypad_->kind());
+}
+
+std::vector<std::string> PhoneWindow::dictionaryLanguages() const
+{
+    std::vector<std::string> languages{"en"};
+    for (const LanguageDictionaries &other : services_.files.otherDictionaries)
+        languages.push_back(other.language);
+    return languages;
+}
+
+std::string PhoneWindow::dictionaryPath(const std::string &language, KeypadKind keypad) const
+{
+    const bool modern = keypad == KeypadKind::Modern;
+    for (const LanguageDictionaries &other : services_.files.otherDictionaries)
+        if (other.language == language)
+            return modern ? other.modernDictionaryPath : other.dictionaryPath;
+    return modern ? services_.files.modernDictionaryPath : services_.files.dictionaryPath;
+}
+
 void PhoneWindow::useKeypad(KeypadKind keypad)
 {
     keypad_->setKind(keypad);
-    lists_->setKeypad(keypad, keypad == KeypadKind::Modern ? services_.files.modernDictionaryPath
-                                                           : services_.files.dictionaryPath);
+    lists_->setKeypad(keypad, dictionaryPath(language_, keypad));
 }
 
 void PhoneWindow::exit()
@@ -273,6 +321,8 @@ void PhoneWindow::writeSettings()
     settings.keepAreaCodeChanged = settings.keepAreaCode != keepAreaCodeAtStart_;
     settings.rankCommon = lists_->rankCommon();
     settings.rankChanged = settings.rankCommon != rankCommonAtStart_;
+    settings.language = language_;
+    settings.languageChanged = language_ != languageAtStart_;
     settings.write(services_.files.settingsPath);
 }
 

@@ -29,6 +29,9 @@ struct PhoneServices {
     TonePlayer *tones = nullptr;
     HelpSystem *help = nullptr;
     VersionRecord version;
+    // The language of the texts (installTranslations'), whose dictionary the
+    // phone takes when the settings name none it has.
+    std::string interfaceLanguage = "en";
 };
 
 class PhoneWindow : public QWidget {
@@ -53,6 +56,12 @@ public:
     // Changes the keypad: open lists are closed first as "#" closes them, and
     // the keypad stays as it was when they stay open.
     void setKeypad(KeypadKind keypad);
+    // Changes the dictionary's language ("de"), closing open lists first as
+    // setKeypad does.
+    void setLanguage(const std::string &language);
+    const std::string &language() const { return language_; }
+    // The languages the phone has a dictionary for, English first.
+    std::vector<std::string> dictionaryLanguages() const;
     // The desktop session is ending: closing asks nothing and saves no keyspells.
     void endSession() { sessionEnding_ = true; }
 
@@ -78,6 +87,8 @@ private:
     void createTitle();
     // The keys' letters and the dictionary of a keypad, without asking anything.
     void useKeypad(KeypadKind keypad);
+    // The dictionary of the language for the keypad.
+    std::string dictionaryPath(const std::string &language, KeypadKind keypad) const;
     void setShape(const QRegion &region);
     void setTitleColors(bool active);
     void titlePressed(QMouseEvent *event);
@@ -103,6 +114,8 @@ private:
     KeypadKind keypadAtStart_ = KeypadKind::Classic; // the settings file's, written back only when changed
     bool keepAreaCodeAtStart_ = false;               // the same for keep area code
     bool rankCommonAtStart_ = false; // the same for the ranking
+    std::string language_ = "en";    // the dictionary's
+    std::string languageAtStart_;    // the same for the language
     // Moving the window by hand where the window system does not.
     QPoint moveOffset_;
     bool movingByHand_ = false;

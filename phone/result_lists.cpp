@@ -87,10 +87,10 @@ ResultLists::ResultLists(QWidget *window, const std::string &dictionaryPath, con
     panel_ = new FoldingPanel(window);
     panel_->setObjectName(QStringLiteral("listsPanel"));
     panel_->setGeometry(PanelLeft, 0, window->width() - PanelLeft, window->height());
-    possibleLabel_ = makeListLabel(panel_, "possibleLabel", 8, 12, QStringLiteral("Possible Keyspells"),
-                                   QStringLiteral("Drag good keyspells into the list below."));
-    selectedLabel_ = makeListLabel(panel_, "selectedLabel", 284, 13, QStringLiteral("Selected Keyspells"),
-                                   QStringLiteral("Drag good keyspells from the list above"));
+    possibleLabel_ = makeListLabel(panel_, "possibleLabel", 8, 12, tr("Possible Keyspells"),
+                                   tr("Drag good keyspells into the list below."));
+    selectedLabel_ = makeListLabel(panel_, "selectedLabel", 284, 13, tr("Selected Keyspells"),
+                                   tr("Drag good keyspells from the list above"));
     createGrid();
     createSelectedList();
     QWidget::setTabOrder(grid_, selected_);
@@ -106,8 +106,8 @@ void ResultLists::createGrid()
     grid_->setRowCount(1);
     setSilverBackground(grid_);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    grid_->setAccessibleName(QStringLiteral("Possible keyspells"));
-    setHint(grid_, QStringLiteral("Drag good keyspells into the list below."));
+    grid_->setAccessibleName(tr("Possible keyspells"));
+    setHint(grid_, tr("Drag good keyspells into the list below."));
     grid_->setCellDrawer([this](QPainter &painter, int, int row, const QRect &rect, GridCellState) {
         drawCell(painter, row, rect);
     });
@@ -141,8 +141,8 @@ void ResultLists::createSelectedList()
     selected_->setDefaultDropAction(Qt::CopyAction);
     setSilverBackground(selected_);
     selected_->setContextMenuPolicy(Qt::CustomContextMenu);
-    selected_->setAccessibleName(QStringLiteral("Selected keyspells"));
-    setHint(selected_, QStringLiteral("Drag good keyspells from the list above"));
+    selected_->setAccessibleName(tr("Selected keyspells"));
+    setHint(selected_, tr("Drag good keyspells from the list above"));
     selected_->installEventFilter(this);
     selected_->viewport()->installEventFilter(this);
 }
@@ -174,8 +174,9 @@ void ResultLists::make(MakeMode mode, const QString &number, const QString &kept
     dictionary_.open();
     // Another keypad's words would be spelt with letters the number was not dialled with.
     if (mode != MakeMode::JustLetters && dictionary_.keypad() != maker_.keypad())
-        throw InOutError(maker_.keypad() == KeypadKind::Modern ? "Not a dictionary for the modern keypad"
-                                                               : "Not a dictionary for the classic keypad");
+        throw InOutError((maker_.keypad() == KeypadKind::Modern ? tr("Not a dictionary for the modern keypad")
+                                                                : tr("Not a dictionary for the classic keypad"))
+                             .toStdString());
     // Without usable levels the lists keep the order by length; the menu item says why.
     levels_.clear();
     if (rankCommon_ && mode != MakeMode::JustLetters) {
@@ -209,7 +210,7 @@ QString ResultLists::commonRankProblem() const
         WordLevels levels;
         if (levels.load(dictionary_.path()))
             return {};
-        return QStringLiteral("the dictionary has no levels file (%1)").arg(displayPath(levelsPath));
+        return tr("the dictionary has no levels file (%1)").arg(displayPath(levelsPath));
     } catch (const InOutError &e) {
         return QStringLiteral("%1: %2").arg(displayPath(levelsPath), QString::fromLocal8Bit(e.what()));
     }
@@ -239,9 +240,9 @@ void ResultLists::showState(ListState state)
 QString ResultLists::stateText() const
 {
     switch (state_) {
-    case ListState::Ready: return QStringLiteral("Ready");
-    case ListState::Working: return QStringLiteral("Working...");
-    case ListState::None: return QStringLiteral("*None!*");
+    case ListState::Ready: return tr("Ready");
+    case ListState::Working: return tr("Working...");
+    case ListState::None: return tr("*None!*");
     case ListState::Results: break;
     }
     return {};
@@ -425,7 +426,7 @@ QString ResultLists::askSaveName(const QString &title, const QString &number, co
     request.fileName = number + suffix;
     request.initialDirectory = saveFolder_;
     request.defaultSuffix = QStringLiteral("TXT");
-    request.filter = QStringLiteral("Text files (*.TXT *.txt)");
+    request.filter = tr("Text files (*.TXT *.txt)");
     return Application::instance()->dialogs().askSaveFileName(grid_->window(), request);
 }
 
@@ -438,13 +439,13 @@ void ResultLists::writeList(const QStringList &lines, const QString &path)
     try {
         replaceFile(pathBytes(path), bytes.constData(), static_cast<size_t>(bytes.size()));
     } catch (const InOutError &e) {
-        throw InOutError(QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(e.what())).toStdString());
+        throw InOutError(tr("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(e.what())).toStdString());
     }
 }
 
 void ResultLists::savePossible(const QString &number)
 {
-    const QString path = askSaveName(QStringLiteral("Save possible keyspells"), number, QStringLiteral(".possible.TXT"));
+    const QString path = askSaveName(tr("Save possible keyspells"), number, QStringLiteral(".possible.TXT"));
     if (path.isEmpty())
         return;
     QStringList lines;
@@ -458,7 +459,7 @@ void ResultLists::saveSelected(const QString &number)
 {
     if (!listsOpen_ || selected_->count() == 0)
         return;
-    const QString path = askSaveName(QStringLiteral("Save selected keyspells"), number, QStringLiteral(".selected.TXT"));
+    const QString path = askSaveName(tr("Save selected keyspells"), number, QStringLiteral(".selected.TXT"));
     if (path.isEmpty())
         return;
     writeList(selectedItems(), path);
@@ -476,11 +477,11 @@ bool ResultLists::confirmSaveSelected(const QString &number)
     if (selected_->count() == 0 || !selectedModified_)
         return true;
     Application *app = Application::instance();
-    switch (app->dialogs().askYesNoCancel(grid_->window(), app->title(), QStringLiteral("Save selected keyspells first?"))) {
+    switch (app->dialogs().askYesNoCancel(grid_->window(), app->title(), tr("Save selected keyspells first?"))) {
     case Answer::Cancel:
         return false;
     case Answer::Yes: {
-        const QString path = askSaveName(QStringLiteral("Save selected keyspells"), number, QStringLiteral(".keyspells.TXT"));
+        const QString path = askSaveName(tr("Save selected keyspells"), number, QStringLiteral(".keyspells.TXT"));
         if (!path.isEmpty()) {
             // A failed write ends here with the error box; the close or exit is abandoned.
             writeList(selectedItems(), path);

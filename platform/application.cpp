@@ -2,6 +2,51 @@
 
 namespace keyspell {
 
+namespace {
+
+// The fixed messages the engine and the number reader give, which reach the
+// error box alone or after a colon ("Cannot write X: File access denied").
+// Texts of the system (strerror) come translated by the C library already.
+const char *const EngineMessages[] = {
+    QT_TRANSLATE_NOOP("keyspell::Application", "File not found"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "File access denied"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "Not a Keyspell dictionary"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "Read beyond end of file"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "the file ended early"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "not a Keyspell levels file, or a damaged one"),
+    QT_TRANSLATE_NOOP("keyspell::Application",
+                      "made for another dictionary (build both again with keyspell-dict build)"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "no temporary file could be made beside it"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "it is a folder, not a regular file"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "it is a device, not a regular file"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "it is a FIFO, not a regular file"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "it is a socket, not a regular file"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "it is a symlink of another user in a shared folder"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "it is a symlink that leads to no file"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "the number has no digits"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "a + comes only before the number's first digit"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "a control character or a byte that is not UTF-8 is not a digit, "
+                                               "a keypad letter or a separator"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "letters only: a number of more than ten digits starts with its "
+                                               "digits, as 1-800-FLOWERS does"),
+};
+
+} // namespace
+
+QString translatedEngineMessage(const QString &message)
+{
+    for (const char *known : EngineMessages) {
+        const QString english = QString::fromUtf8(known);
+        const QString ours = QCoreApplication::translate("keyspell::Application", known);
+        if (message == english)
+            return ours;
+        const QString tail = QStringLiteral(": ") + english;
+        if (message.endsWith(tail))
+            return message.chopped(english.size()) + ours;
+    }
+    return message;
+}
+
 QString withFullStop(const QString &message)
 {
     if (message.isEmpty() || message.endsWith(QLatin1Char('.')))
@@ -28,7 +73,7 @@ void Application::showException(const std::exception &error)
 
 void Application::showErrorMessage(const QString &message)
 {
-    dialogs_->showError(activeWindow(), title_, withFullStop(message));
+    dialogs_->showError(activeWindow(), title_, withFullStop(translatedEngineMessage(message)));
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -36,6 +36,10 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
 };
 
+// The message in the user's language where it is, or ends in, one of the
+// engine's fixed messages; else as it is.
+QString translatedEngineMessage(const QString &message);
+
 // The message as the error box shows it: with a full stop unless it ends in one.
 QString withFullStop(const QString &message);
 

@@ -24,13 +24,13 @@ bool HelpFile::load(const std::string &path, QString *error)
     try {
         bytes = readSmallFile(path, MaxBytes);
     } catch (const InOutError &e) {
-        return fail(QStringLiteral("Cannot open the help file %1: %2").arg(displayPath(path), QString::fromLocal8Bit(e.what())));
+        return fail(tr("Cannot open the help file %1: %2").arg(displayPath(path), QString::fromLocal8Bit(e.what())));
     }
     if (!bytes)
-        return fail(QStringLiteral("Cannot open the help file %1: No such file or directory").arg(displayPath(path)));
+        return fail(tr("Cannot open the help file %1: No such file or directory").arg(displayPath(path)));
     parse(QString::fromUtf8(bytes->data(), static_cast<qsizetype>(bytes->size())), displayPath(path));
     if (topics_.isEmpty())
-        return fail(QStringLiteral("The help file %1 holds no help topics").arg(displayPath(path)));
+        return fail(tr("The help file %1 holds no help topics").arg(displayPath(path)));
     return true;
 }
 
@@ -62,7 +62,7 @@ void HelpFile::parse(const QString &text, const QString &fileName)
         bool inRange = false;
         const int context = match.hasMatch() ? match.captured(1).toInt(&inRange) : 0;
         if (!inRange) {
-            problems_ << QStringLiteral("%1 line %2: \"%3\" is no topic line: it needs a context number from 0 to %4")
+            problems_ << tr("%1 line %2: \"%3\" is no topic line: it needs a context number from 0 to %4")
                              .arg(fileName)
                              .arg(lineNumber)
                              .arg(trimmed.left(40))

@@ -3,6 +3,7 @@
 // A line "@topic N Title" starts a topic; lines before the first topic that
 // begin with "#!" are comments. Topic 0 is the contents.
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,8 @@ struct HelpTopic {
 };
 
 class HelpFile {
+    Q_DECLARE_TR_FUNCTIONS(keyspell::HelpFile)
+
 public:
     // A help file is some pages of text; anything larger is not ours.
     static constexpr size_t MaxBytes = 4 << 20;

@@ -5,6 +5,7 @@
 #include "help_document.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFrame>
 #include <QGuiApplication>
@@ -58,7 +59,7 @@ bool QtHelpSystem::showContents()
                 showTopicInViewer(context);
         });
         viewer_->resize(560, 620);
-        viewer_->setWindowTitle(QStringLiteral("Keyspell/32 Help"));
+        viewer_->setWindowTitle(QCoreApplication::translate("keyspell::QtHelpSystem", "Keyspell/32 Help"));
         // Closes as other viewer windows do.
         auto *close = new QAction(viewer_);
         QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
@@ -91,7 +92,7 @@ bool QtHelpSystem::showPopup(int context, QWidget *owner)
         return false;
     if (!file_.hasTopic(context)) {
         Application::instance()->showErrorMessage(
-            QStringLiteral("The help file %1 has no topic for context %2").arg(displayPath(path_)).arg(context));
+            QCoreApplication::translate("keyspell::QtHelpSystem", "The help file %1 has no topic for context %2").arg(displayPath(path_)).arg(context));
         return false;
     }
     delete popup_;

@@ -9,6 +9,12 @@ out="$build/screenshots"
 mkdir -p "$out"
 work=$(mktemp -d /tmp/keyspell-screens-XXXXXX)
 cp "$build/keyspell" "$build/KEYSPELL.DAT" "$build/KEYSPELL.HLP" "$work/"
+# The other languages' dictionaries, help and translations: the phone speaks
+# the language of LANG or LANGUAGE as it would for a user.
+cp "$build"/KEYSPELL-??.DAT "$work/" 2>/dev/null || true
+cp -r "$build/help" "$work/" 2>/dev/null || true
+mkdir -p "$work/translations"
+cp "$build"/translations/*.qm "$work/translations/" 2>/dev/null || true
 
 # Xvfb picks a free display itself and writes its number once it is ready.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
@@ -65,7 +71,7 @@ shoot results 409 491
 
 # The About box, from the window's menu on the black frame.
 click 8 200 3
-xdotool key Up Up; sleep 0.2; xdotool key Return # above the menu's last item, the keypad
+xdotool key Down Down Down; sleep 0.2; xdotool key Return # What's This?, Help Contents, About
 sleep 0.5
 shoot about 500 260
 xdotool key Escape; sleep 0.3

@@ -246,6 +246,36 @@ TEST(Languages, InstalledAreThoseWithADictionaryForTheKeypadInMenuOrder)
     EXPECT_EQ(installedLanguages(false, "/usr/bin", with({})), std::vector<std::string>{});
 }
 
+TEST(Languages, TheHelpInTheLanguageElseTheEnglishOne)
+{
+    const struct {
+        const char *what;
+        std::string language;
+        std::string executableDir;
+        std::set<std::string> files;
+        std::string path;
+    } cases[] = {
+        {"portable, beside the program", "de", "/opt/ks", {"/opt/ks/KEYSPELL.DAT", "/opt/ks/help/de/KEYSPELL.HLP"},
+         "/opt/ks/help/de/KEYSPELL.HLP"},
+        {"portable, none for the language", "fr", "/opt/ks", {"/opt/ks/KEYSPELL.DAT", "/opt/ks/help/de/KEYSPELL.HLP"},
+         "/opt/ks/KEYSPELL.HLP"},
+        {"English is the plain file", "en", "/opt/ks", {"/opt/ks/KEYSPELL.DAT", "/opt/ks/help/en/KEYSPELL.HLP"},
+         "/opt/ks/KEYSPELL.HLP"},
+        {"installed, under the prefix", "es", "/usr/bin",
+         {"/usr/bin/../share/keyspell/KEYSPELL.HLP", "/usr/bin/../share/keyspell/help/es/KEYSPELL.HLP"},
+         "/usr/bin/../share/keyspell/help/es/KEYSPELL.HLP"},
+        {"installed, the user's own first", "es", "/usr/bin",
+         {"/home/ann/.local/share/keyspell/help/es/KEYSPELL.HLP", "/usr/bin/../share/keyspell/help/es/KEYSPELL.HLP"},
+         "/home/ann/.local/share/keyspell/help/es/KEYSPELL.HLP"},
+        {"installed, none for the language", "de", "/usr/bin", {"/usr/share/keyspell/KEYSPELL.HLP"},
+         "/usr/share/keyspell/KEYSPELL.HLP"},
+        {"no such language: not looked for", "../..", "/opt/ks", {"/opt/ks/KEYSPELL.DAT", "/opt/ks/help/../../KEYSPELL.HLP"},
+         "/opt/ks/KEYSPELL.HLP"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(helpPathFor(c.language, c.executableDir, with(c.files)), c.path) << c.what;
+}
+
 TEST(Languages, TheLocaleNamesTheLanguage)
 {
     const struct {

@@ -27,6 +27,7 @@ void PhoneFixture::recreate()
     phone_.reset();
     PhoneServices services;
     services.files = files;
+    services.interfaceLanguage = interfaceLanguage;
     services.tones = tonePlayer_;
     services.help = &help;
     services.version.fileVersion = QStringLiteral("1.0.0.0");

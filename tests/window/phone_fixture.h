@@ -97,6 +97,8 @@ public:
     QString path(const QString &name) const { return dir_.filePath(name); }
     // The files the phone uses: all in the folder, unless a test points one elsewhere.
     ProgramFiles files;
+    // The interface's language the phone is told of (its first dictionary's).
+    std::string interfaceLanguage = "en";
     // Makes the phone anew with the same files (after writing settings, say).
     void recreate();
     // Makes the phone anew with another tone player.

@@ -245,7 +245,7 @@ void SettingsHelpTest::menuItemsAndShortcuts()
     };
     QCOMPARE(captions(child<QMenu>(phone, "windowMenu")),
              (QStringList{"What's This?", "-", "Help Contents", "About KeySpell..", "-",
-                          "Modern keypad (Q on 7, Z on 9)", "Keep area code", "Common words first"}));
+                          "Modern keypad (Q on 7, Z on 9)", "Keep area code", "Common words first", "Dictionary"}));
     QCOMPARE(captions(child<QMenu>(phone, "possibleMenu")), (QStringList{"What's This?", "-", "Help Contents", "About Keyspell...", "-",
                                                       "Save list", "Select keyspell"}));
     QCOMPARE(captions(child<QMenu>(phone, "selectedMenu")), (QStringList{"What's This?", "-", "Help Contents", "About KeySpell..", "-",

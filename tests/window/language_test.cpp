@@ -1,0 +1,387 @@
+// The phone in German, French and Spanish: its texts, Qt's buttons, the About
+// box and the help in the interface's language, English when a translation
+// cannot be loaded; and the Dictionary submenu with its setting.
+
+#include "phone_fixture.h"
+
+#include "about_box.h"
+#include "interface_language.h"
+#include "languages.h"
+#include "phone_settings.h"
+
+#include <QActionGroup>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+
+using namespace keyspell;
+using namespace keyspell::testing;
+
+namespace {
+
+const QString TranslationsDir = QStringLiteral(KEYSPELL_BUILD_DIR "/translations");
+
+TranslationFinder finderIn(const QString &dir)
+{
+    return [dir](const std::string &language) {
+        return (dir + QStringLiteral("/keyspell_") + QString::fromStdString(language) + QStringLiteral(".qm"))
+            .toStdString();
+    };
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { installTranslations(QLocale::c(), finderIn(TranslationsDir)); }
+
+    void phoneSpeaksTheLanguage_data();
+    void phoneSpeaksTheLanguage();
+    void everyHintFitsTheHintsBox_data();
+    void everyHintFitsTheHintsBox();
+    void engineMessagesReachTheErrorBoxTranslated();
+    void brokenTranslationLeavesEnglish_data();
+    void brokenTranslationLeavesEnglish();
+    void helpComesInTheLanguage_data();
+    void helpComesInTheLanguage();
+    void dictionaryMenuListsInstalledLanguages();
+    void switchingLanguageClosesListsAndIsWrittenOnlyWhenSwitched();
+    void unknownLanguageSettingFallsBackAndStays();
+};
+
+void LanguageTest::phoneSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    // Clear, All real words, exit, a menu item, the hints box, a hint, Ready, the submenu
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("answers"); // Yes, No, Cancel
+    QTest::addColumn<QString>("aboutLine");
+    // The English texts, byte for byte as they were before the translations.
+    QTest::newRow("C") << "C" << "en"
+                       << QStringList{"Clear", "All real words", "exit", "Help Contents",
+                                      "Grab the phone by its \ncaption to move it. \nRight-click for help.",
+                                      "Clear the phone number (or press Esc)", "Ready", "Dictionary"}
+                       << QStringList{"Yes", "No", "Cancel"} << "Turns phone numbers into words.";
+    QTest::newRow("de") << "de_DE" << "de"
+                        << QStringList{"Leeren", "Nur echte Wörter", "ende", "Hilfe-Inhalt",
+                                       "Zum Verschieben das \nTelefon am Titel fassen. \nRechtsklick für Hilfe.",
+                                       "Telefonnummer leeren (oder Esc drücken)", "Bereit", "Wörterbuch"}
+                        << QStringList{"Ja", "Nein", "Abbrechen"} << "Macht aus Telefonnummern Wörter.";
+    QTest::newRow("fr") << "fr_FR" << "fr"
+                        << QStringList{"Vider", "Que des vrais mots", "fin", "Sommaire de l'aide",
+                                       "Déplacez le téléphone \npar son titre. \nClic droit pour l'aide.",
+                                       "Vider le numéro (ou appuyez sur Échap)", "Prêt", "Dictionnaire"}
+                        << QStringList{"Oui", "Non", "Annuler"} << "Transforme les numéros de téléphone en mots.";
+    QTest::newRow("es") << "es_ES" << "es"
+                        << QStringList{"Limpiar", "Solo palabras", "salir", "Contenido de la ayuda",
+                                       "Mueva el teléfono \narrastrando su título. \nClic derecho: ayuda.",
+                                       "Borrar todo el número (o pulse Esc)", "Listo", "Diccionario"}
+                        << QStringList{"Sí", "No", "Cancelar"} << "Convierte números de teléfono en palabras.";
+}
+
+void LanguageTest::phoneSpeaksTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, aboutLine);
+    QCOMPARE(QString::fromStdString(installTranslations(QLocale(locale), finderIn(TranslationsDir))), language);
+
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    QCOMPARE(button(phone, "clearButton")->text(), texts[0]);
+    QCOMPARE(button(phone, "allRealButton")->text(), texts[1]);
+    QCOMPARE(button(phone, "starKey")->text(), texts[2]);
+    QCOMPARE(action(phone, "windowHelpContents")->text(), texts[3]);
+    QCOMPARE(hintsBox(phone)->toPlainText(), texts[4]);
+    QCOMPARE(hintOf(button(phone, "clearButton")), texts[5]);
+    QCOMPARE(grid(phone)->status(), texts[6]);
+    QCOMPARE(action(phone, "dictionary")->text(), texts[7]);
+
+    // The About box.
+    AboutBox about(&phone, VersionRecord{});
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("creditLabel1"))->text(), aboutLine);
+
+    // The save question, asked by the real message box with Qt's own buttons.
+    Application::instance()->setDialogs(std::make_unique<QtDialogs>());
+    fixture.type(QStringLiteral("2255"));
+    phone.make(MakeMode::AllReal);
+    phone.lists().addCurrentToSelected();
+    QStringList seen;
+    QTimer::singleShot(0, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (auto which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            seen << box->button(which)->text().remove(QLatin1Char('&'));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    phone.closeLists();
+    QCOMPARE(seen, answers);
+    QVERIFY(phone.listsOpen()); // cancelled
+}
+
+void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
+{
+    installTranslations(QLocale(QStringLiteral("de_DE")), finderIn(TranslationsDir));
+    PhoneFixture fixture(false); // no dictionary
+    fixture.type(QStringLiteral("2255"));
+    runGuarded([&fixture] { fixture.phone().make(MakeMode::AllReal); });
+    QCOMPARE(fixture.dialogs().errors, QStringList{"Datei nicht gefunden."});
+    // Alone or after a colon; anything else as it is.
+    const struct {
+        const char *message, *shown;
+    } cases[] = {
+        {"Not a Keyspell dictionary", "Kein Keyspell-Wörterbuch"},
+        {"Cannot write /tmp/a: File access denied", "Cannot write /tmp/a: Zugriff auf die Datei verweigert"},
+        {"Cannot write /tmp/File not found", "Cannot write /tmp/File not found"},
+        {"No space left on device", "No space left on device"},
+    };
+    for (const auto &c : cases)
+        QCOMPARE(translatedEngineMessage(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown));
+}
+
+// English and every translation.
+void LanguageTest::everyHintFitsTheHintsBox_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *locale : {"C", "de_DE", "fr_FR", "es_ES"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+void LanguageTest::everyHintFitsTheHintsBox()
+{
+    QFETCH(QString, locale);
+    installTranslations(QLocale(locale), finderIn(TranslationsDir));
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    QStringList hints{hintsBox(phone)->toPlainText()}; // the first one, until the mouse moves
+    for (const QWidget *widget : phone.findChildren<QWidget *>())
+        hints << hintOf(widget);
+    for (const QAction *item : phone.findChildren<QAction *>())
+        hints << item->statusTip();
+    // What the box says of a key that cannot be taken: one digit too many, a + after digits.
+    fixture.type(QStringLiteral("1234567890123456"));
+    hints << hintsBox(phone)->toPlainText();
+    fixture.typeKey(Qt::Key_Escape);
+    fixture.type(QStringLiteral("1+"));
+    hints << hintsBox(phone)->toPlainText();
+    hints.removeAll(QString());
+    hints.removeDuplicates();
+    QVERIFY(hints.size() > 20);
+    // The box shows a hint whole: it neither scrolls nor grows.
+    QPlainTextEdit *box = hintsBox(phone);
+    const int margin = static_cast<int>(box->document()->documentMargin());
+    const QRect room(0, 0, box->viewport()->width() - 2 * margin, 1000);
+    QStringList tooLong;
+    for (const QString &hint : hints)
+        if (QFontMetrics(box->font()).boundingRect(room, Qt::TextWordWrap, hint).height() >
+            box->viewport()->height() - 2 * margin)
+            tooLong << hint;
+    QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QStringLiteral(" | "))));
+}
+
+void LanguageTest::brokenTranslationLeavesEnglish_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QFile real(TranslationsDir + QStringLiteral("/keyspell_de.qm"));
+    QVERIFY(real.open(QIODevice::ReadOnly));
+    const QByteArray bytes = real.readAll();
+    QTest::newRow("garbage") << QByteArray("this is no translation file\n");
+    QTest::newRow("cut short") << bytes.left(bytes.size() / 3);
+    QTest::newRow("empty") << QByteArray();
+}
+
+void LanguageTest::brokenTranslationLeavesEnglish()
+{
+    QFETCH(QByteArray, contents);
+    QTemporaryDir dir;
+    QFile broken(dir.filePath(QStringLiteral("keyspell_de.qm")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(contents);
+    broken.close();
+
+    QCOMPARE(installTranslations(QLocale(QStringLiteral("de_DE")), finderIn(dir.path())), std::string("en"));
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    QCOMPARE(button(phone, "clearButton")->text(), QStringLiteral("Clear"));
+    QCOMPARE(action(phone, "windowHelpContents")->text(), QStringLiteral("Help Contents"));
+    QCOMPARE(hintOf(button(phone, "deleteButton")), QStringLiteral("Delete the last digit (or press Backspace)"));
+    // Qt's own translation is not loaded either: its buttons agree with the program's texts.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    // Nor is a missing one.
+    QCOMPARE(installTranslations(QLocale(QStringLiteral("fr_FR")), finderIn(dir.path())), std::string("en"));
+}
+
+void LanguageTest::helpComesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("C") << "C" << "Keyspell/32 Help" << "Keyspell/32 Help Contents"
+                       << "Keyspell/32 turns a telephone number into words.";
+    QTest::newRow("de") << "de_DE" << "Keyspell/32-Hilfe" << "Keyspell/32 – Hilfe-Inhalt"
+                        << "Keyspell/32 macht aus einer Telefonnummer Wörter.";
+    QTest::newRow("fr") << "fr_FR" << "Aide de Keyspell/32" << "Keyspell/32 – Sommaire de l'aide"
+                        << "Keyspell/32 change un numéro de téléphone en mots.";
+    QTest::newRow("es") << "es_ES" << "Ayuda de Keyspell/32" << "Keyspell/32 – Contenido de la ayuda"
+                        << "Keyspell/32 convierte un número de teléfono en palabras.";
+}
+
+void LanguageTest::helpComesInTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, title);
+    QFETCH(QString, heading);
+    QFETCH(QString, body);
+    const std::string language = installTranslations(QLocale(locale), finderIn(TranslationsDir));
+    // The build folder is a portable program's: the help files lie beside it.
+    const std::string path = helpPathFor(language, KEYSPELL_BUILD_DIR, LayoutEnvironment::current());
+    QtHelpSystem help(path);
+    QVERIFY(help.showContents());
+    QCOMPARE(help.viewer()->windowTitle(), title);
+    auto *text = help.viewer()->findChild<QTextBrowser *>(QStringLiteral("helpText"));
+    QVERIFY(text);
+    QCOMPARE(text->accessibleName(), heading);
+    QVERIFY2(text->toPlainText().simplified().contains(body), qPrintable(text->toPlainText().left(200)));
+    help.viewer()->close();
+}
+
+namespace {
+
+// A phone whose folder holds a German dictionary too: the modern keypad's
+// words, so a make action tells which dictionary it read.
+void addGermanDictionary(PhoneFixture &fixture)
+{
+    QVERIFY(QFile::copy(QStringLiteral(KEYSPELL_MODERN_FIXTURE_DICT), fixture.path(QStringLiteral("KEYSPELL-de.DAT"))));
+    fixture.files = ProgramFiles::inFolder(pathBytes(fixture.dir()));
+    fixture.recreate();
+}
+
+QStringList dictionaryItems(const PhoneWindow &phone)
+{
+    QStringList items;
+    for (QAction *item : child<QMenu>(phone, "dictionaryMenu")->actions())
+        items << item->text() + (item->isChecked() ? QStringLiteral(" *") : QString());
+    return items;
+}
+
+QByteArray settingsFile(const PhoneFixture &fixture)
+{
+    QFile file(fixture.path(QStringLiteral("KEYSPELL.INI")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void LanguageTest::dictionaryMenuListsInstalledLanguages()
+{
+    PhoneFixture fixture;
+    QCOMPARE(dictionaryItems(fixture.phone()), QStringList{"English *"});
+    addGermanDictionary(fixture);
+    PhoneWindow &phone = fixture.phone();
+    QCOMPARE(dictionaryItems(phone), (QStringList{"English *", "Deutsch"}));
+    for (QAction *item : child<QMenu>(phone, "dictionaryMenu")->actions()) {
+        QVERIFY(item->isCheckable());
+        QVERIFY(item->actionGroup() && item->actionGroup()->isExclusive());
+    }
+    // The dictionary menu comes after the checkable items of the window menu.
+    const QList<QAction *> windowItems = child<QMenu>(phone, "windowMenu")->actions();
+    QCOMPARE(windowItems.last()->objectName(), QStringLiteral("dictionary"));
+    QCOMPARE(windowItems.at(windowItems.size() - 2)->objectName(), QStringLiteral("commonWords"));
+
+    // A phone whose interface is German starts with the German dictionary.
+    fixture.interfaceLanguage = "de";
+    fixture.recreate();
+    QCOMPARE(dictionaryItems(fixture.phone()), (QStringList{"English", "Deutsch *"}));
+    // Only English has a levels file: Common words first says why it is off.
+    fixture.phone().menus().prepareWindowMenu(&fixture.phone());
+    QVERIFY(!action(fixture.phone(), "commonWords")->isEnabled());
+    QVERIFY(action(fixture.phone(), "commonWords")->statusTip().contains(QStringLiteral("KEYSPELL-de.LVL")));
+}
+
+void LanguageTest::switchingLanguageClosesListsAndIsWrittenOnlyWhenSwitched()
+{
+    PhoneFixture fixture;
+    addGermanDictionary(fixture);
+    PhoneWindow &phone = fixture.phone();
+    fixture.type(QStringLiteral("2255"));
+    phone.make(MakeMode::AllReal);
+    QCOMPARE(possibleKeyspells(phone), (QStringList{"BALL", "CALL", "A ALL"}));
+    phone.lists().addCurrentToSelected();
+
+    // The lists close first, asking about the unsaved keyspell; cancelled, nothing changes.
+    fixture.dialogs().answers = {Answer::Cancel};
+    action(phone, "dictionary_de")->trigger();
+    QCOMPARE(fixture.dialogs().questions.size(), 1);
+    QVERIFY(phone.listsOpen());
+    QCOMPARE(phone.language(), std::string("en"));
+    QCOMPARE(dictionaryItems(phone), (QStringList{"English *", "Deutsch"}));
+
+    fixture.dialogs().answers = {Answer::No};
+    action(phone, "dictionary_de")->trigger();
+    QVERIFY(!phone.listsOpen());
+    QCOMPARE(phone.language(), std::string("de"));
+    QCOMPARE(dictionaryItems(phone), (QStringList{"English", "Deutsch *"}));
+    // The German file is read now: here a dictionary for the other keypad.
+    runGuarded([&phone] { phone.make(MakeMode::AllReal); });
+    QCOMPARE(fixture.dialogs().errors.value(0), QStringLiteral("Not a dictionary for the classic keypad."));
+    phone.closeLists();
+
+    phone.close();
+    QVERIFY(settingsFile(fixture).contains("Language=de"));
+
+    // Started again, it keeps German; closed without switching, the value stays as it is.
+    fixture.recreate();
+    QCOMPARE(fixture.phone().language(), std::string("de"));
+    // Switched back and forth, nothing changed: nothing more is written.
+    QFile::remove(fixture.path(QStringLiteral("KEYSPELL.INI")));
+    fixture.recreate();
+    action(fixture.phone(), "dictionary_de")->trigger();
+    action(fixture.phone(), "dictionary_en")->trigger();
+    fixture.phone().close();
+    QVERIFY(settingsFile(fixture).contains("Beeps"));
+    QVERIFY(!settingsFile(fixture).contains("Language"));
+}
+
+void LanguageTest::unknownLanguageSettingFallsBackAndStays()
+{
+    PhoneFixture fixture;
+    addGermanDictionary(fixture);
+    const QByteArray written = "[Settings]\r\nLanguage=xx\r\n";
+    const auto writeSettings = [&] {
+        QFile file(fixture.path(QStringLiteral("KEYSPELL.INI")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(written);
+    };
+    writeSettings();
+    // An unknown value falls back to the interface's language, then English.
+    for (const auto &[ui, expected] : {std::pair<std::string, std::string>{"de", "de"}, {"fr", "en"}}) {
+        fixture.interfaceLanguage = ui;
+        fixture.recreate();
+        QCOMPARE(fixture.phone().language(), expected);
+        fixture.phone().close();
+        QVERIFY(settingsFile(fixture).contains("Language=xx"));
+    }
+    // A language named whose dictionary is not there does too (French is not installed here).
+    const QByteArray french = "[Settings]\r\nLanguage=fr\r\n";
+    QFile file(fixture.path(QStringLiteral("KEYSPELL.INI")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(french);
+    file.close();
+    fixture.interfaceLanguage = "en";
+    fixture.recreate();
+    QCOMPARE(fixture.phone().language(), std::string("en"));
+    fixture.phone().close();
+    QVERIFY(settingsFile(fixture).contains("Language=fr"));
+}
+
+KEYSPELL_WINDOW_TEST_MAIN(LanguageTest)
+#include "language_test.moc"

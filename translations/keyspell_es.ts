@@ -1,0 +1,497 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>keyspell::AboutBox</name>
+    <message>
+        <source>Keyspell/32, version %1</source>
+        <translation>Keyspell/32, versión %1</translation>
+    </message>
+    <message>
+        <source>Turns phone numbers into words.</source>
+        <translation>Convierte números de teléfono en palabras.</translation>
+    </message>
+    <message>
+        <source>Written in C++ with Qt for Linux desktops.</source>
+        <translation>Escrito en C++ con Qt para escritorios Linux.</translation>
+    </message>
+    <message>
+        <source>Have fun spelling!</source>
+        <translation>¡Diviértase deletreando!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::Application</name>
+    <message>
+        <source>File not found</source>
+        <translation>No se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Not a Keyspell dictionary</source>
+        <translation>No es un diccionario de Keyspell</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>the file ended early</source>
+        <translation>el archivo terminó antes de tiempo</translation>
+    </message>
+    <message>
+        <source>not a Keyspell levels file, or a damaged one</source>
+        <translation>no es un archivo de niveles de Keyspell, o está dañado</translation>
+    </message>
+    <message>
+        <source>made for another dictionary (build both again with keyspell-dict build)</source>
+        <translation>hecho para otro diccionario (vuelva a crear ambos con keyspell-dict build)</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made beside it</source>
+        <translation>no se pudo crear un archivo temporal a su lado</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>es un dispositivo, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>es un FIFO, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>es un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a symlink of another user in a shared folder</source>
+        <translation>es un enlace simbólico de otro usuario en una carpeta compartida</translation>
+    </message>
+    <message>
+        <source>it is a symlink that leads to no file</source>
+        <translation>es un enlace simbólico que no lleva a ningún archivo</translation>
+    </message>
+    <message>
+        <source>the number has no digits</source>
+        <translation>el número no tiene cifras</translation>
+    </message>
+    <message>
+        <source>a + comes only before the number's first digit</source>
+        <translation>un + va solo antes de la primera cifra del número</translation>
+    </message>
+    <message>
+        <source>a control character or a byte that is not UTF-8 is not a digit, a keypad letter or a separator</source>
+        <translation>un carácter de control o un byte que no es UTF-8 no es una cifra, una letra del teclado ni un separador</translation>
+    </message>
+    <message>
+        <source>letters only: a number of more than ten digits starts with its digits, as 1-800-FLOWERS does</source>
+        <translation>solo letras: un número de más de diez cifras empieza por sus cifras, como 1-800-FLOWERS</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::DrawGrid</name>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>fila %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::HelpBrowser</name>
+    <message>
+        <source>heading level %1</source>
+        <translation>encabezado de nivel %1</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::HelpFile</name>
+    <message>
+        <source>Cannot open the help file %1: %2</source>
+        <translation>No se puede abrir el archivo de ayuda %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: No such file or directory</source>
+        <translation>No se puede abrir el archivo de ayuda %1: no existe el archivo o el directorio</translation>
+    </message>
+    <message>
+        <source>The help file %1 holds no help topics</source>
+        <translation>El archivo de ayuda %1 no contiene temas de ayuda</translation>
+    </message>
+    <message>
+        <source>%1 line %2: "%3" is no topic line: it needs a context number from 0 to %4</source>
+        <translation>%1 línea %2: «%3» no es una línea de tema: necesita un número de contexto de 0 a %4</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::HintsBox</name>
+    <message>
+        <source>Hints</source>
+        <translation>Consejos</translation>
+    </message>
+    <message>
+        <source>Grab the phone by its 
+caption to move it. 
+Right-click for help.</source>
+        <translation>Mueva el teléfono 
+arrastrando su título. 
+Clic derecho: ayuda.</translation>
+    </message>
+    <message>
+        <source>Right-click for help</source>
+        <translation>Clic derecho para ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::Keypad</name>
+    <message>
+        <source>Type letters, type numbers, or press buttons</source>
+        <translation>Escriba letras o cifras, o pulse las teclas</translation>
+    </message>
+    <message>
+        <source>Press # to enter a new number</source>
+        <translation>Pulse # para escribir otro número</translation>
+    </message>
+    <message>
+        <source>Keep area code (right-click the phone)</source>
+        <translation>Conservar prefijo (clic derecho en el teléfono)</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Número de teléfono</translation>
+    </message>
+    <message>
+        <source>Type a phone number - letters will be converted to digits</source>
+        <translation>Escriba un número: las letras se convierten en cifras</translation>
+    </message>
+    <message>
+        <source>Press button (or Ctrl+B) to turn beep tones on/off.</source>
+        <translation>Este botón (o Ctrl+B) activa o desactiva los tonos.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Clear the phone number (or press Esc)</source>
+        <translation>Borrar todo el número (o pulse Esc)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Delete the last digit (or press Backspace)</source>
+        <translation>Borrar la última cifra (o pulse Retroceso)</translation>
+    </message>
+    <message>
+        <source>Tones on/off</source>
+        <translation>Tonos activar/desactivar</translation>
+    </message>
+    <message>
+        <source>All real words</source>
+        <translation>Solo palabras</translation>
+    </message>
+    <message>
+        <source>Create keyspells that use only real words</source>
+        <translation>Crear keyspells solo con palabras reales</translation>
+    </message>
+    <message>
+        <source>Some real words</source>
+        <translation>Algunas palabras</translation>
+    </message>
+    <message>
+        <source>Create keyspells with at least one real word</source>
+        <translation>Crear keyspells con al menos una palabra real</translation>
+    </message>
+    <message>
+        <source>Just letters</source>
+        <translation>Solo letras</translation>
+    </message>
+    <message>
+        <source>Create keyspells from all combinations of letters</source>
+        <translation>Crear keyspells combinando todas las letras</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>salir</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>cerrar</translation>
+    </message>
+    <message>
+        <source>* Exit</source>
+        <translation>* Salir</translation>
+    </message>
+    <message>
+        <source>Exit KeySpell</source>
+        <translation>Salir de Keyspell</translation>
+    </message>
+    <message>
+        <source># Close</source>
+        <translation># Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the keyspell lists and enter a new number</source>
+        <translation>Cerrar las listas de keyspells y escribir otro número</translation>
+    </message>
+    <message>
+        <source>The number is full at %1 digits: %2 is not added.</source>
+        <translation>El número ya tiene %1 cifras, el máximo: no se añade %2.</translation>
+    </message>
+    <message>
+        <source>A + goes before the country code, at the start of the number.</source>
+        <translation>Un + va delante del prefijo del país, al principio del número.</translation>
+    </message>
+    <message>
+        <source>Cannot spell %1: %2</source>
+        <translation>No se puede deletrear %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot paste "%1": %2</source>
+        <translation>No se puede pegar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>With the pasted %1 digits the number would have %2; a phone number has at most %3.</source>
+        <translation>Con las %1 cifras pegadas el número tendría %2; un número de teléfono tiene como máximo %3.</translation>
+    </message>
+    <message>
+        <source>The pasted number starts with its country code (+%1); press Clear first to dial it.</source>
+        <translation>El número pegado empieza por su prefijo de país (+%1); pulse antes Limpiar para marcarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::PhoneMenus</name>
+    <message>
+        <source>Help for the item you right-clicked</source>
+        <translation>Ayuda sobre el elemento en que hizo clic derecho</translation>
+    </message>
+    <message>
+        <source>View the full help system</source>
+        <translation>Ver toda la ayuda</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Información de copyright</translation>
+    </message>
+    <message>
+        <source>What's This?</source>
+        <translation>¿Qué es esto?</translation>
+    </message>
+    <message>
+        <source>Help Contents</source>
+        <translation>Contenido de la ayuda</translation>
+    </message>
+    <message>
+        <source>About KeySpell..</source>
+        <translation>Acerca de Keyspell...</translation>
+    </message>
+    <message>
+        <source>Modern keypad (Q on 7, Z on 9)</source>
+        <translation>Teclado moderno (Q en 7, Z en 9)</translation>
+    </message>
+    <message>
+        <source>Use the keypad of today's phones: 7 = PQRS, 9 = WXYZ</source>
+        <translation>Teclado de los teléfonos actuales: 7 = PQRS, 9 = WXYZ</translation>
+    </message>
+    <message>
+        <source>Keep area code</source>
+        <translation>Conservar prefijo</translation>
+    </message>
+    <message>
+        <source>Keep the area or toll-free code as digits: 1-800-FLOWERS</source>
+        <translation>Conservar el prefijo en cifras y deletrear solo el resto: 1-800-FLOWERS</translation>
+    </message>
+    <message>
+        <source>About Keyspell...</source>
+        <translation>Acerca de Keyspell...</translation>
+    </message>
+    <message>
+        <source>Save list</source>
+        <translation>Guardar lista</translation>
+    </message>
+    <message>
+        <source>Save the list of keyspells to a text file</source>
+        <translation>Guardar la lista de keyspells en un archivo de texto</translation>
+    </message>
+    <message>
+        <source>Select keyspell</source>
+        <translation>Elegir keyspell</translation>
+    </message>
+    <message>
+        <source>Copy the highlighted line to the list below</source>
+        <translation>Copiar la línea resaltada a la lista de abajo</translation>
+    </message>
+    <message>
+        <source>View the full help system.</source>
+        <translation>Ver toda la ayuda.</translation>
+    </message>
+    <message>
+        <source>Save the selected keyspells to a file</source>
+        <translation>Guardar los keyspells elegidos en un archivo</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Vaciar lista</translation>
+    </message>
+    <message>
+        <source>Clear the list of selected keyspells</source>
+        <translation>Vaciar la lista de keyspells elegidos</translation>
+    </message>
+    <message>
+        <source>Common words first</source>
+        <translation>Palabras comunes primero</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Diccionario</translation>
+    </message>
+    <message>
+        <source>The language of the words keyspells are made of</source>
+        <translation>El idioma de las palabras con que se forman los keyspells</translation>
+    </message>
+    <message>
+        <source>List the best-known words first, from the next list made</source>
+        <translation>Mostrar primero las palabras más conocidas, desde la próxima lista</translation>
+    </message>
+    <message>
+        <source>Not available: %1</source>
+        <translation>No disponible: %1</translation>
+    </message>
+    <message>
+        <source>Make keyspells of words in this language</source>
+        <translation>Crear keyspells con palabras de este idioma</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::PhoneSettings</name>
+    <message>
+        <source>The settings cannot be saved: no home folder is known (HOME is not set)</source>
+        <translation>No se pueden guardar los ajustes: no se conoce ninguna carpeta personal (HOME no está definida)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>No se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::PhoneWindow</name>
+    <message>
+        <source>The selection could not be read: the program that holds it does not answer</source>
+        <translation>No se pudo leer la selección: el programa que la tiene no responde</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be read: the program that holds it does not answer</source>
+        <translation>No se pudo leer el portapapeles: el programa que lo tiene no responde</translation>
+    </message>
+    <message>
+        <source>Grab the phone by its caption to move it. Right-click for help.</source>
+        <translation>Mueva el teléfono arrastrando su título. Clic derecho: ayuda.</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::QtHelpSystem</name>
+    <message>
+        <source>Keyspell/32 Help</source>
+        <translation>Ayuda de Keyspell/32</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic for context %2</source>
+        <translation>El archivo de ayuda %1 no tiene tema para el contexto %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::ResultLists</name>
+    <message>
+        <source>Possible Keyspells</source>
+        <translation>Keyspells posibles</translation>
+    </message>
+    <message>
+        <source>Drag good keyspells into the list below.</source>
+        <translation>Arrastre los buenos keyspells a la lista de abajo.</translation>
+    </message>
+    <message>
+        <source>Selected Keyspells</source>
+        <translation>Keyspells elegidos</translation>
+    </message>
+    <message>
+        <source>Drag good keyspells from the list above</source>
+        <translation>Arrastre aquí los buenos keyspells de la lista de arriba</translation>
+    </message>
+    <message>
+        <source>Possible keyspells</source>
+        <translation>Keyspells posibles</translation>
+    </message>
+    <message>
+        <source>Selected keyspells</source>
+        <translation>Keyspells elegidos</translation>
+    </message>
+    <message>
+        <source>Not a dictionary for the modern keypad</source>
+        <translation>No es un diccionario para el teclado moderno</translation>
+    </message>
+    <message>
+        <source>Not a dictionary for the classic keypad</source>
+        <translation>No es un diccionario para el teclado clásico</translation>
+    </message>
+    <message>
+        <source>the dictionary has no levels file (%1)</source>
+        <translation>el diccionario no tiene archivo de niveles (%1)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>Trabajando...</translation>
+    </message>
+    <message>
+        <source>*None!*</source>
+        <translation>*¡Ninguno!*</translation>
+    </message>
+    <message>
+        <source>Text files (*.TXT *.txt)</source>
+        <translation>Archivos de texto (*.TXT *.txt)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Save possible keyspells</source>
+        <translation>Guardar keyspells posibles</translation>
+    </message>
+    <message>
+        <source>Save selected keyspells</source>
+        <translation>Guardar keyspells elegidos</translation>
+    </message>
+    <message>
+        <source>Save selected keyspells first?</source>
+        <translation>¿Guardar primero los keyspells elegidos?</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::SaveFileDialog</name>
+    <message>
+        <source>The folder %1 does not exist.
+Choose a folder that exists.</source>
+        <translation>La carpeta %1 no existe.
+Elija una carpeta que exista.</translation>
+    </message>
+</context>
+</TS>

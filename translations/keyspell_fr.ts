@@ -1,0 +1,497 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>keyspell::AboutBox</name>
+    <message>
+        <source>Keyspell/32, version %1</source>
+        <translation>Keyspell/32, version %1</translation>
+    </message>
+    <message>
+        <source>Turns phone numbers into words.</source>
+        <translation>Transforme les numéros de téléphone en mots.</translation>
+    </message>
+    <message>
+        <source>Written in C++ with Qt for Linux desktops.</source>
+        <translation>Écrit en C++ avec Qt pour les bureaux Linux.</translation>
+    </message>
+    <message>
+        <source>Have fun spelling!</source>
+        <translation>Amusez-vous bien !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::Application</name>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Not a Keyspell dictionary</source>
+        <translation>Ce n'est pas un dictionnaire Keyspell</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>the file ended early</source>
+        <translation>le fichier se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>not a Keyspell levels file, or a damaged one</source>
+        <translation>ce n'est pas un fichier de niveaux Keyspell, ou il est endommagé</translation>
+    </message>
+    <message>
+        <source>made for another dictionary (build both again with keyspell-dict build)</source>
+        <translation>fait pour un autre dictionnaire (refaites les deux avec keyspell-dict build)</translation>
+    </message>
+    <message>
+        <source>no temporary file could be made beside it</source>
+        <translation>aucun fichier temporaire n'a pu être créé à côté</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation>c'est un dossier, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>c'est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a FIFO, not a regular file</source>
+        <translation>c'est un FIFO, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>c'est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a symlink of another user in a shared folder</source>
+        <translation>c'est un lien symbolique d'un autre utilisateur dans un dossier partagé</translation>
+    </message>
+    <message>
+        <source>it is a symlink that leads to no file</source>
+        <translation>c'est un lien symbolique qui ne mène à aucun fichier</translation>
+    </message>
+    <message>
+        <source>the number has no digits</source>
+        <translation>le numéro n'a aucun chiffre</translation>
+    </message>
+    <message>
+        <source>a + comes only before the number's first digit</source>
+        <translation>un + se met seulement avant le premier chiffre du numéro</translation>
+    </message>
+    <message>
+        <source>a control character or a byte that is not UTF-8 is not a digit, a keypad letter or a separator</source>
+        <translation>un caractère de contrôle ou un octet qui n'est pas de l'UTF-8 n'est ni un chiffre, ni une lettre du clavier, ni un séparateur</translation>
+    </message>
+    <message>
+        <source>letters only: a number of more than ten digits starts with its digits, as 1-800-FLOWERS does</source>
+        <translation>que des lettres : un numéro de plus de dix chiffres commence par ses chiffres, comme 1-800-FLOWERS</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::DrawGrid</name>
+    <message>
+        <source>row %1 of %2</source>
+        <translation>ligne %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::HelpBrowser</name>
+    <message>
+        <source>heading level %1</source>
+        <translation>titre de niveau %1</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::HelpFile</name>
+    <message>
+        <source>Cannot open the help file %1: %2</source>
+        <translation>Impossible d'ouvrir le fichier d'aide %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the help file %1: No such file or directory</source>
+        <translation>Impossible d'ouvrir le fichier d'aide %1 : aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>The help file %1 holds no help topics</source>
+        <translation>Le fichier d'aide %1 ne contient aucune rubrique</translation>
+    </message>
+    <message>
+        <source>%1 line %2: "%3" is no topic line: it needs a context number from 0 to %4</source>
+        <translation>%1 ligne %2 : « %3 » n'est pas une ligne de rubrique : il lui faut un numéro de contexte de 0 à %4</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::HintsBox</name>
+    <message>
+        <source>Hints</source>
+        <translation>Astuces</translation>
+    </message>
+    <message>
+        <source>Grab the phone by its 
+caption to move it. 
+Right-click for help.</source>
+        <translation>Déplacez le téléphone 
+par son titre. 
+Clic droit pour l'aide.</translation>
+    </message>
+    <message>
+        <source>Right-click for help</source>
+        <translation>Clic droit pour l'aide</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::Keypad</name>
+    <message>
+        <source>Type letters, type numbers, or press buttons</source>
+        <translation>Tapez des lettres, des chiffres, ou appuyez sur les touches</translation>
+    </message>
+    <message>
+        <source>Press # to enter a new number</source>
+        <translation>Appuyez sur # pour un nouveau numéro</translation>
+    </message>
+    <message>
+        <source>Keep area code (right-click the phone)</source>
+        <translation>Garder l'indicatif (clic droit sur le téléphone)</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Type a phone number - letters will be converted to digits</source>
+        <translation>Tapez un numéro – les lettres deviennent des chiffres</translation>
+    </message>
+    <message>
+        <source>Press button (or Ctrl+B) to turn beep tones on/off.</source>
+        <translation>Ce bouton (ou Ctrl+B) active ou coupe les tonalités.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Clear the phone number (or press Esc)</source>
+        <translation>Vider le numéro (ou appuyez sur Échap)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Delete the last digit (or press Backspace)</source>
+        <translation>Effacer le dernier chiffre (ou Retour arrière)</translation>
+    </message>
+    <message>
+        <source>Tones on/off</source>
+        <translation>Tonalités marche/arrêt</translation>
+    </message>
+    <message>
+        <source>All real words</source>
+        <translation>Que des vrais mots</translation>
+    </message>
+    <message>
+        <source>Create keyspells that use only real words</source>
+        <translation>Créer des keyspells faits uniquement de vrais mots</translation>
+    </message>
+    <message>
+        <source>Some real words</source>
+        <translation>Certains vrais mots</translation>
+    </message>
+    <message>
+        <source>Create keyspells with at least one real word</source>
+        <translation>Créer des keyspells avec au moins un vrai mot</translation>
+    </message>
+    <message>
+        <source>Just letters</source>
+        <translation>Que des lettres</translation>
+    </message>
+    <message>
+        <source>Create keyspells from all combinations of letters</source>
+        <translation>Créer des keyspells de toutes les combinaisons de lettres</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>* Exit</source>
+        <translation>* Quitter</translation>
+    </message>
+    <message>
+        <source>Exit KeySpell</source>
+        <translation>Quitter Keyspell</translation>
+    </message>
+    <message>
+        <source># Close</source>
+        <translation># Fermer</translation>
+    </message>
+    <message>
+        <source>Close the keyspell lists and enter a new number</source>
+        <translation>Fermer les listes de keyspells et taper un nouveau numéro</translation>
+    </message>
+    <message>
+        <source>The number is full at %1 digits: %2 is not added.</source>
+        <translation>Le numéro a déjà %1 chiffres, le maximum : %2 n'est pas ajouté.</translation>
+    </message>
+    <message>
+        <source>A + goes before the country code, at the start of the number.</source>
+        <translation>Un + se met avant l'indicatif du pays, au début du numéro.</translation>
+    </message>
+    <message>
+        <source>Cannot spell %1: %2</source>
+        <translation>Impossible d'épeler %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot paste "%1": %2</source>
+        <translation>Impossible de coller « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>With the pasted %1 digits the number would have %2; a phone number has at most %3.</source>
+        <translation>Avec les %1 chiffres collés, le numéro en aurait %2 ; un numéro de téléphone en a au plus %3.</translation>
+    </message>
+    <message>
+        <source>The pasted number starts with its country code (+%1); press Clear first to dial it.</source>
+        <translation>Le numéro collé commence par son indicatif de pays (+%1) ; appuyez d'abord sur Vider pour le composer.</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::PhoneMenus</name>
+    <message>
+        <source>Help for the item you right-clicked</source>
+        <translation>Aide sur l'élément cliqué avec le bouton droit</translation>
+    </message>
+    <message>
+        <source>View the full help system</source>
+        <translation>Afficher toute l'aide</translation>
+    </message>
+    <message>
+        <source>Copyright information</source>
+        <translation>Informations de droits d'auteur</translation>
+    </message>
+    <message>
+        <source>What's This?</source>
+        <translation>Qu'est-ce que c'est ?</translation>
+    </message>
+    <message>
+        <source>Help Contents</source>
+        <translation>Sommaire de l'aide</translation>
+    </message>
+    <message>
+        <source>About KeySpell..</source>
+        <translation>À propos de Keyspell...</translation>
+    </message>
+    <message>
+        <source>Modern keypad (Q on 7, Z on 9)</source>
+        <translation>Clavier moderne (Q sur 7, Z sur 9)</translation>
+    </message>
+    <message>
+        <source>Use the keypad of today's phones: 7 = PQRS, 9 = WXYZ</source>
+        <translation>Clavier des téléphones d'aujourd'hui : 7 = PQRS, 9 = WXYZ</translation>
+    </message>
+    <message>
+        <source>Keep area code</source>
+        <translation>Garder l'indicatif</translation>
+    </message>
+    <message>
+        <source>Keep the area or toll-free code as digits: 1-800-FLOWERS</source>
+        <translation>Garder l'indicatif, épeler le reste : 1-800-FLOWERS</translation>
+    </message>
+    <message>
+        <source>About Keyspell...</source>
+        <translation>À propos de Keyspell...</translation>
+    </message>
+    <message>
+        <source>Save list</source>
+        <translation>Enregistrer la liste</translation>
+    </message>
+    <message>
+        <source>Save the list of keyspells to a text file</source>
+        <translation>Enregistrer la liste des keyspells dans un fichier texte</translation>
+    </message>
+    <message>
+        <source>Select keyspell</source>
+        <translation>Choisir le keyspell</translation>
+    </message>
+    <message>
+        <source>Copy the highlighted line to the list below</source>
+        <translation>Copier la ligne en surbrillance dans la liste du dessous</translation>
+    </message>
+    <message>
+        <source>View the full help system.</source>
+        <translation>Afficher toute l'aide.</translation>
+    </message>
+    <message>
+        <source>Save the selected keyspells to a file</source>
+        <translation>Enregistrer les keyspells choisis dans un fichier</translation>
+    </message>
+    <message>
+        <source>Clear list</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Clear the list of selected keyspells</source>
+        <translation>Vider la liste des keyspells choisis</translation>
+    </message>
+    <message>
+        <source>Common words first</source>
+        <translation>Mots courants d'abord</translation>
+    </message>
+    <message>
+        <source>Dictionary</source>
+        <translation>Dictionnaire</translation>
+    </message>
+    <message>
+        <source>The language of the words keyspells are made of</source>
+        <translation>La langue des mots dont sont faits les keyspells</translation>
+    </message>
+    <message>
+        <source>List the best-known words first, from the next list made</source>
+        <translation>Lister les mots les plus connus en premier, dès la prochaine liste</translation>
+    </message>
+    <message>
+        <source>Not available: %1</source>
+        <translation>Non disponible : %1</translation>
+    </message>
+    <message>
+        <source>Make keyspells of words in this language</source>
+        <translation>Créer des keyspells de mots de cette langue</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::PhoneSettings</name>
+    <message>
+        <source>The settings cannot be saved: no home folder is known (HOME is not set)</source>
+        <translation>Les réglages ne peuvent pas être enregistrés : aucun dossier personnel n'est connu (HOME n'est pas défini)</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>Impossible d'écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::PhoneWindow</name>
+    <message>
+        <source>The selection could not be read: the program that holds it does not answer</source>
+        <translation>La sélection n'a pas pu être lue : le programme qui la détient ne répond pas</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be read: the program that holds it does not answer</source>
+        <translation>Le presse-papiers n'a pas pu être lu : le programme qui le détient ne répond pas</translation>
+    </message>
+    <message>
+        <source>Grab the phone by its caption to move it. Right-click for help.</source>
+        <translation>Déplacez le téléphone par son titre. Clic droit pour l'aide.</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::QtHelpSystem</name>
+    <message>
+        <source>Keyspell/32 Help</source>
+        <translation>Aide de Keyspell/32</translation>
+    </message>
+    <message>
+        <source>The help file %1 has no topic for context %2</source>
+        <translation>Le fichier d'aide %1 n'a pas de rubrique pour le contexte %2</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::ResultLists</name>
+    <message>
+        <source>Possible Keyspells</source>
+        <translation>Keyspells possibles</translation>
+    </message>
+    <message>
+        <source>Drag good keyspells into the list below.</source>
+        <translation>Glissez les bons keyspells dans la liste du dessous.</translation>
+    </message>
+    <message>
+        <source>Selected Keyspells</source>
+        <translation>Keyspells choisis</translation>
+    </message>
+    <message>
+        <source>Drag good keyspells from the list above</source>
+        <translation>Glissez ici les bons keyspells de la liste du dessus</translation>
+    </message>
+    <message>
+        <source>Possible keyspells</source>
+        <translation>Keyspells possibles</translation>
+    </message>
+    <message>
+        <source>Selected keyspells</source>
+        <translation>Keyspells choisis</translation>
+    </message>
+    <message>
+        <source>Not a dictionary for the modern keypad</source>
+        <translation>Ce n'est pas un dictionnaire pour le clavier moderne</translation>
+    </message>
+    <message>
+        <source>Not a dictionary for the classic keypad</source>
+        <translation>Ce n'est pas un dictionnaire pour le clavier classique</translation>
+    </message>
+    <message>
+        <source>the dictionary has no levels file (%1)</source>
+        <translation>le dictionnaire n'a pas de fichier de niveaux (%1)</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>En cours...</translation>
+    </message>
+    <message>
+        <source>*None!*</source>
+        <translation>*Aucun !*</translation>
+    </message>
+    <message>
+        <source>Text files (*.TXT *.txt)</source>
+        <translation>Fichiers texte (*.TXT *.txt)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d'écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Save possible keyspells</source>
+        <translation>Enregistrer les keyspells possibles</translation>
+    </message>
+    <message>
+        <source>Save selected keyspells</source>
+        <translation>Enregistrer les keyspells choisis</translation>
+    </message>
+    <message>
+        <source>Save selected keyspells first?</source>
+        <translation>Enregistrer d'abord les keyspells choisis ?</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::SaveFileDialog</name>
+    <message>
+        <source>The folder %1 does not exist.
+Choose a folder that exists.</source>
+        <translation>Le dossier %1 n'existe pas.
+Choisissez un dossier qui existe.</translation>
+    </message>
+</context>
+</TS>
