@@ -1,5 +1,6 @@
 #include "keypad.h"
 
+#include "spoken_notice.h"
 #include "visible_text.h"
 
 #include "application.h"
@@ -44,6 +45,8 @@ constexpr int DigitKeysContext = 4;
 Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(tones)
 {
     numberBox_ = new SunkenLineEdit(window);
+    // The number box never has the focus: what is dialled is told to screen readers.
+    notice_ = new SpokenNotice(window);
     numberBox_->setObjectName(QStringLiteral("numberBox"));
     numberBox_->setGeometry(16, 28, 139, 30);
     numberBox_->setFont(arialPixels(NumberPixels));
@@ -197,30 +200,42 @@ int Keypad::digitCount() const { return static_cast<int>(number().size()) - (num
 void Keypad::dial(int digit)
 {
     if (digitCount() >= MaxNumberDigits) {
-        emit keyRefused(tr("The number is full at %1 digits: %2 is not added.")
-                            .arg(MaxNumberDigits)
-                            .arg(digit));
+        refuseKey(tr("The number is full at %1 digits: %2 is not added.").arg(MaxNumberDigits).arg(digit));
         return;
     }
     numberBox_->setText(number() + QChar(u'0' + digit));
+    notice_->tell(QString::number(digit));
     playTone(FirstTone + digit);
 }
 
 void Keypad::typePlus()
 {
     if (!number().isEmpty()) {
-        emit keyRefused(tr("A + goes before the country code, at the start of the number."));
+        refuseKey(tr("A + goes before the country code, at the start of the number."));
         return;
     }
     numberBox_->setText(QStringLiteral("+"));
+    notice_->tell(QStringLiteral("+"));
 }
 
-void Keypad::clearNumber() { numberBox_->setText(QString()); }
+void Keypad::refuseKey(const QString &why)
+{
+    notice_->tell(why);
+    emit keyRefused(why);
+}
+
+void Keypad::clearNumber()
+{
+    numberBox_->setText(QString());
+    notice_->tell(tr("Number cleared"));
+}
 
 void Keypad::deleteLastDigit()
 {
-    if (!number().isEmpty())
-        numberBox_->setText(number().chopped(1));
+    if (number().isEmpty())
+        return;
+    numberBox_->setText(number().chopped(1));
+    notice_->tell(number().isEmpty() ? tr("Number cleared") : number());
 }
 
 void Keypad::numberEdited()

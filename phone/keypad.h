@@ -20,6 +20,8 @@ namespace keyspell {
 class SpeedButton;
 class TonePlayer;
 
+class SpokenNotice;
+
 class Keypad : public QObject {
     Q_OBJECT
 public:
@@ -79,6 +81,8 @@ signals:
     void keyRefused(const QString &why);
 
 private:
+    // Tells why a key was not taken: in the hints box, and to screen readers.
+    void refuseKey(const QString &why);
     void createKeys(QWidget *window);
     SpeedButton *flatButton(QWidget *window, const char *name, const QRect &place, int tag, const QString &caption,
                             const QString &hint);
@@ -101,6 +105,7 @@ private:
     bool keepAreaCode_ = false;
     std::string region_ = "US";
     QLineEdit *numberBox_ = nullptr;
+    SpokenNotice *notice_ = nullptr;
     SpeedButton *tonesButton_ = nullptr;
     SpeedButton *clearButton_ = nullptr;
     SpeedButton *deleteButton_ = nullptr;

@@ -7,6 +7,7 @@
 #include "help_accessible.h"
 #include "help_document.h"
 #include "speed_button.h"
+#include "spoken_notice.h"
 
 #include <QAccessibleWidget>
 
@@ -48,8 +49,20 @@ private:
     FoldingPanel *panel() const { return static_cast<FoldingPanel *>(widget()); }
 };
 
+// Read as a notification whose name is its latest text.
+class SpokenNoticeAccessible : public QAccessibleWidget {
+public:
+    explicit SpokenNoticeAccessible(SpokenNotice *notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<SpokenNotice *>(widget())->text() : QString();
+    }
+};
+
 QAccessibleInterface *keyspellInterface(const QString &className, QObject *object)
 {
+    if (className == QLatin1String("keyspell::SpokenNotice"))
+        return new SpokenNoticeAccessible(static_cast<SpokenNotice *>(object));
     if (className == QLatin1String("keyspell::DrawGrid"))
         return new GridAccessible(static_cast<DrawGrid *>(object));
     if (className == QLatin1String("keyspell::SpeedButton"))

@@ -154,6 +154,10 @@ Rechtsklick für Hilfe.</translation>
 <context>
     <name>keyspell::Keypad</name>
     <message>
+        <source>Number cleared</source>
+        <translation>Nummer gelöscht</translation>
+    </message>
+    <message>
         <source>Type letters, type numbers, or press buttons</source>
         <translation>Buchstaben oder Ziffern tippen oder Tasten drücken</translation>
     </message>

@@ -154,6 +154,10 @@ Clic derecho: ayuda.</translation>
 <context>
     <name>keyspell::Keypad</name>
     <message>
+        <source>Number cleared</source>
+        <translation>Número borrado</translation>
+    </message>
+    <message>
         <source>Type letters, type numbers, or press buttons</source>
         <translation>Escriba letras o cifras, o pulse las teclas</translation>
     </message>

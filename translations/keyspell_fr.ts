@@ -154,6 +154,10 @@ Clic droit pour l'aide.</translation>
 <context>
     <name>keyspell::Keypad</name>
     <message>
+        <source>Number cleared</source>
+        <translation>Numéro effacé</translation>
+    </message>
+    <message>
         <source>Type letters, type numbers, or press buttons</source>
         <translation>Tapez des lettres, des chiffres, ou appuyez sur les touches</translation>
     </message>

@@ -237,6 +237,22 @@ void AccessibilityTest::typedNumberIsRead()
     QAccessibleTextInterface *text = box->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("22"));
+
+    // Without the focus, each key is also told as a notification coming into
+    // view, which screen readers read out wherever the focus is.
+    EventRecorder recorder;
+    fixture.type(QStringLiteral("5"));
+    fixture.typeKey(Qt::Key_Backspace);
+    fixture.typeKey(Qt::Key_Escape);
+    fixture.type(QStringLiteral("123456789012345"));
+    fixture.type(QStringLiteral("6"));
+    QStringList told;
+    for (const ToldEvent &event : EventRecorder::told())
+        if (event.role == QAccessible::Notification && event.type == QAccessible::ObjectShow)
+            told << event.name;
+    QCOMPARE(told.mid(0, 3), (QStringList{"5", "22", "Number cleared"}));
+    QCOMPARE(told.size(), 3 + 15 + 1);
+    QCOMPARE(told.last(), QStringLiteral("The number is full at 15 digits: 6 is not added."));
 }
 
 void AccessibilityTest::keysTellTheirKeyboardTwins_data()
