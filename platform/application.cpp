@@ -1,5 +1,8 @@
 #include "application.h"
 
+#include <QRegularExpression>
+#include <optional>
+
 namespace keyspell {
 
 namespace {
@@ -31,6 +34,48 @@ const char *const EngineMessages[] = {
                                                "digits, as 1-800-FLOWERS does"),
 };
 
+// Messages of the number reader with a part that varies (%1, %2, %3): each
+// is matched at the end of what the box shows and given its translation with
+// the same parts.
+const char *const EnginePatterns[] = {
+    QT_TRANSLATE_NOOP("keyspell::Application", "after %1 the number leaves %2 digits to spell; at most ten — try %3"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "after %1 the number leaves %2 digits to spell; at most ten"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "the number leaves %1 digits to spell; at most ten — try %2"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "the number leaves %1 digits to spell; at most ten"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "the number has %1 digits; at most %2 are allowed"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "the number has no digits after its country code %1"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "no country has a calling code that +%1 starts with"),
+    QT_TRANSLATE_NOOP("keyspell::Application",
+                      "%1 is on no key of the classic keypad (there is no Q and no Z; --keypad modern has them)"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "%1 is not a digit, a keypad letter or a separator"),
+};
+
+// `message` when it ends in the pattern, translated; else nothing.
+std::optional<QString> translatedPattern(const QString &message, const char *pattern)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%[1-3]"));
+    const QString english = QString::fromUtf8(pattern);
+    QString expression = QStringLiteral("^(.*: )?");
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = placeholder.globalMatch(english); it.hasNext();) {
+        const QRegularExpressionMatch at = it.next();
+        expression += QRegularExpression::escape(english.mid(from, at.capturedStart() - from)) + QStringLiteral("(.+)");
+        from = at.capturedEnd();
+    }
+    expression += QRegularExpression::escape(english.mid(from)) + QStringLiteral("$");
+    const QRegularExpressionMatch match =
+        QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption).match(message);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString ours = QCoreApplication::translate("keyspell::Application", pattern);
+    switch (match.lastCapturedIndex()) {
+    case 2: return match.captured(1) + ours.arg(match.captured(2));
+    case 3: return match.captured(1) + ours.arg(match.captured(2), match.captured(3));
+    case 4: return match.captured(1) + ours.arg(match.captured(2), match.captured(3), match.captured(4));
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 QString translatedEngineMessage(const QString &message)
@@ -44,6 +89,9 @@ QString translatedEngineMessage(const QString &message)
         if (message.endsWith(tail))
             return message.chopped(english.size()) + ours;
     }
+    for (const char *pattern : EnginePatterns)
+        if (const std::optional<QString> ours = translatedPattern(message, pattern))
+            return *ours;
     return message;
 }
 

@@ -27,6 +27,42 @@
 <context>
     <name>keyspell::Application</name>
     <message>
+        <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
+        <translation>nach %1 bleiben %2 Ziffern zu buchstabieren; höchstens zehn – versuchen Sie %3</translation>
+    </message>
+    <message>
+        <source>after %1 the number leaves %2 digits to spell; at most ten</source>
+        <translation>nach %1 bleiben %2 Ziffern zu buchstabieren; höchstens zehn</translation>
+    </message>
+    <message>
+        <source>the number leaves %1 digits to spell; at most ten — try %2</source>
+        <translation>die Nummer lässt %1 Ziffern zu buchstabieren; höchstens zehn – versuchen Sie %2</translation>
+    </message>
+    <message>
+        <source>the number leaves %1 digits to spell; at most ten</source>
+        <translation>die Nummer lässt %1 Ziffern zu buchstabieren; höchstens zehn</translation>
+    </message>
+    <message>
+        <source>the number has %1 digits; at most %2 are allowed</source>
+        <translation>die Nummer hat %1 Ziffern; höchstens %2 sind erlaubt</translation>
+    </message>
+    <message>
+        <source>the number has no digits after its country code %1</source>
+        <translation>die Nummer hat nach ihrer Landesvorwahl %1 keine Ziffern</translation>
+    </message>
+    <message>
+        <source>no country has a calling code that +%1 starts with</source>
+        <translation>kein Land hat eine Landesvorwahl, mit der +%1 beginnt</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of the classic keypad (there is no Q and no Z; --keypad modern has them)</source>
+        <translation>%1 liegt auf keiner Taste des klassischen Tastenfelds (es gibt kein Q und kein Z; das moderne Tastenfeld hat sie)</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit, a keypad letter or a separator</source>
+        <translation>%1 ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen</translation>
+    </message>
+    <message>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>

@@ -27,6 +27,42 @@
 <context>
     <name>keyspell::Application</name>
     <message>
+        <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
+        <translation>después de %1 quedan %2 cifras por deletrear; diez como mucho — pruebe %3</translation>
+    </message>
+    <message>
+        <source>after %1 the number leaves %2 digits to spell; at most ten</source>
+        <translation>después de %1 quedan %2 cifras por deletrear; diez como mucho</translation>
+    </message>
+    <message>
+        <source>the number leaves %1 digits to spell; at most ten — try %2</source>
+        <translation>el número deja %1 cifras por deletrear; diez como mucho — pruebe %2</translation>
+    </message>
+    <message>
+        <source>the number leaves %1 digits to spell; at most ten</source>
+        <translation>el número deja %1 cifras por deletrear; diez como mucho</translation>
+    </message>
+    <message>
+        <source>the number has %1 digits; at most %2 are allowed</source>
+        <translation>el número tiene %1 cifras; se permiten %2 como mucho</translation>
+    </message>
+    <message>
+        <source>the number has no digits after its country code %1</source>
+        <translation>el número no tiene cifras tras su prefijo de país %1</translation>
+    </message>
+    <message>
+        <source>no country has a calling code that +%1 starts with</source>
+        <translation>ningún país tiene un prefijo por el que empiece +%1</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of the classic keypad (there is no Q and no Z; --keypad modern has them)</source>
+        <translation>%1 no está en ninguna tecla del teclado clásico (no hay Q ni Z; el teclado moderno las tiene)</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit, a keypad letter or a separator</source>
+        <translation>%1 no es una cifra, una letra del teclado ni un separador</translation>
+    </message>
+    <message>
         <source>File not found</source>
         <translation>No se encontró el archivo</translation>
     </message>

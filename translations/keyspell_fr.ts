@@ -27,6 +27,42 @@
 <context>
     <name>keyspell::Application</name>
     <message>
+        <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
+        <translation>après %1, il reste %2 chiffres à épeler ; dix au plus — essayez %3</translation>
+    </message>
+    <message>
+        <source>after %1 the number leaves %2 digits to spell; at most ten</source>
+        <translation>après %1, il reste %2 chiffres à épeler ; dix au plus</translation>
+    </message>
+    <message>
+        <source>the number leaves %1 digits to spell; at most ten — try %2</source>
+        <translation>le numéro laisse %1 chiffres à épeler ; dix au plus — essayez %2</translation>
+    </message>
+    <message>
+        <source>the number leaves %1 digits to spell; at most ten</source>
+        <translation>le numéro laisse %1 chiffres à épeler ; dix au plus</translation>
+    </message>
+    <message>
+        <source>the number has %1 digits; at most %2 are allowed</source>
+        <translation>le numéro a %1 chiffres ; %2 au plus sont permis</translation>
+    </message>
+    <message>
+        <source>the number has no digits after its country code %1</source>
+        <translation>le numéro n'a aucun chiffre après son indicatif de pays %1</translation>
+    </message>
+    <message>
+        <source>no country has a calling code that +%1 starts with</source>
+        <translation>aucun pays n'a d'indicatif par lequel +%1 commence</translation>
+    </message>
+    <message>
+        <source>%1 is on no key of the classic keypad (there is no Q and no Z; --keypad modern has them)</source>
+        <translation>%1 n'est sur aucune touche du clavier classique (il n'y a ni Q ni Z ; le clavier moderne les a)</translation>
+    </message>
+    <message>
+        <source>%1 is not a digit, a keypad letter or a separator</source>
+        <translation>%1 n'est ni un chiffre, ni une lettre du clavier, ni un séparateur</translation>
+    </message>
+    <message>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
     </message>

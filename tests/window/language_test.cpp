@@ -142,6 +142,12 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
         {"Cannot write /tmp/a: File access denied", "Cannot write /tmp/a: Zugriff auf die Datei verweigert"},
         {"Cannot write /tmp/File not found", "Cannot write /tmp/File not found"},
         {"No space left on device", "No space left on device"},
+        // Messages with parts that vary keep those parts.
+        {"Nicht einfügbar: 'x' is not a digit, a keypad letter or a separator",
+         "Nicht einfügbar: 'x' ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
+        {"after 1 the number leaves 11 digits to spell; at most ten \u2014 try Vorwahl behalten",
+         "nach 1 bleiben 11 Ziffern zu buchstabieren; höchstens zehn \u2013 versuchen Sie Vorwahl behalten"},
+        {"the number has 16 digits; at most 15 are allowed", "die Nummer hat 16 Ziffern; höchstens 15 sind erlaubt"},
     };
     for (const auto &c : cases)
         QCOMPARE(translatedEngineMessage(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown));
