@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "draw_grid.h"
+#include "file_paths.h"
 #include "keypad.h"
 #include "phone_window.h"
 #include "result_lists.h"
@@ -34,7 +35,7 @@ struct Phone {
     {
         QFile::link(QStringLiteral(KEYSPELL_HUGE_DICT), dir.filePath(QStringLiteral("KEYSPELL.DAT")));
         PhoneServices services;
-        services.files = ProgramFiles::inFolder(dir.path());
+        services.files = ProgramFiles::inFolder(pathBytes(dir.path()));
         services.tones = &tones;
         form = std::make_unique<PhoneWindow>(services);
         form->show();
