@@ -99,11 +99,9 @@ template std::string_view RankedKeyspells::textOf<4>(uint64_t key, char *text) c
 
 bool RankedKeyspells::take(std::string_view keyspell) { return takeKey(keyOf(keyspell)); }
 
-bool RankedKeyspells::takeKey(uint64_t key)
+bool RankedKeyspells::takeLimited(uint64_t key)
 {
-    if (limit_ == 0) {
-        keys_.push_back(key);
-    } else if (keys_.size() < limit_) {
+    if (keys_.size() < limit_) {
         keys_.push_back(key);
         std::push_heap(keys_.begin(), keys_.end());
     } else if (key < keys_.front()) {

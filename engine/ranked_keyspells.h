@@ -43,7 +43,15 @@ public:
     // Takes a result made from the number by Some real words.
     bool take(std::string_view keyspell) override;
     // Takes a result by its key, for a generator that makes keys as it goes.
-    bool takeKey(uint64_t key);
+    // Inline for the list of all results, which takes tens of thousands.
+    bool takeKey(uint64_t key)
+    {
+        if (limit_ == 0) {
+            keys_.push_back(key);
+            return true;
+        }
+        return takeLimited(key);
+    }
     // The key of a result from its pieces: the places of all its positions
     // (placeField, `Bits` wide: the keypad's placeBits), its longest word and
     // its count of letters.
@@ -100,6 +108,7 @@ public:
     }
 
 private:
+    bool takeLimited(uint64_t key);
     uint64_t keyOf(std::string_view keyspell) const;
     template <int Passes>
     void sortKeys();

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,24 @@ uint64_t dictionaryChecksum(const unsigned char *data, size_t size);
 std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &dictionary,
                                             const std::vector<uint8_t> &levels);
 
+// The same checksum taken piece by piece, for a file read in parts: every
+// piece but the last a multiple of 32 bytes long.
+class ChecksumRun {
+public:
+    void add(const unsigned char *data, size_t size);
+    uint64_t sum() const;
+
+private:
+    uint64_t lanes_[4] = {1, 2, 3, 4};
+    uint64_t size_ = 0;
+    unsigned char tail_[32] = {};
+    size_t tailSize_ = 0;
+};
+
 // The levels of one dictionary's records.
 class WordLevels {
 public:
+
     // Reads the companion of the dictionary at `dictionaryPath`. Answers false,
     // holding no levels, when there is none. Throws InOutError when it cannot
     // be read, is not a levels file (NotALevelsFile) or belongs to another
@@ -54,17 +70,22 @@ public:
     bool load(const std::string &dictionaryPath);
     // Takes a companion's bytes, checked against the dictionary's; throws as load does.
     void setImage(const std::vector<unsigned char> &image, const std::vector<unsigned char> &dictionary);
-    void clear() { levels_.clear(); }
+    void clear()
+    {
+        levels_.reset();
+        count_ = 0;
+    }
 
-    bool empty() const { return levels_.empty(); }
-    size_t size() const { return levels_.size(); }
+    bool empty() const { return count_ == 0; }
+    size_t size() const { return count_; }
     // The level of record `record` (UnknownLevel past the end).
-    uint8_t level(uint32_t record) const { return record < levels_.size() ? levels_[record] : UnknownLevel; }
+    uint8_t level(uint32_t record) const { return record < count_ ? levels_[record] : UnknownLevel; }
 
 private:
-    void take(const unsigned char *bytes, size_t size, const unsigned char *dictionary, size_t dictionarySize);
-
-    std::vector<uint8_t> levels_;
+    // Read straight into memory that is never cleared first: a vector would
+    // write every byte, and fault every page, once more before the read.
+    std::unique_ptr<uint8_t[]> levels_;
+    size_t count_ = 0;
 };
 
 } // namespace keyspell
