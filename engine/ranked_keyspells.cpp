@@ -49,6 +49,7 @@ void RankedKeyspells::reset(const std::string &number, size_t limit, KeypadKind 
     limit_ = limit;
     keys_.clear();
     sorted_ = keys_.data();
+    sortedPlaces_ = nullptr;
     if (limit == 0 && keys_.capacity() < ExpectedMost) {
         keys_.reserve(ExpectedMost);
         prefault(keys_.data(), keys_.capacity() * sizeof(uint64_t));
@@ -126,12 +127,99 @@ bool RankedKeyspells::couldKeep(uint64_t places, int longest, int letters) const
 void RankedKeyspells::finish()
 {
     sorted_ = keys_.data();
+    sortedPlaces_ = nullptr;
     if (keys_.size() < 4096)
         std::sort(keys_.begin(), keys_.end());
+    else if (sortByClass())
+        return;
     else if (placeBits_ == 3)
         byCommonness_ ? sortKeys<5>() : sortKeys<4>();
     else
         byCommonness_ ? sortKeys<6>() : sortKeys<5>();
+}
+
+namespace {
+
+// Sorts `count` numbers of at most 30 bits at `data` with `spare` (room for as
+// many): small groups by comparison, large ones by three radix passes.
+void sortPlaces(uint32_t *data, size_t count, uint32_t *spare)
+{
+    if (count < 1024) {
+        std::sort(data, data + count);
+        return;
+    }
+    constexpr int DigitBits = 10;
+    constexpr uint32_t Buckets = 1u << DigitBits;
+    uint32_t counts[3][Buckets] = {};
+    for (size_t i = 0; i < count; ++i)
+        for (int pass = 0; pass < 3; ++pass)
+            ++counts[pass][data[i] >> (pass * DigitBits) & (Buckets - 1)];
+    uint32_t *from = data, *to = spare;
+    for (int pass = 0; pass < 3; ++pass) {
+        uint32_t *places = counts[pass];
+        const int shift = pass * DigitBits;
+        if (places[from[0] >> shift & (Buckets - 1)] == count)
+            continue;
+        uint32_t start = 0;
+        for (uint32_t bucket = 0; bucket < Buckets; ++bucket) {
+            const uint32_t here = places[bucket];
+            places[bucket] = start;
+            start += here;
+        }
+        for (size_t i = 0; i < count; ++i)
+            to[places[from[i] >> shift & (Buckets - 1)]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != data)
+        std::copy(from, from + count, data);
+}
+
+} // namespace
+
+// When the places fit 32 bits (the classic keypad) and the bits above them,
+// the class of a key (its score and counts), span few values: one counting
+// pass groups the places by class, then each group is sorted on its own. The
+// 32-bit places halve the memory a sort of 64-bit keys moves and faults in,
+// and take three passes, not four or five.
+bool RankedKeyspells::sortByClass()
+{
+    constexpr uint64_t MostClasses = 4096;
+    if (countsShift_ > 30)
+        return false;
+    const size_t size = keys_.size();
+    uint64_t least = ~uint64_t{0}, most = 0;
+    for (const uint64_t key : keys_) {
+        least = std::min(least, key >> countsShift_);
+        most = std::max(most, key >> countsShift_);
+    }
+    if (most - least >= MostClasses)
+        return false;
+    std::vector<uint32_t> starts(most - least + 2, 0);
+    for (const uint64_t key : keys_)
+        ++starts[(key >> countsShift_) - least + 1];
+    size_t largest = 0;
+    for (size_t c = 1; c < starts.size(); ++c) {
+        largest = std::max<size_t>(largest, starts[c]);
+        starts[c] += starts[c - 1];
+    }
+    if (placesSize_ < size) {
+        placesSize_ = std::max(size, ExpectedMost);
+        places_.reset(new uint32_t[placesSize_]); // left unset: every place is written before it is read
+        prefault(places_.get(), placesSize_ * sizeof(uint32_t));
+    }
+    if (groupSpareSize_ < largest) {
+        groupSpareSize_ = largest;
+        groupSpare_.reset(new uint32_t[largest]);
+        prefault(groupSpare_.get(), largest * sizeof(uint32_t));
+    }
+    const uint32_t placesMask = static_cast<uint32_t>((uint64_t{1} << countsShift_) - 1);
+    std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
+    for (const uint64_t key : keys_)
+        places_[next[(key >> countsShift_) - least]++] = static_cast<uint32_t>(key) & placesMask;
+    for (size_t c = 0; c + 1 < starts.size(); ++c)
+        sortPlaces(places_.get() + starts[c], starts[c + 1] - starts[c], groupSpare_.get());
+    sortedPlaces_ = places_.get();
+    return true;
 }
 
 // A least-significant-digit radix sort: passes of 10 bits cover the bits a key

@@ -94,7 +94,7 @@ public:
     std::string at(size_t i) const
     {
         char text[2 * MaxDigits];
-        return std::string(placeBits_ == 3 ? textOf<3>(sorted_[i], text) : textOf<4>(sorted_[i], text));
+        return std::string(placeBits_ == 3 ? textOf<3>(sortedKey(i), text) : textOf<4>(sortedKey(i), text));
     }
     // Calls visit(std::string_view) for each kept result, in order, until it answers false.
     template <class Visit>
@@ -118,10 +118,19 @@ private:
     void forEachOf(Visit visit) const
     {
         char text[2 * MaxDigits];
+        if (sortedPlaces_) {
+            for (size_t i = 0; i < keys_.size(); ++i)
+                if (!visit(textOf<Bits>(sortedPlaces_[i], text)))
+                    return;
+            return;
+        }
         for (size_t i = 0; i < keys_.size(); ++i)
             if (!visit(textOf<Bits>(sorted_[i], text)))
                 return;
     }
+    // The key at place i of the order, or as much of it as its text needs.
+    uint64_t sortedKey(size_t i) const { return sortedPlaces_ ? sortedPlaces_[i] : sorted_[i]; }
+    bool sortByClass();
 
     int length_ = 0;
     KeypadKind keypad_ = KeypadKind::Classic;
@@ -131,9 +140,16 @@ private:
     char characters_[MaxDigits][5]; // per digit of the number: the digit, its key's letters
     size_t limit_ = 0;
     std::vector<uint64_t> keys_; // with a limit: a heap, the worst kept result on top
-    const uint64_t *sorted_ = nullptr; // the kept keys in order, after finish()
+    // After finish(), the kept keys in order: whole, or only their places
+    // (the bits a text is made from) when those fit 32 bits.
+    const uint64_t *sorted_ = nullptr;
+    const uint32_t *sortedPlaces_ = nullptr;
     std::unique_ptr<uint64_t[]> spare_; // the radix sort's second buffer
     size_t spareSize_ = 0;
+    std::unique_ptr<uint32_t[]> places_; // the places grouped by class, then sorted
+    size_t placesSize_ = 0;
+    std::unique_ptr<uint32_t[]> groupSpare_; // the sort of one group's second buffer
+    size_t groupSpareSize_ = 0;
 };
 
 } // namespace keyspell
