@@ -49,7 +49,7 @@ void RankedKeyspells::reset(const std::string &number, size_t limit, KeypadKind 
     limit_ = limit;
     keys_.clear();
     sorted_ = keys_.data();
-    sortedPlaces_ = nullptr;
+    grouped_ = false;
     if (limit == 0 && keys_.capacity() < ExpectedMost) {
         keys_.reserve(ExpectedMost);
         prefault(keys_.data(), keys_.capacity() * sizeof(uint64_t));
@@ -127,7 +127,7 @@ bool RankedKeyspells::couldKeep(uint64_t places, int longest, int letters) const
 void RankedKeyspells::finish()
 {
     sorted_ = keys_.data();
-    sortedPlaces_ = nullptr;
+    grouped_ = false;
     if (keys_.size() < 4096)
         std::sort(keys_.begin(), keys_.end());
     else if (sortByClass())
@@ -140,85 +140,167 @@ void RankedKeyspells::finish()
 
 namespace {
 
-// Sorts `count` numbers of at most 30 bits at `data` with `spare` (room for as
-// many): small groups by comparison, large ones by three radix passes.
-void sortPlaces(uint32_t *data, size_t count, uint32_t *spare)
+uint32_t load32(const unsigned char *at)
 {
-    if (count < 1024) {
-        std::sort(data, data + count);
+    uint32_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+void store32(unsigned char *at, uint32_t value) { std::memcpy(at, &value, sizeof value); }
+
+// Sorts the `count` 32-bit numbers at `data`, with room for as many at
+// `spare`: a few by comparison, many by three radix passes of 11 bits.
+void sortPlaces(unsigned char *data, size_t count, unsigned char *spare)
+{
+    constexpr size_t Few = 1024;
+    if (count <= Few) {
+        uint32_t values[Few];
+        std::memcpy(values, data, count * sizeof(uint32_t));
+        std::sort(values, values + count);
+        std::memcpy(data, values, count * sizeof(uint32_t));
         return;
     }
-    constexpr int DigitBits = 10;
+    constexpr int DigitBits = 11;
     constexpr uint32_t Buckets = 1u << DigitBits;
-    uint32_t counts[3][Buckets] = {};
+    std::vector<uint32_t> counts(3 * Buckets);
     for (size_t i = 0; i < count; ++i)
         for (int pass = 0; pass < 3; ++pass)
-            ++counts[pass][data[i] >> (pass * DigitBits) & (Buckets - 1)];
-    uint32_t *from = data, *to = spare;
+            ++counts[pass * Buckets + (load32(data + 4 * i) >> (pass * DigitBits) & (Buckets - 1))];
+    unsigned char *from = data, *to = spare;
     for (int pass = 0; pass < 3; ++pass) {
-        uint32_t *places = counts[pass];
+        uint32_t *places = &counts[pass * Buckets];
         const int shift = pass * DigitBits;
-        if (places[from[0] >> shift & (Buckets - 1)] == count)
-            continue;
+        if (places[load32(from) >> shift & (Buckets - 1)] == count)
+            continue; // every number has this digit
         uint32_t start = 0;
         for (uint32_t bucket = 0; bucket < Buckets; ++bucket) {
             const uint32_t here = places[bucket];
             places[bucket] = start;
             start += here;
         }
-        for (size_t i = 0; i < count; ++i)
-            to[places[from[i] >> shift & (Buckets - 1)]++] = from[i];
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t value = load32(from + 4 * i);
+            store32(to + 4 * size_t{places[value >> shift & (Buckets - 1)]++}, value);
+        }
         std::swap(from, to);
     }
     if (from != data)
-        std::copy(from, from + count, data);
+        std::memcpy(data, from, count * sizeof(uint32_t));
 }
+
+// The classes of one list's keys, each in a slot of a small open-addressed table.
+class ClassSlots {
+public:
+    static constexpr size_t Slots = 2048;
+    static constexpr size_t MostClasses = Slots / 2;
+    static constexpr uint64_t Empty = ~uint64_t{0};
+
+    ClassSlots() : classes_(Slots, Empty) {}
+    // The slot of `key`'s class, made when new; Slots when the table is full.
+    size_t add(uint64_t cls)
+    {
+        size_t slot = first(cls);
+        while (classes_[slot] != cls && classes_[slot] != Empty)
+            slot = (slot + 1) & (Slots - 1);
+        if (classes_[slot] == Empty) {
+            if (used_ == MostClasses)
+                return Slots;
+            classes_[slot] = cls;
+            ++used_;
+        }
+        return slot;
+    }
+    size_t find(uint64_t cls) const
+    {
+        size_t slot = first(cls);
+        while (classes_[slot] != cls)
+            slot = (slot + 1) & (Slots - 1);
+        return slot;
+    }
+    uint64_t classIn(size_t slot) const { return classes_[slot]; }
+
+private:
+    static size_t first(uint64_t cls) { return static_cast<size_t>(cls * 0x9E3779B97F4A7C15 >> 53); }
+
+    std::vector<uint64_t> classes_;
+    size_t used_ = 0;
+};
 
 } // namespace
 
-// When the places fit 32 bits (the classic keypad) and the bits above them,
-// the class of a key (its score and counts), span few values: one counting
-// pass groups the places by class, then each group is sorted on its own. The
-// 32-bit places halve the memory a sort of 64-bit keys moves and faults in,
-// and take three passes, not four or five.
+uint64_t RankedKeyspells::sortedKey(size_t i) const
+{
+    if (!grouped_)
+        return sorted_[i];
+    const size_t g = static_cast<size_t>(std::upper_bound(groupStarts_.begin(), groupStarts_.end(), i) -
+                                         groupStarts_.begin()) - 1;
+    return groupedPlaces(reinterpret_cast<const unsigned char *>(keys_.data()), g, static_cast<uint32_t>(i));
+}
+
+// When the places of the keys fit 32 bits (the classic keypad) and their
+// classes, the bits above (the counts, and the score), are few: the keys are
+// put in class order where they are, then each class's places are written
+// as 32-bit numbers into the first half of the class's own room and sorted
+// with the second half as the spare. No memory is touched that the keys did
+// not already fill: on some virtual machines every page touched for the first
+// time costs more than sorting the keys on it.
 bool RankedKeyspells::sortByClass()
 {
-    constexpr uint64_t MostClasses = 4096;
-    if (countsShift_ > 30)
+    if (countsShift_ > 32)
         return false;
-    const size_t size = keys_.size();
-    uint64_t least = ~uint64_t{0}, most = 0;
+    const int shift = countsShift_;
+    ClassSlots slots;
+    std::vector<uint32_t> next(ClassSlots::Slots, 0);
     for (const uint64_t key : keys_) {
-        least = std::min(least, key >> countsShift_);
-        most = std::max(most, key >> countsShift_);
+        const size_t slot = slots.add(key >> shift);
+        if (slot == ClassSlots::Slots)
+            return false;
+        ++next[slot];
     }
-    if (most - least >= MostClasses)
-        return false;
-    std::vector<uint32_t> starts(most - least + 2, 0);
-    for (const uint64_t key : keys_)
-        ++starts[(key >> countsShift_) - least + 1];
-    size_t largest = 0;
-    for (size_t c = 1; c < starts.size(); ++c) {
-        largest = std::max<size_t>(largest, starts[c]);
-        starts[c] += starts[c - 1];
+    std::vector<uint32_t> order;
+    for (size_t slot = 0; slot < ClassSlots::Slots; ++slot)
+        if (next[slot] != 0)
+            order.push_back(static_cast<uint32_t>(slot));
+    std::sort(order.begin(), order.end(),
+              [&slots](uint32_t a, uint32_t b) { return slots.classIn(a) < slots.classIn(b); });
+    std::vector<uint32_t> end(ClassSlots::Slots, 0);
+    groupStarts_.clear();
+    uint32_t start = 0;
+    for (const uint32_t slot : order) {
+        groupStarts_.push_back(start);
+        start += next[slot];
+        next[slot] = groupStarts_.back();
+        end[slot] = start;
     }
-    if (placesSize_ < size) {
-        placesSize_ = std::max(size, ExpectedMost);
-        places_.reset(new uint32_t[placesSize_]); // left unset: every place is written before it is read
-        prefault(places_.get(), placesSize_ * sizeof(uint32_t));
+    groupStarts_.push_back(start);
+
+    // Each key goes to the next free place of its class, the key it displaces on to its own.
+    for (const uint32_t slot : order) {
+        while (next[slot] < end[slot]) {
+            uint64_t key = keys_[next[slot]];
+            size_t to = slots.find(key >> shift);
+            while (to != slot) {
+                std::swap(key, keys_[next[to]++]);
+                to = slots.find(key >> shift);
+            }
+            keys_[next[slot]++] = key;
+        }
     }
-    if (groupSpareSize_ < largest) {
-        groupSpareSize_ = largest;
-        groupSpare_.reset(new uint32_t[largest]);
-        prefault(groupSpare_.get(), largest * sizeof(uint32_t));
+
+    auto *bytes = reinterpret_cast<unsigned char *>(keys_.data());
+    const uint64_t placesMask = (uint64_t{1} << shift) - 1;
+    for (size_t g = 0; g + 1 < groupStarts_.size(); ++g) {
+        unsigned char *group = bytes + 8 * size_t{groupStarts_[g]};
+        const size_t count = groupStarts_[g + 1] - groupStarts_[g];
+        for (size_t j = 0; j < count; ++j) {
+            uint64_t key;
+            std::memcpy(&key, group + 8 * j, sizeof key);
+            store32(group + 4 * j, static_cast<uint32_t>(key & placesMask));
+        }
+        sortPlaces(group, count, group + 4 * count);
     }
-    const uint32_t placesMask = static_cast<uint32_t>((uint64_t{1} << countsShift_) - 1);
-    std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
-    for (const uint64_t key : keys_)
-        places_[next[(key >> countsShift_) - least]++] = static_cast<uint32_t>(key) & placesMask;
-    for (size_t c = 0; c + 1 < starts.size(); ++c)
-        sortPlaces(places_.get() + starts[c], starts[c + 1] - starts[c], groupSpare_.get());
-    sortedPlaces_ = places_.get();
+    grouped_ = true;
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include "keyspell_sink.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -118,10 +119,12 @@ private:
     void forEachOf(Visit visit) const
     {
         char text[2 * MaxDigits];
-        if (sortedPlaces_) {
-            for (size_t i = 0; i < keys_.size(); ++i)
-                if (!visit(textOf<Bits>(sortedPlaces_[i], text)))
-                    return;
+        if (grouped_) {
+            const auto *bytes = reinterpret_cast<const unsigned char *>(keys_.data());
+            for (size_t g = 0; g + 1 < groupStarts_.size(); ++g)
+                for (uint32_t i = groupStarts_[g]; i < groupStarts_[g + 1]; ++i)
+                    if (!visit(textOf<Bits>(groupedPlaces(bytes, g, i), text)))
+                        return;
             return;
         }
         for (size_t i = 0; i < keys_.size(); ++i)
@@ -129,7 +132,14 @@ private:
                 return;
     }
     // The key at place i of the order, or as much of it as its text needs.
-    uint64_t sortedKey(size_t i) const { return sortedPlaces_ ? sortedPlaces_[i] : sorted_[i]; }
+    uint64_t sortedKey(size_t i) const;
+    // Grouped by class, the places of the key at place i of the order, in group g.
+    uint32_t groupedPlaces(const unsigned char *bytes, size_t g, uint32_t i) const
+    {
+        uint32_t places;
+        std::memcpy(&places, bytes + 8 * size_t{groupStarts_[g]} + 4 * size_t{i - groupStarts_[g]}, sizeof places);
+        return places;
+    }
     bool sortByClass();
 
     int length_ = 0;
@@ -140,16 +150,13 @@ private:
     char characters_[MaxDigits][5]; // per digit of the number: the digit, its key's letters
     size_t limit_ = 0;
     std::vector<uint64_t> keys_; // with a limit: a heap, the worst kept result on top
-    // After finish(), the kept keys in order: whole, or only their places
-    // (the bits a text is made from) when those fit 32 bits.
+    // After finish(), the kept keys in order: whole (sorted_), or, grouped by
+    // class (sortByClass), only their places, which are all a text is made from.
     const uint64_t *sorted_ = nullptr;
-    const uint32_t *sortedPlaces_ = nullptr;
+    bool grouped_ = false;
+    std::vector<uint32_t> groupStarts_; // grouped: where each class starts in the order, and the end
     std::unique_ptr<uint64_t[]> spare_; // the radix sort's second buffer
     size_t spareSize_ = 0;
-    std::unique_ptr<uint32_t[]> places_; // the places grouped by class, then sorted
-    size_t placesSize_ = 0;
-    std::unique_ptr<uint32_t[]> groupSpare_; // the sort of one group's second buffer
-    size_t groupSpareSize_ = 0;
 };
 
 } // namespace keyspell

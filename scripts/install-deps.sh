@@ -24,7 +24,7 @@ test=(
   desktop-file-utils appstream               # the desktop entry and metadata validators
   man-db                                     # renders the manual pages
 )
-bench=(libbenchmark-dev wamerican-huge hyperfine)
+bench=(libbenchmark-dev wamerican-huge hyperfine time)
 fuzz=(clang libclang-rt-14-dev)
 screenshot=(xvfb xauth xdotool imagemagick x11-utils)
 package=(dpkg-dev file lintian)
