@@ -46,7 +46,7 @@ public:
 
 private:
     int indexBits_;
-    std::array<uint32_t, 32> few_{};
+    std::array<uint32_t, 32> few_; // the first count_ are set
     size_t count_ = 0;
     std::vector<bool> bitmap_;
 };

@@ -113,17 +113,6 @@ bool RankedKeyspells::takeLimited(uint64_t key)
     return true;
 }
 
-bool RankedKeyspells::couldKeep(uint64_t places, int longest, int letters) const
-{
-    if (limit_ == 0 || keys_.size() < limit_)
-        return true;
-    // The best such a result could rank; equal counts may still win on the text.
-    const uint64_t best = (places >> (countsShift_ + 8)) << 8 |
-                          static_cast<uint64_t>(std::max(length_ - longest, 0)) << 4 |
-                          static_cast<uint64_t>(std::max(length_ - letters, 0));
-    return best <= keys_.front() >> countsShift_;
-}
-
 void RankedKeyspells::finish()
 {
     sorted_ = keys_.data();

@@ -24,6 +24,7 @@
 #include "dictionary.h"
 #include "keyspell_sink.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -85,7 +86,16 @@ public:
     bool couldKeep(int longest, int letters) const override { return couldKeep(0, longest, letters); }
     // The same for results made from pieces whose places and score so far are
     // `places`: scores only grow as pieces are added.
-    bool couldKeep(uint64_t places, int longest, int letters) const;
+    bool couldKeep(uint64_t places, int longest, int letters) const
+    {
+        if (limit_ == 0 || keys_.size() < limit_)
+            return true;
+        // The best such a result could rank; equal counts may still win on the text.
+        const uint64_t best = (places >> (countsShift_ + 8)) << 8 |
+                              static_cast<uint64_t>(std::max(length_ - longest, 0)) << 4 |
+                              static_cast<uint64_t>(std::max(length_ - letters, 0));
+        return best <= keys_.front() >> countsShift_;
+    }
 
     // Puts the kept results in ranked order; call once, after the generator.
     void finish();
