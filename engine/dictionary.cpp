@@ -267,6 +267,8 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
                 prefix = prefix * 10 + static_cast<uint32_t>(digits[i] - '0');
             lo = starts[prefix];
             hi = starts[prefix + 1];
+            if (lo == hi)
+                return false; // no number starts so: the table alone answers
         }
         return findRun(count, lo, hi, target, layout.indexBytes, [&image](int64_t j) { return image.at<Record>(j); },
                        choices, records, firstRecord_[k]);

@@ -83,6 +83,7 @@ public:
     // The width of the places in this collection's keys (placeBits of its keypad).
     int placeBits() const { return placeBits_; }
     bool byCommonness() const { return byCommonness_; }
+    bool limited() const { return limit_ != 0; }
     bool couldKeep(int longest, int letters) const override { return couldKeep(0, longest, letters); }
     // The same for results made from pieces whose places and score so far are
     // `places`: scores only grow as pieces are added.
