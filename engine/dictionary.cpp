@@ -274,8 +274,30 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
                        choices, records, firstRecord_[k]);
     }
     ++fileLookups_;
-    return findRun(count, 0, count, target, layout.indexBytes,
-                   [&](int64_t j) { return readRecord(start, j, layout); }, choices, records, firstRecord_[k]);
+    // The search reads one record at a time only while its range is wide;
+    // the rest of it, and mostly the run, come from one read of the range.
+    constexpr int64_t BlockBytes = 2048;
+    const int64_t blockRecords = BlockBytes / layout.size;
+    int64_t lo = 0, hi = count;
+    while (hi - lo > blockRecords) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        if (readRecord(start, mid, layout).sortKey < target)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const int64_t blockEnd = std::min(count, lo + 2 * blockRecords);
+    unsigned char block[2 * BlockBytes + ImagePadding] = {};
+    if (blockEnd > lo)
+        readExactly(block, (blockEnd - lo) * layout.size, start + lo * layout.size);
+    const ImageRecords inBlock(block, layout);
+    const int64_t blockStart = lo;
+    return findRun(
+        count, lo, hi, target, layout.indexBytes,
+        [&](int64_t j) {
+            return j >= blockStart && j < blockEnd ? inBlock.at<Record>(j - blockStart) : readRecord(start, j, layout);
+        },
+        choices, records, firstRecord_[k]);
 }
 
 void Dictionary::indexPrefixes()
