@@ -138,26 +138,21 @@ uint32_t load32(const unsigned char *at)
 
 void store32(unsigned char *at, uint32_t value) { std::memcpy(at, &value, sizeof value); }
 
-// Sorts the `count` 32-bit numbers at `data`, with room for as many at
-// `spare`: a few by comparison, many by three radix passes of 11 bits.
-void sortPlaces(unsigned char *data, size_t count, unsigned char *spare)
+// Radix passes over the `count` 32-bit numbers at `data`, with room for as
+// many at `spare`, `Passes` digits of `DigitBits` from the lowest, counted in
+// `counts` (room for Passes << DigitBits).
+template <int DigitBits, int Passes>
+void radixSortPlaces(unsigned char *data, size_t count, unsigned char *spare, uint32_t *counts)
 {
-    constexpr size_t Few = 1024;
-    if (count <= Few) {
-        uint32_t values[Few];
-        std::memcpy(values, data, count * sizeof(uint32_t));
-        std::sort(values, values + count);
-        std::memcpy(data, values, count * sizeof(uint32_t));
-        return;
-    }
-    constexpr int DigitBits = 11;
     constexpr uint32_t Buckets = 1u << DigitBits;
-    std::vector<uint32_t> counts(3 * Buckets);
-    for (size_t i = 0; i < count; ++i)
-        for (int pass = 0; pass < 3; ++pass)
-            ++counts[pass * Buckets + (load32(data + 4 * i) >> (pass * DigitBits) & (Buckets - 1))];
+    std::fill(counts, counts + Passes * Buckets, 0);
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t value = load32(data + 4 * i);
+        for (int pass = 0; pass < Passes; ++pass)
+            ++counts[pass * Buckets + (value >> (pass * DigitBits) & (Buckets - 1))];
+    }
     unsigned char *from = data, *to = spare;
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < Passes; ++pass) {
         uint32_t *places = &counts[pass * Buckets];
         const int shift = pass * DigitBits;
         if (places[load32(from) >> shift & (Buckets - 1)] == count)
@@ -178,7 +173,35 @@ void sortPlaces(unsigned char *data, size_t count, unsigned char *spare)
         std::memcpy(data, from, count * sizeof(uint32_t));
 }
 
-// The classes of one list's keys, each in a slot of a small open-addressed table.
+// Sorts the `count` numbers of at most 32 bits at `data`, with room for as
+// many at `spare`: a few by comparison in `few` (room for FewPlaces), more by
+// radix passes, wider ones for many, whose counts then cost little.
+constexpr size_t FewPlaces = 64;
+constexpr size_t MostCounts = 3 << 11;
+void sortPlaces(unsigned char *data, size_t count, unsigned char *spare, uint32_t *few, uint32_t *counts)
+{
+    if (count <= FewPlaces) {
+        std::memcpy(few, data, count * sizeof(uint32_t));
+        std::sort(few, few + count);
+        std::memcpy(data, few, count * sizeof(uint32_t));
+    } else if (count <= 8192) {
+        radixSortPlaces<8, 4>(data, count, spare, counts);
+    } else {
+        radixSortPlaces<11, 3>(data, count, spare, counts);
+    }
+}
+
+// The classes of keys ranked by length, the counts alone: each its own slot.
+class CountSlots {
+public:
+    static constexpr size_t Slots = 256;
+    size_t add(uint64_t cls) const { return static_cast<size_t>(cls); }
+    size_t find(uint64_t cls) const { return static_cast<size_t>(cls); }
+    uint64_t classIn(size_t slot) const { return slot; }
+};
+
+// The classes of keys ranked by commonness, score and counts, each in a slot
+// of a small open-addressed table.
 class ClassSlots {
 public:
     static constexpr size_t Slots = 2048;
@@ -238,22 +261,29 @@ bool RankedKeyspells::sortByClass()
 {
     if (countsShift_ > 32)
         return false;
+    // Without a score, the counts are a class of 8 bits.
+    return byCommonness_ ? sortByClassIn<ClassSlots>() : sortByClassIn<CountSlots>();
+}
+
+template <class Slots>
+bool RankedKeyspells::sortByClassIn()
+{
     const int shift = countsShift_;
-    ClassSlots slots;
-    std::vector<uint32_t> next(ClassSlots::Slots, 0);
+    Slots slots;
+    std::vector<uint32_t> next(Slots::Slots, 0);
     for (const uint64_t key : keys_) {
         const size_t slot = slots.add(key >> shift);
-        if (slot == ClassSlots::Slots)
+        if (slot == Slots::Slots)
             return false;
         ++next[slot];
     }
     std::vector<uint32_t> order;
-    for (size_t slot = 0; slot < ClassSlots::Slots; ++slot)
+    for (size_t slot = 0; slot < Slots::Slots; ++slot)
         if (next[slot] != 0)
             order.push_back(static_cast<uint32_t>(slot));
     std::sort(order.begin(), order.end(),
               [&slots](uint32_t a, uint32_t b) { return slots.classIn(a) < slots.classIn(b); });
-    std::vector<uint32_t> end(ClassSlots::Slots, 0);
+    std::vector<uint32_t> end(Slots::Slots, 0);
     groupStarts_.clear();
     uint32_t start = 0;
     for (const uint32_t slot : order) {
@@ -277,6 +307,7 @@ bool RankedKeyspells::sortByClass()
         }
     }
 
+    std::vector<uint32_t> few(FewPlaces), counts(MostCounts);
     auto *bytes = reinterpret_cast<unsigned char *>(keys_.data());
     const uint64_t placesMask = (uint64_t{1} << shift) - 1;
     for (size_t g = 0; g + 1 < groupStarts_.size(); ++g) {
@@ -287,7 +318,7 @@ bool RankedKeyspells::sortByClass()
             std::memcpy(&key, group + 8 * j, sizeof key);
             store32(group + 4 * j, static_cast<uint32_t>(key & placesMask));
         }
-        sortPlaces(group, count, group + 4 * count);
+        sortPlaces(group, count, group + 4 * count, few.data(), counts.data());
     }
     grouped_ = true;
     return true;

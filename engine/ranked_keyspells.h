@@ -152,6 +152,8 @@ private:
         return places;
     }
     bool sortByClass();
+    template <class Slots>
+    bool sortByClassIn();
 
     int length_ = 0;
     KeypadKind keypad_ = KeypadKind::Classic;
