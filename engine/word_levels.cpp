@@ -1,7 +1,6 @@
 #include "word_levels.h"
 
 #include "dict_header.h"
-#include "heap_policy.h"
 #include "inout_error.h"
 
 #include <algorithm>
@@ -74,7 +73,18 @@ void checkSizes(const unsigned char *levels, uint32_t count, size_t dictionarySi
 class OpenFile {
 public:
     explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile() { ::close(fd_); }
+    ~OpenFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    // Hands the file over, to be closed by its new owner.
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     OpenFile(const OpenFile &) = delete;
     OpenFile &operator=(const OpenFile &) = delete;
     int fd() const { return fd_; }
@@ -182,6 +192,24 @@ std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &di
     return image;
 }
 
+void WordLevels::clear()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    blocks_.clear();
+    count_ = 0;
+}
+
+const uint8_t *WordLevels::readBlock(size_t block) const
+{
+    const size_t first = block * BlockLevels;
+    std::unique_ptr<uint8_t[]> levels(new uint8_t[BlockLevels]);
+    readAt(fd_, levels.get(), std::min(BlockLevels, count_ - first), static_cast<off_t>(LevelsHeaderBytes + first));
+    blocks_[block] = std::move(levels);
+    return blocks_[block].get();
+}
+
 void WordLevels::setImage(const std::vector<unsigned char> &image, const std::vector<unsigned char> &dictionary)
 {
     clear();
@@ -189,8 +217,13 @@ void WordLevels::setImage(const std::vector<unsigned char> &image, const std::ve
     checkSizes(image.data(), count, dictionary.size(), recordsOf(dictionary.data(), dictionary.size(), dictionary.size()));
     if (load64(image.data() + 32) != dictionaryChecksum(dictionary.data(), dictionary.size()))
         throw InOutError(LevelsOfAnotherDictionary);
-    levels_.reset(new uint8_t[count]);
-    std::copy(image.begin() + LevelsHeaderBytes, image.end(), levels_.get());
+    blocks_.resize((count + BlockLevels - 1) / BlockLevels);
+    for (size_t block = 0; block < blocks_.size(); ++block) {
+        const size_t first = block * BlockLevels;
+        blocks_[block].reset(new uint8_t[BlockLevels]);
+        std::copy_n(image.begin() + LevelsHeaderBytes + first, std::min<size_t>(BlockLevels, count - first),
+                    blocks_[block].get());
+    }
     count_ = count;
 }
 
@@ -203,7 +236,7 @@ bool WordLevels::load(const std::string &dictionaryPath)
             return false;
         throw InOutError::fromSystem(errno);
     }
-    const OpenFile file(fd);
+    OpenFile file(fd);
     const long long size = regularFileSize(fd, NotALevelsFile);
     if (size < LevelsHeaderBytes || size > MostLevelsBytes)
         throw InOutError(NotALevelsFile);
@@ -223,11 +256,9 @@ bool WordLevels::load(const std::string &dictionaryPath)
     if (load64(header + 32) != checksumOfFile(dictionaryFd, dictionarySize))
         throw InOutError(LevelsOfAnotherDictionary);
 
-    std::unique_ptr<uint8_t[]> levels(new uint8_t[count]);
-    prefault(levels.get(), count);
-    readAt(fd, levels.get(), count, LevelsHeaderBytes);
-    levels_ = std::move(levels);
+    blocks_.resize((count + BlockLevels - 1) / BlockLevels);
     count_ = count;
+    fd_ = file.release();
     return true;
 }
 

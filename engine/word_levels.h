@@ -62,30 +62,41 @@ private:
 // The levels of one dictionary's records.
 class WordLevels {
 public:
+    WordLevels() = default;
+    ~WordLevels() { clear(); }
+    WordLevels(const WordLevels &) = delete;
+    WordLevels &operator=(const WordLevels &) = delete;
 
     // Reads the companion of the dictionary at `dictionaryPath`. Answers false,
     // holding no levels, when there is none. Throws InOutError when it cannot
     // be read, is not a levels file (NotALevelsFile) or belongs to another
-    // dictionary (LevelsOfAnotherDictionary), holding no levels.
+    // dictionary (LevelsOfAnotherDictionary), holding no levels. The file is
+    // then kept open and its levels read a block at a time as they are asked
+    // for: one number asks for a few dozen of a hundred thousand and more.
     bool load(const std::string &dictionaryPath);
     // Takes a companion's bytes, checked against the dictionary's; throws as load does.
     void setImage(const std::vector<unsigned char> &image, const std::vector<unsigned char> &dictionary);
-    void clear()
-    {
-        levels_.reset();
-        count_ = 0;
-    }
+    void clear();
 
     bool empty() const { return count_ == 0; }
     size_t size() const { return count_; }
-    // The level of record `record` (UnknownLevel past the end).
-    uint8_t level(uint32_t record) const { return record < count_ ? levels_[record] : UnknownLevel; }
+    // The level of record `record` (UnknownLevel past the end). Throws
+    // InOutError when the levels file can no longer be read.
+    uint8_t level(uint32_t record) const
+    {
+        if (record >= count_)
+            return UnknownLevel;
+        const uint8_t *block = blocks_[record / BlockLevels].get();
+        return (block ? block : readBlock(record / BlockLevels))[record % BlockLevels];
+    }
 
 private:
-    // Read straight into memory that is never cleared first: a vector would
-    // write every byte, and fault every page, once more before the read.
-    std::unique_ptr<uint8_t[]> levels_;
+    static constexpr size_t BlockLevels = 4096;
+    const uint8_t *readBlock(size_t block) const;
+
+    mutable std::vector<std::unique_ptr<uint8_t[]>> blocks_; // null: not read yet
     size_t count_ = 0;
+    int fd_ = -1; // the levels file while blocks are left to read
 };
 
 } // namespace keyspell
