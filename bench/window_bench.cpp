@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "draw_grid.h"
+#include "file_paths.h"
 #include "keypad.h"
 #include "phone_window.h"
 #include "result_lists.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 using namespace keyspell;
 
@@ -34,7 +36,7 @@ struct Phone {
     {
         QFile::link(QStringLiteral(KEYSPELL_HUGE_DICT), dir.filePath(QStringLiteral("KEYSPELL.DAT")));
         PhoneServices services;
-        services.files = ProgramFiles::inFolder(dir.path());
+        services.files = ProgramFiles::inFolder(pathBytes(dir.path()));
         services.tones = &tones;
         form = std::make_unique<PhoneWindow>(services);
         form->show();
@@ -42,6 +44,31 @@ struct Phone {
             form->keypad().typeCharacter(digit, false, false);
     }
 };
+
+// The first make action of a phone just shown, against the same action made
+// again. Only the process's first phone is cold (fonts, the grid's first
+// layout, fresh memory), so this runs first, once: run window_bench a few
+// times for more samples.
+void firstSomeRealWords(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    double first = 0, later = 0;
+    for (auto _ : state) {
+        Phone phone(QStringLiteral("2222222222"));
+        const Clock::time_point start = Clock::now();
+        phone.form->make(MakeMode::SomeReal);
+        const Clock::time_point firstDone = Clock::now();
+        phone.form->make(MakeMode::SomeReal);
+        const Clock::time_point laterDone = Clock::now();
+        first = seconds(firstDone - start);
+        later = seconds(laterDone - firstDone);
+        state.SetIterationTime(first);
+    }
+    state.counters["later_ms"] = later * 1000;
+    state.counters["first_over_later"] = first / later;
+}
+BENCHMARK(firstSomeRealWords)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void clickSomeRealWords(benchmark::State &state)
 {

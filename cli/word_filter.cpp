@@ -60,7 +60,7 @@ DropReason WordFilter::judge(const std::string &line, std::string &word) const
         return DropReason::OneLetter;
     if (word.find_first_of("AEIOUY") == std::string::npos)
         return DropReason::NoVowel;
-    if (seen_.count(word))
+    if (seen_.contains(word))
         return DropReason::Duplicate;
     return DropReason::None;
 }
@@ -78,6 +78,42 @@ DropReason WordFilter::take(const std::string &line)
         ++dropped_[static_cast<size_t>(reason)];
     }
     return reason;
+}
+
+// A kept word is 1 to 10 letters A to Z: with its length, it fits 54 bits, and
+// no word is 0, the empty slot.
+uint64_t WordFilter::SeenWords::packed(const std::string &word)
+{
+    uint64_t code = word.size();
+    for (const char ch : word)
+        code = code << 5 | static_cast<uint64_t>(ch - 'A' + 1);
+    return code;
+}
+
+size_t WordFilter::SeenWords::slotOf(uint64_t code) const
+{
+    const size_t mask = slots_.size() - 1;
+    size_t slot = static_cast<size_t>((code * 0x9E3779B97F4A7C15) >> 32) & mask;
+    while (slots_[slot] != 0 && slots_[slot] != code)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+bool WordFilter::SeenWords::contains(const std::string &word) const { return slots_[slotOf(packed(word))] != 0; }
+
+void WordFilter::SeenWords::insert(const std::string &word)
+{
+    if (2 * (count_ + 1) > slots_.size()) {
+        std::vector<uint64_t> old(2 * slots_.size(), 0);
+        old.swap(slots_);
+        for (const uint64_t code : old)
+            if (code != 0)
+                slots_[slotOf(code)] = code;
+    }
+    const uint64_t code = packed(word);
+    uint64_t &slot = slots_[slotOf(code)];
+    count_ += slot == 0;
+    slot = code;
 }
 
 size_t WordFilter::droppedTotal() const

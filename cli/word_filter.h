@@ -4,8 +4,8 @@
 #include "keyletters.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace keyspell {
@@ -38,7 +38,20 @@ private:
     bool keepCapitals_;
     KeypadKind keypad_;
     std::vector<std::string> words_;
-    std::unordered_set<std::string> seen_;
+    // The words kept so far, each as a number (5 bits a letter and its
+    // length), in an open-addressed table: no string is copied or hashed.
+    class SeenWords {
+    public:
+        bool contains(const std::string &word) const;
+        void insert(const std::string &word);
+
+    private:
+        static uint64_t packed(const std::string &word);
+        size_t slotOf(uint64_t code) const;
+        std::vector<uint64_t> slots_ = std::vector<uint64_t>(1 << 12, 0);
+        size_t count_ = 0;
+    };
+    SeenWords seen_;
     std::array<size_t, static_cast<size_t>(DropReason::Count)> dropped_{};
 };
 

@@ -20,7 +20,7 @@ uint32_t choiceIndexOf(const std::string &word, KeypadKind keypad = KeypadKind::
 // The bytes of a dictionary for the keypad holding `words` (uppercase, 1..10
 // letters, each on a key). Words whose letters have no key are left out.
 // Records are sorted by number; words of one number keep alphabetical order.
-std::vector<unsigned char> buildDictionaryImage(std::vector<std::string> words,
+std::vector<unsigned char> buildDictionaryImage(const std::vector<std::string> &words,
                                                 KeypadKind keypad = KeypadKind::Classic);
 
 // Writes the image to `path` as ReplaceFile does (file_replace.h), refusing

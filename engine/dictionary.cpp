@@ -46,7 +46,7 @@ public:
 
 private:
     int indexBits_;
-    std::array<uint32_t, 32> few_{};
+    std::array<uint32_t, 32> few_; // the first count_ are set
     size_t count_ = 0;
     std::vector<bool> bitmap_;
 };
@@ -55,11 +55,12 @@ private:
 // once: the first record not below the target, then every equal one after it.
 // The file and the in-memory image are searched alike, so that both answer
 // alike even for a damaged file whose records are out of order.
+// The search looks in [lo, hi) of the section's `count` records, which must
+// hold the first record not below the target when there is one.
 template <class RecordAt>
-bool findRun(int64_t count, uint64_t target, int indexBytes, RecordAt recordAt, std::vector<uint32_t> &choices,
-             std::vector<uint32_t> *records, uint32_t firstRecord)
+bool findRun(int64_t count, int64_t lo, int64_t hi, uint64_t target, int indexBytes, RecordAt recordAt,
+             std::vector<uint32_t> &choices, std::vector<uint32_t> *records, uint32_t firstRecord)
 {
-    int64_t lo = 0, hi = count;
     while (lo < hi) {
         const int64_t mid = lo + (hi - lo) / 2;
         if (recordAt(mid).sortKey < target)
@@ -139,6 +140,7 @@ void Dictionary::openInMemory()
     }
     image_.swap(image);
     inMemory_ = true;
+    indexPrefixes();
 }
 
 void Dictionary::close()
@@ -149,6 +151,8 @@ void Dictionary::close()
     keypad_ = KeypadKind::Classic;
     inMemory_ = false;
     image_ = {};
+    for (std::vector<uint32_t> &starts : prefixStarts_)
+        starts = {};
 }
 
 void Dictionary::readExactly(void *buffer, int64_t size, int64_t offset) const
@@ -260,12 +264,82 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
     const uint64_t target = sortKeyOf(targetKey, targetTenth);
     if (inMemory_) {
         const ImageRecords image(image_.data() + start, layout);
-        return findRun(count, target, layout.indexBytes, [&image](int64_t j) { return image.at<Record>(j); },
+        int64_t lo = 0, hi = count;
+        const std::vector<uint32_t> &starts = prefixStarts_[k];
+        if (!starts.empty()) {
+            uint32_t prefix = 0;
+            for (int i = 0; i < prefixDigitsOf(k); ++i)
+                prefix = prefix * 10 + static_cast<uint32_t>(digits[i] - '0');
+            lo = starts[prefix];
+            hi = starts[prefix + 1];
+            if (lo == hi)
+                return false; // no number starts so: the table alone answers
+        }
+        return findRun(count, lo, hi, target, layout.indexBytes, [&image](int64_t j) { return image.at<Record>(j); },
                        choices, records, firstRecord_[k]);
     }
     ++fileLookups_;
-    return findRun(count, target, layout.indexBytes, [&](int64_t j) { return readRecord(start, j, layout); },
-                   choices, records, firstRecord_[k]);
+    // The search reads one record at a time only while its range is wide;
+    // the rest of it, and mostly the run, come from one read of the range.
+    constexpr int64_t BlockBytes = 2048;
+    const int64_t blockRecords = BlockBytes / layout.size;
+    int64_t lo = 0, hi = count;
+    while (hi - lo > blockRecords) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        if (readRecord(start, mid, layout).sortKey < target)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const int64_t blockEnd = std::min(count, lo + 2 * blockRecords);
+    unsigned char block[2 * BlockBytes + ImagePadding] = {};
+    if (blockEnd > lo)
+        readExactly(block, (blockEnd - lo) * layout.size, start + lo * layout.size);
+    const ImageRecords inBlock(block, layout);
+    const int64_t blockStart = lo;
+    return findRun(
+        count, lo, hi, target, layout.indexBytes,
+        [&](int64_t j) {
+            return j >= blockStart && j < blockEnd ? inBlock.at<Record>(j - blockStart) : readRecord(start, j, layout);
+        },
+        choices, records, firstRecord_[k]);
+}
+
+void Dictionary::indexPrefixes()
+{
+    for (int k = 1; k <= MaxDigits; ++k) {
+        std::vector<uint32_t> &starts = prefixStarts_[k];
+        starts.clear();
+        const RecordLayout layout = layoutForLength(k, keypad_);
+        const int64_t start = header_[k - 1];
+        const int64_t count = header_[k] > start ? (header_[k] - start) / layout.size : 0;
+        const int digits = prefixDigitsOf(k);
+        uint32_t buckets = 1, below = 1; // 10^digits, and what a key is divided by to leave them
+        for (int i = 0; i < digits; ++i)
+            buckets *= 10;
+        for (int i = digits; i < std::min(k, 9); ++i)
+            below *= 10;
+        std::vector<uint32_t> table(buckets + 1);
+        const ImageRecords image(image_.data() + start, layout);
+        uint32_t next = 0; // the first prefix whose start is not yet known
+        uint64_t previous = 0;
+        bool sound = true;
+        for (int64_t j = 0; j < count && sound; ++j) {
+            const Record record = image.at<Record>(j);
+            const uint64_t prefix = (record.sortKey >> 8) / below;
+            // Records out of order or keys of more digits come only from a
+            // damaged file, which is searched whole, as on disk.
+            sound = record.sortKey >= previous && prefix < buckets;
+            previous = record.sortKey;
+            for (; sound && next <= prefix; ++next)
+                table[next] = static_cast<uint32_t>(j);
+        }
+        if (!sound)
+            continue;
+        for (; next <= buckets; ++next)
+            table[next] = static_cast<uint32_t>(count);
+        starts.swap(table);
+    }
 }
 
 std::string Dictionary::decodeCombination(uint32_t index, std::string_view digits, KeypadKind keypad)

@@ -128,6 +128,14 @@ private:
     Record readRecord(int64_t sectionStart, int64_t j, const RecordLayout &layout) const;
     void readExactly(void *buffer, int64_t size, int64_t offset) const;
 
+    // In memory, each section's records are indexed by the first digits of
+    // their numbers (four at most): prefixStarts_[k][p] is the first record
+    // of section k whose number starts with p or more, so a lookup searches
+    // only the few records of its own prefix, and a number no word starts
+    // with costs one reading of the table.
+    static constexpr int prefixDigitsOf(int k) { return k < 4 ? k : 4; }
+    void indexPrefixes();
+
     std::string path_;
     int fd_ = -1;
     bool inMemory_ = false;
@@ -135,6 +143,7 @@ private:
     std::array<int32_t, HeaderCount> header_{};
     int64_t fileSize_ = 0;
     std::array<uint32_t, MaxDigits + 1> firstRecord_{}; // record number of each section's first record
+    std::array<std::vector<uint32_t>, MaxDigits + 1> prefixStarts_; // empty: a section searched whole
     KeypadKind keypad_ = KeypadKind::Classic;
     uint64_t fileLookups_ = 0;
 };

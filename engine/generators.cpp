@@ -121,6 +121,17 @@ public:
         const size_t length = number.size();
         threshold_ = length <= 3 ? 0 : length <= 7 ? 1 : 2;
         scored_ = out.byCommonness();
+        // With a limit, the bound on a result's longest word is the longest
+        // word that still fits, not the digits left: results that miss the
+        // longest words are then dropped at once.
+        longestFrom_[length] = 0;
+        for (size_t pos = length; pos-- > 0;) {
+            size_t longest = length - pos;
+            if (out.limited())
+                while (longest > 0 && heads.places(pos, longest).empty())
+                    --longest;
+            longestFrom_[pos] = std::max(longestFrom_[pos + 1], static_cast<int>(longest));
+        }
     }
 
     // `longest` and `letters` describe the pieces so far, for the ranking to
@@ -130,7 +141,7 @@ public:
     void step(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places)
     {
         const size_t n = number_.size() - pos;
-        if (!out_.couldKeep(places, std::max(longest, static_cast<int>(n)), letters + static_cast<int>(n)))
+        if (!out_.couldKeep(places, std::max(longest, longestFrom_[pos]), letters + static_cast<int>(n)))
             return;
         for (size_t i = n; i >= 1; --i) {
             const std::vector<uint64_t> &words = heads_.places(pos, i);
@@ -168,6 +179,7 @@ private:
     RankedKeyspells &out_;
     size_t threshold_;
     bool scored_;
+    int longestFrom_[MaxDigits + 1]; // the longest word, or the digits left without a limit, from each position on
 };
 
 // Answers false once the sink wants no more.

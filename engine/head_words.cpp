@@ -4,8 +4,6 @@
 #include "keyletters.h"
 #include "ranked_keyspells.h"
 
-#include <cstring>
-
 namespace keyspell {
 
 void HeadWords::reset(Dictionary &dict, std::string_view number, const WordLevels *levels)
@@ -14,10 +12,13 @@ void HeadWords::reset(Dictionary &dict, std::string_view number, const WordLevel
     levels_ = levels != nullptr && !levels->empty() ? levels : nullptr;
     number_.assign(number);
     for (size_t pos = 0; pos < number.size(); ++pos) {
+        uint64_t digits = 0;
         for (size_t length = 1; pos + length <= number.size(); ++length) {
             Head &head = heads_[pos][length];
             head.looked = head.decoded = head.placed = false;
             head.same = nullptr;
+            digits = digits * 16 + static_cast<unsigned char>(number[pos + length - 1]) % 16;
+            head.digits = digits;
         }
     }
 }
@@ -31,7 +32,7 @@ HeadWords::Head &HeadWords::lookedUp(size_t pos, size_t length)
     head.choices.clear();
     for (size_t other = 0; other + length <= number_.size(); ++other) {
         const Head &looked = heads_[other][length];
-        if (other != pos && looked.looked && std::memcmp(&number_[other], &number_[pos], length) == 0) {
+        if (other != pos && looked.looked && looked.digits == head.digits) {
             head.same = looked.same;
             return head;
         }
@@ -51,36 +52,32 @@ HeadWords::Head &HeadWords::lookedUp(size_t pos, size_t length)
     return head;
 }
 
-const StringList &HeadWords::words(size_t pos, size_t length)
+const StringList &HeadWords::decode(Head &head, size_t pos, size_t length)
 {
-    Head &head = lookedUp(pos, length);
-    if (!head.decoded) {
-        head.decoded = true;
-        head.words.clear();
-        const std::string_view digits = std::string_view(number_).substr(pos, length);
-        for (const uint32_t choice : head.same->choices)
-            head.words.push_back(Dictionary::decodeCombination(choice, digits, dict_->keypad()));
-    }
+    lookedUp(pos, length);
+    head.decoded = true;
+    head.words.clear();
+    const std::string_view digits = std::string_view(number_).substr(pos, length);
+    for (const uint32_t choice : head.same->choices)
+        head.words.push_back(Dictionary::decodeCombination(choice, digits, dict_->keypad()));
     return head.words;
 }
 
-const std::vector<uint64_t> &HeadWords::places(size_t pos, size_t length)
+const std::vector<uint64_t> &HeadWords::place(Head &head, size_t pos, size_t length)
 {
-    Head &head = lookedUp(pos, length);
-    if (!head.placed) {
-        head.placed = true;
-        head.places.clear();
-        const KeypadKind keypad = dict_->keypad();
-        const int bits = RankedKeyspells::placeBits(keypad);
-        const auto base = static_cast<uint32_t>(choiceBase(keypad));
-        const std::vector<uint32_t> &choices = head.same->choices;
-        for (size_t w = 0; w < choices.size(); ++w) {
-            uint64_t places = levels_ ? RankedKeyspells::scoreField(head.same->costs[w], bits) : 0;
-            uint32_t choice = choices[w];
-            for (size_t j = 0; j < length; ++j, choice /= base)
-                places |= RankedKeyspells::placeField(pos + j, j == 0, 1 + choice % base, bits);
-            head.places.push_back(places);
-        }
+    lookedUp(pos, length);
+    head.placed = true;
+    head.places.clear();
+    const KeypadKind keypad = dict_->keypad();
+    const int bits = RankedKeyspells::placeBits(keypad);
+    const auto base = static_cast<uint32_t>(choiceBase(keypad));
+    const std::vector<uint32_t> &choices = head.same->choices;
+    for (size_t w = 0; w < choices.size(); ++w) {
+        uint64_t places = levels_ ? RankedKeyspells::scoreField(head.same->costs[w], bits) : 0;
+        uint32_t choice = choices[w];
+        for (size_t j = 0; j < length; ++j, choice /= base)
+            places |= RankedKeyspells::placeField(pos + j, j == 0, 1 + choice % base, bits);
+        head.places.push_back(places);
     }
     return head.places;
 }

@@ -20,11 +20,20 @@ public:
     void reset(Dictionary &dict, std::string_view number, const WordLevels *levels = nullptr);
 
     // The words on the digits [pos, pos + length) as text.
-    const StringList &words(size_t pos, size_t length);
+    const StringList &words(size_t pos, size_t length)
+    {
+        Head &head = heads_[pos][length];
+        return head.decoded ? head.words : decode(head, pos, length);
+    }
     // The same words as ranking places (see ranked_keyspells.h): the fields of
     // the positions the word covers, its first one marked as a piece's start,
     // and when ranking by commonness the word's cost in the score field.
-    const std::vector<uint64_t> &places(size_t pos, size_t length);
+    const std::vector<uint64_t> &places(size_t pos, size_t length)
+    {
+        // Asked for at every step of a generator: answered here once made.
+        Head &head = heads_[pos][length];
+        return head.placed ? head.places : place(head, pos, length);
+    }
     // The costs of the same words in the ranking by commonness (common_score.h); all
     // the same without levels.
     const std::vector<unsigned> &costs(size_t pos, size_t length);
@@ -33,12 +42,15 @@ private:
     struct Head {
         bool looked = false, decoded = false, placed = false;
         const Head *same = nullptr; // the head that looked these digits up: another one, or this
+        uint64_t digits = 0;        // its digits, four bits each, to tell heads of the same digits
         std::vector<uint32_t> choices;
         std::vector<unsigned> costs; // of the words, with levels
         StringList words;
         std::vector<uint64_t> places;
     };
     Head &lookedUp(size_t pos, size_t length);
+    const StringList &decode(Head &head, size_t pos, size_t length);
+    const std::vector<uint64_t> &place(Head &head, size_t pos, size_t length);
 
     Dictionary *dict_ = nullptr;
     const WordLevels *levels_ = nullptr;

@@ -24,7 +24,9 @@
 #include "dictionary.h"
 #include "keyspell_sink.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,7 +45,15 @@ public:
     // Takes a result made from the number by Some real words.
     bool take(std::string_view keyspell) override;
     // Takes a result by its key, for a generator that makes keys as it goes.
-    bool takeKey(uint64_t key);
+    // Inline for the list of all results, which takes tens of thousands.
+    bool takeKey(uint64_t key)
+    {
+        if (limit_ == 0) {
+            keys_.push_back(key);
+            return true;
+        }
+        return takeLimited(key);
+    }
     // The key of a result from its pieces: the places of all its positions
     // (placeField, `Bits` wide: the keypad's placeBits), its longest word and
     // its count of letters.
@@ -73,10 +83,20 @@ public:
     // The width of the places in this collection's keys (placeBits of its keypad).
     int placeBits() const { return placeBits_; }
     bool byCommonness() const { return byCommonness_; }
+    bool limited() const { return limit_ != 0; }
     bool couldKeep(int longest, int letters) const override { return couldKeep(0, longest, letters); }
     // The same for results made from pieces whose places and score so far are
     // `places`: scores only grow as pieces are added.
-    bool couldKeep(uint64_t places, int longest, int letters) const;
+    bool couldKeep(uint64_t places, int longest, int letters) const
+    {
+        if (limit_ == 0 || keys_.size() < limit_)
+            return true;
+        // The best such a result could rank; equal counts may still win on the text.
+        const uint64_t best = (places >> (countsShift_ + 8)) << 8 |
+                              static_cast<uint64_t>(std::max(length_ - longest, 0)) << 4 |
+                              static_cast<uint64_t>(std::max(length_ - letters, 0));
+        return best <= keys_.front() >> countsShift_;
+    }
 
     // Puts the kept results in ranked order; call once, after the generator.
     void finish();
@@ -86,7 +106,7 @@ public:
     std::string at(size_t i) const
     {
         char text[2 * MaxDigits];
-        return std::string(placeBits_ == 3 ? textOf<3>(sorted_[i], text) : textOf<4>(sorted_[i], text));
+        return std::string(placeBits_ == 3 ? textOf<3>(sortedKey(i), text) : textOf<4>(sortedKey(i), text));
     }
     // Calls visit(std::string_view) for each kept result, in order, until it answers false.
     template <class Visit>
@@ -100,6 +120,7 @@ public:
     }
 
 private:
+    bool takeLimited(uint64_t key);
     uint64_t keyOf(std::string_view keyspell) const;
     template <int Passes>
     void sortKeys();
@@ -109,10 +130,30 @@ private:
     void forEachOf(Visit visit) const
     {
         char text[2 * MaxDigits];
+        if (grouped_) {
+            const auto *bytes = reinterpret_cast<const unsigned char *>(keys_.data());
+            for (size_t g = 0; g + 1 < groupStarts_.size(); ++g)
+                for (uint32_t i = groupStarts_[g]; i < groupStarts_[g + 1]; ++i)
+                    if (!visit(textOf<Bits>(groupedPlaces(bytes, g, i), text)))
+                        return;
+            return;
+        }
         for (size_t i = 0; i < keys_.size(); ++i)
             if (!visit(textOf<Bits>(sorted_[i], text)))
                 return;
     }
+    // The key at place i of the order, or as much of it as its text needs.
+    uint64_t sortedKey(size_t i) const;
+    // Grouped by class, the places of the key at place i of the order, in group g.
+    uint32_t groupedPlaces(const unsigned char *bytes, size_t g, uint32_t i) const
+    {
+        uint32_t places;
+        std::memcpy(&places, bytes + 8 * size_t{groupStarts_[g]} + 4 * size_t{i - groupStarts_[g]}, sizeof places);
+        return places;
+    }
+    bool sortByClass();
+    template <class Slots>
+    bool sortByClassIn();
 
     int length_ = 0;
     KeypadKind keypad_ = KeypadKind::Classic;
@@ -122,7 +163,11 @@ private:
     char characters_[MaxDigits][5]; // per digit of the number: the digit, its key's letters
     size_t limit_ = 0;
     std::vector<uint64_t> keys_; // with a limit: a heap, the worst kept result on top
-    const uint64_t *sorted_ = nullptr; // the kept keys in order, after finish()
+    // After finish(), the kept keys in order: whole (sorted_), or, grouped by
+    // class (sortByClass), only their places, which are all a text is made from.
+    const uint64_t *sorted_ = nullptr;
+    bool grouped_ = false;
+    std::vector<uint32_t> groupStarts_; // grouped: where each class starts in the order, and the end
     std::unique_ptr<uint64_t[]> spare_; // the radix sort's second buffer
     size_t spareSize_ = 0;
 };

@@ -3,10 +3,10 @@
 #include "dict_header.h"
 #include "inout_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace keyspell {
@@ -36,11 +36,13 @@ void put(std::vector<unsigned char> &out, size_t at, uint64_t value, int bytes)
 
 uint64_t rotateLeft(uint64_t value, int bits) { return value << bits | value >> (64 - bits); }
 
-// The number of records of a dictionary's bytes, or -1 when its header is not sound.
-int64_t recordsOf(const unsigned char *dictionary, size_t size)
+// The number of records of a dictionary whose first `available` bytes are
+// `dictionary` and whose file is `size` bytes long, or -1 when its header is
+// not sound.
+int64_t recordsOf(const unsigned char *dictionary, size_t available, size_t size)
 {
-    const KeypadKind keypad = keypadOfHeader(dictionary, static_cast<int64_t>(size));
-    if (size < static_cast<size_t>(headerBytesOf(keypad)))
+    const KeypadKind keypad = keypadOfHeader(dictionary, static_cast<int64_t>(available));
+    if (available < static_cast<size_t>(headerBytesOf(keypad)))
         return -1;
     const DictHeader header = parseHeader(dictionary, keypad);
     if (!headerFault(header, static_cast<int64_t>(size), keypad).empty())
@@ -48,10 +50,41 @@ int64_t recordsOf(const unsigned char *dictionary, size_t size)
     return recordCountOf(header, keypad);
 }
 
+// The count of records of a companion's header, checked against the file's size.
+uint32_t checkedCount(const unsigned char *bytes, size_t size)
+{
+    if (size < LevelsHeaderBytes || std::memcmp(bytes, LevelsMagic, sizeof LevelsMagic) != 0 ||
+        littleEndian(bytes + 16, 4) != LevelsVersion)
+        throw InOutError(NotALevelsFile);
+    const uint32_t count = littleEndian(bytes + 20, 4);
+    if (size != LevelsHeaderBytes + size_t{count})
+        throw InOutError(NotALevelsFile);
+    return count;
+}
+
+// Refuses a companion made for a dictionary of another size or record count
+// before the checksum, which reads the whole dictionary, is taken at all.
+void checkSizes(const unsigned char *levels, uint32_t count, size_t dictionarySize, int64_t records)
+{
+    if (load64(levels + 24) != dictionarySize || records != count)
+        throw InOutError(LevelsOfAnotherDictionary);
+}
+
 class OpenFile {
 public:
     explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile() { ::close(fd_); }
+    ~OpenFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    // Hands the file over, to be closed by its new owner.
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     OpenFile(const OpenFile &) = delete;
     OpenFile &operator=(const OpenFile &) = delete;
     int fd() const { return fd_; }
@@ -60,10 +93,11 @@ private:
     int fd_;
 };
 
-void readAll(int fd, unsigned char *out, size_t size)
+// Reads `size` bytes at `offset`; a file that ends before them is refused.
+void readAt(int fd, unsigned char *out, size_t size, off_t offset)
 {
     while (size > 0) {
-        const ssize_t got = ::read(fd, out, size);
+        const ssize_t got = ::pread(fd, out, size, offset);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -72,41 +106,25 @@ void readAll(int fd, unsigned char *out, size_t size)
             throw InOutError("the file ended early");
         out += got;
         size -= static_cast<size_t>(got);
+        offset += got;
     }
 }
 
-// The dictionary's bytes, mapped for as long as the object lives: only read
-// once, for the checksum, so they are not copied.
-class MappedFile {
-public:
-    explicit MappedFile(const std::string &path)
-    {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0)
-            throw InOutError::fromErrno(errno);
-        const OpenFile file(fd);
-        size_ = static_cast<size_t>(regularFileSize(fd, NotADictionary));
-        if (size_ == 0)
-            return;
-        void *data = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (data == MAP_FAILED)
-            throw InOutError::fromSystem(errno);
-        data_ = static_cast<const unsigned char *>(data);
+// The checksum of a dictionary file's `size` bytes, read through one small
+// buffer that stays in the cache: the file is read once, never copied whole
+// or mapped, which costs a single run more than the sum itself.
+uint64_t checksumOfFile(int fd, size_t size)
+{
+    unsigned char buffer[1 << 14];
+    ChecksumRun run;
+    for (size_t at = 0; at < size;) {
+        const size_t piece = std::min(sizeof buffer, size - at);
+        readAt(fd, buffer, piece, static_cast<off_t>(at));
+        run.add(buffer, piece);
+        at += piece;
     }
-    ~MappedFile()
-    {
-        if (data_)
-            ::munmap(const_cast<unsigned char *>(data_), size_);
-    }
-    MappedFile(const MappedFile &) = delete;
-    MappedFile &operator=(const MappedFile &) = delete;
-    const unsigned char *data() const { return data_; }
-    size_t size() const { return size_; }
-
-private:
-    const unsigned char *data_ = nullptr;
-    size_t size_ = 0;
-};
+    return run.sum();
+}
 
 } // namespace
 
@@ -123,28 +141,42 @@ std::string levelsPathOf(const std::string &dictionaryPath)
     return stem + (lowercase ? ".lvl" : ".LVL");
 }
 
-uint64_t dictionaryChecksum(const unsigned char *data, size_t size)
+void ChecksumRun::add(const unsigned char *data, size_t size)
 {
     constexpr uint64_t Odd = 0x9E3779B97F4A7C15;
-    uint64_t lanes[4] = {1, 2, 3, 4};
+    size_ += size;
     size_t i = 0;
     // Four independent lanes, so the multiplications overlap.
     for (; i + 32 <= size; i += 32) {
-        lanes[0] = rotateLeft((lanes[0] ^ load64(data + i)) * Odd, 29);
-        lanes[1] = rotateLeft((lanes[1] ^ load64(data + i + 8)) * Odd, 29);
-        lanes[2] = rotateLeft((lanes[2] ^ load64(data + i + 16)) * Odd, 29);
-        lanes[3] = rotateLeft((lanes[3] ^ load64(data + i + 24)) * Odd, 29);
+        lanes_[0] = rotateLeft((lanes_[0] ^ load64(data + i)) * Odd, 29);
+        lanes_[1] = rotateLeft((lanes_[1] ^ load64(data + i + 8)) * Odd, 29);
+        lanes_[2] = rotateLeft((lanes_[2] ^ load64(data + i + 16)) * Odd, 29);
+        lanes_[3] = rotateLeft((lanes_[3] ^ load64(data + i + 24)) * Odd, 29);
     }
-    uint64_t sum = size;
-    for (const uint64_t lane : lanes)
+    tailSize_ = size - i;
+    std::memcpy(tail_, data + i, tailSize_);
+}
+
+uint64_t ChecksumRun::sum() const
+{
+    constexpr uint64_t Odd = 0x9E3779B97F4A7C15;
+    uint64_t sum = size_;
+    for (const uint64_t lane : lanes_)
         sum = rotateLeft((sum ^ lane) * Odd, 29);
-    for (; i < size; ++i)
-        sum = (sum ^ data[i]) * Odd;
+    for (size_t i = 0; i < tailSize_; ++i)
+        sum = (sum ^ tail_[i]) * Odd;
     sum ^= sum >> 30;
     sum *= 0xBF58476D1CE4E5B9;
     sum ^= sum >> 27;
     sum *= 0x94D049BB133111EB;
     return sum ^ sum >> 31;
+}
+
+uint64_t dictionaryChecksum(const unsigned char *data, size_t size)
+{
+    ChecksumRun run;
+    run.add(data, size);
+    return run.sum();
 }
 
 std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &dictionary,
@@ -160,44 +192,73 @@ std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &di
     return image;
 }
 
-void WordLevels::take(const unsigned char *bytes, size_t size, const unsigned char *dictionary,
-                      size_t dictionarySize)
+void WordLevels::clear()
 {
-    levels_.clear();
-    if (size < LevelsHeaderBytes || std::memcmp(bytes, LevelsMagic, sizeof LevelsMagic) != 0 ||
-        littleEndian(bytes + 16, 4) != LevelsVersion)
-        throw InOutError(NotALevelsFile);
-    const uint32_t count = littleEndian(bytes + 20, 4);
-    if (size != LevelsHeaderBytes + size_t{count})
-        throw InOutError(NotALevelsFile);
-    if (load64(bytes + 24) != dictionarySize || recordsOf(dictionary, dictionarySize) != count ||
-        load64(bytes + 32) != dictionaryChecksum(dictionary, dictionarySize))
-        throw InOutError(LevelsOfAnotherDictionary);
-    levels_.assign(bytes + LevelsHeaderBytes, bytes + size);
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    blocks_.clear();
+    count_ = 0;
+}
+
+const uint8_t *WordLevels::readBlock(size_t block) const
+{
+    const size_t first = block * BlockLevels;
+    std::unique_ptr<uint8_t[]> levels(new uint8_t[BlockLevels]);
+    readAt(fd_, levels.get(), std::min(BlockLevels, count_ - first), static_cast<off_t>(LevelsHeaderBytes + first));
+    blocks_[block] = std::move(levels);
+    return blocks_[block].get();
 }
 
 void WordLevels::setImage(const std::vector<unsigned char> &image, const std::vector<unsigned char> &dictionary)
 {
-    take(image.data(), image.size(), dictionary.data(), dictionary.size());
+    clear();
+    const uint32_t count = checkedCount(image.data(), image.size());
+    checkSizes(image.data(), count, dictionary.size(), recordsOf(dictionary.data(), dictionary.size(), dictionary.size()));
+    if (load64(image.data() + 32) != dictionaryChecksum(dictionary.data(), dictionary.size()))
+        throw InOutError(LevelsOfAnotherDictionary);
+    blocks_.resize((count + BlockLevels - 1) / BlockLevels);
+    for (size_t block = 0; block < blocks_.size(); ++block) {
+        const size_t first = block * BlockLevels;
+        blocks_[block].reset(new uint8_t[BlockLevels]);
+        std::copy_n(image.begin() + LevelsHeaderBytes + first, std::min<size_t>(BlockLevels, count - first),
+                    blocks_[block].get());
+    }
+    count_ = count;
 }
 
 bool WordLevels::load(const std::string &dictionaryPath)
 {
-    levels_.clear();
+    clear();
     const int fd = ::open(levelsPathOf(dictionaryPath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT)
             return false;
         throw InOutError::fromSystem(errno);
     }
-    const OpenFile file(fd);
+    OpenFile file(fd);
     const long long size = regularFileSize(fd, NotALevelsFile);
     if (size < LevelsHeaderBytes || size > MostLevelsBytes)
         throw InOutError(NotALevelsFile);
-    std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    readAll(fd, bytes.data(), bytes.size());
-    const MappedFile dictionary(dictionaryPath);
-    take(bytes.data(), bytes.size(), dictionary.data(), dictionary.size());
+    unsigned char header[LevelsHeaderBytes];
+    readAt(fd, header, sizeof header, 0);
+    const uint32_t count = checkedCount(header, static_cast<size_t>(size));
+
+    const int dictionaryFd = ::open(dictionaryPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (dictionaryFd < 0)
+        throw InOutError::fromErrno(errno);
+    const OpenFile dictionary(dictionaryFd);
+    const auto dictionarySize = static_cast<size_t>(regularFileSize(dictionaryFd, NotADictionary));
+    unsigned char dictionaryHeader[ModernHeaderBytes] = {};
+    const size_t headerSize = std::min(sizeof dictionaryHeader, dictionarySize);
+    readAt(dictionaryFd, dictionaryHeader, headerSize, 0);
+    checkSizes(header, count, dictionarySize, recordsOf(dictionaryHeader, headerSize, dictionarySize));
+    if (load64(header + 32) != checksumOfFile(dictionaryFd, dictionarySize))
+        throw InOutError(LevelsOfAnotherDictionary);
+
+    blocks_.resize((count + BlockLevels - 1) / BlockLevels);
+    count_ = count;
+    fd_ = file.release();
     return true;
 }
 

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,27 +45,58 @@ uint64_t dictionaryChecksum(const unsigned char *data, size_t size);
 std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &dictionary,
                                             const std::vector<uint8_t> &levels);
 
+// The same checksum taken piece by piece, for a file read in parts: every
+// piece but the last a multiple of 32 bytes long.
+class ChecksumRun {
+public:
+    void add(const unsigned char *data, size_t size);
+    uint64_t sum() const;
+
+private:
+    uint64_t lanes_[4] = {1, 2, 3, 4};
+    uint64_t size_ = 0;
+    unsigned char tail_[32] = {};
+    size_t tailSize_ = 0;
+};
+
 // The levels of one dictionary's records.
 class WordLevels {
 public:
+    WordLevels() = default;
+    ~WordLevels() { clear(); }
+    WordLevels(const WordLevels &) = delete;
+    WordLevels &operator=(const WordLevels &) = delete;
+
     // Reads the companion of the dictionary at `dictionaryPath`. Answers false,
     // holding no levels, when there is none. Throws InOutError when it cannot
     // be read, is not a levels file (NotALevelsFile) or belongs to another
-    // dictionary (LevelsOfAnotherDictionary), holding no levels.
+    // dictionary (LevelsOfAnotherDictionary), holding no levels. The file is
+    // then kept open and its levels read a block at a time as they are asked
+    // for: one number asks for a few dozen of a hundred thousand and more.
     bool load(const std::string &dictionaryPath);
     // Takes a companion's bytes, checked against the dictionary's; throws as load does.
     void setImage(const std::vector<unsigned char> &image, const std::vector<unsigned char> &dictionary);
-    void clear() { levels_.clear(); }
+    void clear();
 
-    bool empty() const { return levels_.empty(); }
-    size_t size() const { return levels_.size(); }
-    // The level of record `record` (UnknownLevel past the end).
-    uint8_t level(uint32_t record) const { return record < levels_.size() ? levels_[record] : UnknownLevel; }
+    bool empty() const { return count_ == 0; }
+    size_t size() const { return count_; }
+    // The level of record `record` (UnknownLevel past the end). Throws
+    // InOutError when the levels file can no longer be read.
+    uint8_t level(uint32_t record) const
+    {
+        if (record >= count_)
+            return UnknownLevel;
+        const uint8_t *block = blocks_[record / BlockLevels].get();
+        return (block ? block : readBlock(record / BlockLevels))[record % BlockLevels];
+    }
 
 private:
-    void take(const unsigned char *bytes, size_t size, const unsigned char *dictionary, size_t dictionarySize);
+    static constexpr size_t BlockLevels = 4096;
+    const uint8_t *readBlock(size_t block) const;
 
-    std::vector<uint8_t> levels_;
+    mutable std::vector<std::unique_ptr<uint8_t[]>> blocks_; // null: not read yet
+    size_t count_ = 0;
+    int fd_ = -1; // the levels file while blocks are left to read
 };
 
 } // namespace keyspell

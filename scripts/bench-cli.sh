@@ -1,58 +1,82 @@
 #!/usr/bin/env bash
-# Times whole keyspell-words runs over the dictionary made from wamerican-huge:
-#   1. the largest result list of one number, --mode some 2222222222 (and the
-#      letters mode, which reads no dictionary, for comparison);
+# The command-line speed figures, each as a ratio of runs timed side by side:
+#   1. the largest result list of one number, --mode some 2222222222, against
+#      the letters mode of the same number (which reads no dictionary), ranked
+#      by length and by commonness;
 #   2. 100,000 random ten-digit numbers (digits 2-9, fixed seed) through
-#      --mode some --best 1 - in one run, against one process per number.
-# Uses hyperfine when it is installed, else the best of a few timed runs.
+#      --mode some --best 1 - in one run: numbers per CPU-second;
+#   3. keyspell-dict build of the benchmark's word list against
+#      LC_ALL=C sort -u of the same file, in time and in peak memory.
+# Each ratio comes from one hyperfine call that times both commands, so both
+# see the same load of a shared machine; it is taken REPEATS times (3) and
+# shown with its smallest and middle value. Times are CPU time (user + system)
+# unless told otherwise. Needs hyperfine and /usr/bin/time.
 set -euo pipefail
 build=${1:-build}
+repeats=${REPEATS:-3}
 dict="$build/bench/KEYSPELL-HUGE.DAT"
 words="$build/keyspell-words"
+dicttool="$build/keyspell-dict"
+list=$(awk -F'"' '/^KEYSPELL_HUGE_WORDLIST:/ { sub(/^[^=]*=/, ""); print; exit }' "$build/CMakeCache.txt" 2>/dev/null)
+list=${list:-/usr/share/dict/american-english-huge}
 [ -f "$dict" ] || cmake --build "$build" --target huge_dictionary
+for tool in hyperfine /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "bench-cli: $tool is needed (scripts/install-deps.sh bench)" >&2; exit 2; }
+done
 
-numbers=$(mktemp) csv=$(mktemp)
-trap 'rm -f "$numbers" "$csv"' EXIT
-count=100000 each_count=200
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+numbers="$work/numbers"
+count=100000
 awk -v n=$count 'BEGIN { srand(2024); for (i = 0; i < n; i++) { s = ""; for (j = 0; j < 10; j++) s = s int(2 + rand() * 8); print s } }' >"$numbers"
 
-one="$words --dict $dict --mode some 2222222222"
-letters="$words --dict $dict --mode letters 2222222222"
-batch="$words --dict $dict --mode some --best 1 - <$numbers"
-each="head -n $each_count $numbers | xargs -n 1 $words --dict $dict --mode some --best 1"
+# cpu_seconds CSV ROW: user + system of the ROW-th command (1 = the first) of a hyperfine CSV.
+cpu_seconds() { awk -F, -v row=$(($2 + 1)) 'NR == row { print $5 + $6 }' "$1"; }
 
-# seconds RUNS COMMAND: the mean (hyperfine) or the best (without it) of RUNS runs.
-seconds() {
-  local runs=$1 best=$((1 << 62)) start end
-  shift
-  if command -v hyperfine >/dev/null; then
-    hyperfine --style none --warmup 1 --runs "$runs" --export-csv "$csv" "$*" >/dev/null
-    awk -F, 'NR == 2 { print $2 }' "$csv"
-    return
-  fi
-  for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    bash -c "$*" >/dev/null
-    end=$(date +%s%N)
-    (( end - start < best )) && best=$((end - start))
-  done
-  awk -v ns=$best 'BEGIN { print ns / 1e9 }'
+# summary NAME GOAL VALUES...: the values, their smallest and middle one.
+summary() {
+  local name=$1 goal=$2
+  shift 2
+  printf '%s\n' "$@" | sort -g | awk -v name="$name" -v goal="$goal" '
+    function shown(x) { return x >= 1000 ? sprintf("%.0f", x) : sprintf("%.3f", x) }
+    { v[NR] = $1; all = all " " shown($1) }
+    END { printf "%-58s min %-8s median %-8s (goal %s; runs:%s)\n", name, shown(v[1]), shown(v[int((NR + 1) / 2)]), goal, all }'
 }
 
-echo "one number: $($one | wc -l) keyspells"
-if command -v hyperfine >/dev/null; then
-  hyperfine -N --warmup 5 --runs 100 "$one"
-  hyperfine -N --warmup 5 --runs 100 "$letters"
-else
-  echo "hyperfine not found (Debian package hyperfine): best of 20 runs, a shell's start included"
-  awk -v s="$(seconds 20 "$one")" 'BEGIN { printf "  --mode some:    %.1f ms\n", s * 1000 }'
-  awk -v s="$(seconds 20 "$letters")" 'BEGIN { printf "  --mode letters: %.1f ms\n", s * 1000 }'
-fi
+# paired RUNS COMMAND... : one hyperfine call over the commands, CSV in $work/last.csv.
+paired() {
+  local runs=$1
+  shift
+  hyperfine -N --style none --warmup 3 --runs "$runs" --export-csv "$work/last.csv" "$@" >/dev/null
+}
 
-batch_s=$(seconds 3 "$batch")
-each_s=$(seconds 3 "$each")
-awk -v b="$batch_s" -v e="$each_s" -v n=$count -v m=$each_count 'BEGIN {
-  printf "%d numbers, --mode some --best 1, one run:  %.2f s, %.0f numbers/s\n", n, b, n / b
-  printf "%d numbers, one process per number:       %.2f s, %.0f numbers/s\n", m, e, m / e
-  printf "one run is %.0f times as fast\n", (n / b) / (m / e)
-}'
+some="$words --dict $dict --mode some 2222222222"
+common="$words --dict $dict --mode some --rank common 2222222222"
+letters="$words --dict $dict --mode letters 2222222222"
+echo "one number: $($some | wc -l) keyspells; levels: $([ -f "${dict%.*}.LVL" ] && echo yes || echo 'none (--rank common ranks by length)')"
+
+some_ratios=() common_ratios=() batch_rates=() build_ratios=() memory_ratios=()
+for _ in $(seq "$repeats"); do
+  paired 60 "$some" "$common" "$letters"
+  l=$(cpu_seconds "$work/last.csv" 3)
+  some_ratios+=("$(awk -v a="$(cpu_seconds "$work/last.csv" 1)" -v b="$l" 'BEGIN { print a / b }')")
+  common_ratios+=("$(awk -v a="$(cpu_seconds "$work/last.csv" 2)" -v b="$l" 'BEGIN { print a / b }')")
+
+  # hyperfine -N takes no redirection: the batch reads its numbers through a shell.
+  hyperfine --style none --warmup 1 --runs 3 --export-csv "$work/last.csv" \
+    "$words --dict $dict --mode some --best 1 - <$numbers" >/dev/null
+  batch_rates+=("$(awk -v s="$(cpu_seconds "$work/last.csv" 1)" -v n=$count 'BEGIN { print n / s }')")
+
+  paired 5 "$dicttool build --quiet --no-levels -o $work/built.dat $list" "env LC_ALL=C sort -u -o $work/sorted $list"
+  build_ratios+=("$(awk -v a="$(cpu_seconds "$work/last.csv" 1)" -v b="$(cpu_seconds "$work/last.csv" 2)" 'BEGIN { print a / b }')")
+  built_kb=$(/usr/bin/time -f %M "$dicttool" build --quiet --no-levels -o "$work/built.dat" "$list" 2>&1 >/dev/null | tail -n 1)
+  sorted_kb=$(LC_ALL=C /usr/bin/time -f %M sort -u -o "$work/sorted" "$list" 2>&1 >/dev/null | tail -n 1)
+  memory_ratios+=("$(awk -v a="$built_kb" -v b="$sorted_kb" 'BEGIN { print a / b }')")
+done
+
+echo "CPU time ratios, $repeats paired hyperfine runs each:"
+summary "--mode some 2222222222 / --mode letters" "<= 1.30" "${some_ratios[@]}"
+summary "--mode some --rank common 2222222222 / --mode letters" "<= 1.40" "${common_ratios[@]}"
+summary "batch --mode some --best 1 -: numbers per CPU-second" ">= 150000" "${batch_rates[@]}"
+summary "keyspell-dict build / LC_ALL=C sort -u ($(basename "$list"))" "<= 1.5" "${build_ratios[@]}"
+summary "  peak memory, the same ratio" "<= 1.0" "${memory_ratios[@]}"

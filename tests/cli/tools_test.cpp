@@ -63,6 +63,26 @@ TEST(WordFilter, KeepsOnlyUsableWordsAndCountsWhy)
               (std::vector<std::string>{"CALL", "BASKETBALL", "CAFE", "STRASSE", "QUETE", "QUIZ", "A", "GYM"}));
 }
 
+// Duplicates are told apart among tens of thousands of words, also words that
+// one letter more or a shift of letters would make equal when packed.
+TEST(WordFilter, FindsEveryDuplicateAmongManyWords)
+{
+    std::vector<std::string> words;
+    for (int n = 0; n < 30000; ++n) {
+        std::string word = "A";
+        for (int rest = n; rest > 0; rest /= 26)
+            word += static_cast<char>('A' + rest % 26);
+        words.push_back(word);
+    }
+    words.insert(words.end(), {"AZZZZZ", "ZAZZZZ", "ZZZZZA", "AZZZZZZZZZ", "AZZZZZZZZ", "BBBBBBBBBA"});
+    WordFilter filter(true, KeypadKind::Modern); // keeping capitals: the words as they are
+    for (const std::string &word : words)
+        EXPECT_EQ(filter.take(word), DropReason::None) << word;
+    for (const std::string &word : words)
+        EXPECT_EQ(filter.take(word), DropReason::Duplicate) << word;
+    EXPECT_EQ(filter.words(), words);
+}
+
 TEST(LatinLetters, FoldToTheirBaseLettersInTheirCase)
 {
     struct Case {

@@ -241,6 +241,41 @@ TEST(Ranking, TheModernKeypadsFourthLettersRankLast)
     EXPECT_EQ(rankByKeys(many, "7979797979", KeypadKind::Modern), rankPlainly(many, "7979797979"));
 }
 
+// The classic keypad's keys are sorted by their places grouped by class: the
+// order, read back through both forEach and at, must be the plain ranking's,
+// for groups small enough to be sorted by comparison and large ones sorted
+// by radix passes.
+TEST(RankedKeyspells, ClassicKeysGroupedByClassRankAsPlainly)
+{
+    const std::string number = "2797202797";
+    for (const int spaceOdds : {1, 30}) {
+        SCOPED_TRACE(spaceOdds);
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> choice(0, 3), space(0, spaceOdds);
+        StringList many;
+        for (int n = 0; n < 20000; ++n) {
+            std::string result;
+            for (size_t p = 0; p < number.size(); ++p) {
+                if (p > 0 && space(random) == 0)
+                    result += ' ';
+                const int digit = number[p] - '0';
+                const int c = digit < 2 ? 0 : choice(random);
+                result += c == 0 ? number[p] : keyLetter(digit, c - 1, KeypadKind::Classic);
+            }
+            many.push_back(result);
+        }
+        const StringList expected = rankPlainly(many, number);
+        EXPECT_EQ(rankByKeys(many, number), expected);
+        RankedKeyspells ranked;
+        ranked.reset(number, 0);
+        for (const std::string &result : many)
+            ranked.take(result);
+        ranked.finish();
+        for (const size_t i : {size_t{0}, size_t{1}, many.size() / 2, many.size() - 1})
+            EXPECT_EQ(ranked.at(i), expected[i]) << i;
+    }
+}
+
 TEST(JustLetters, OrderAndCounts)
 {
     const auto letters = [](const std::string &number) {
