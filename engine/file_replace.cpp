@@ -1,6 +1,7 @@
 #include "file_replace.h"
 
 #include "inout_error.h"
+#include "open_file.h"
 
 #include <acl/libacl.h>
 #include <attr/libattr.h>
@@ -222,22 +223,6 @@ private:
     sigset_t before_;
 };
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 std::string replacementTarget(const std::string &path)
@@ -274,25 +259,25 @@ void replaceFile(const std::string &path, const void *bytes, size_t size)
     const std::string target = replacementTarget(path);
     // Opened for writing as any plain write would: a file we may not write is
     // refused here with the system's own reason, and left as it is.
-    const Descriptor existing(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    const OpenFile existing(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
     struct stat old {};
-    if (existing.get() < 0) {
+    if (existing.fd() < 0) {
         if (errno != ENOENT)
             throw InOutError::fromSystem(errno);
     } else {
-        if (::fstat(existing.get(), &old) != 0)
+        if (::fstat(existing.fd(), &old) != 0)
             throw InOutError::fromSystem(errno);
         if (!S_ISREG(old.st_mode))
             throw InOutError(std::string("it is ") + fileKindOf(old.st_mode) + ", not a regular file");
         if (old.st_nlink > 1) {
-            writeInPlace(existing.get(), bytes, size);
+            writeInPlace(existing.fd(), bytes, size);
             return;
         }
     }
     const HeldBackSignals heldBack; // outlives the temporary file: declared first
     TemporaryFile temporary(target);
-    if (existing.get() >= 0)
-        copyIdentity(target, existing.get(), old, temporary.fd());
+    if (existing.fd() >= 0)
+        copyIdentity(target, existing.fd(), old, temporary.fd());
     else if (::fchmod(temporary.fd(), newFileMode()) != 0)
         throw InOutError::fromSystem(errno);
     writeAll(temporary.fd(), bytes, size);

@@ -1,5 +1,7 @@
 #include "small_file.h"
 
+#include "open_file.h"
+
 #include "inout_error.h"
 
 #include <algorithm>
@@ -13,18 +15,6 @@ namespace keyspell {
 namespace {
 
 // Closes the file however reading ends.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile() { ::close(fd_); }
-    OpenFile(const OpenFile &) = delete;
-    OpenFile &operator=(const OpenFile &) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 std::optional<std::string> readSmallFile(const std::string &path, size_t limit)

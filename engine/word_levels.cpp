@@ -1,5 +1,7 @@
 #include "word_levels.h"
 
+#include "open_file.h"
+
 #include "dict_header.h"
 #include "inout_error.h"
 
@@ -69,29 +71,6 @@ void checkSizes(const unsigned char *levels, uint32_t count, size_t dictionarySi
     if (load64(levels + 24) != dictionarySize || records != count)
         throw InOutError(LevelsOfAnotherDictionary);
 }
-
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    // Hands the file over, to be closed by its new owner.
-    int release()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-    OpenFile(const OpenFile &) = delete;
-    OpenFile &operator=(const OpenFile &) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // Reads `size` bytes at `offset`; a file that ends before them is refused.
 void readAt(int fd, unsigned char *out, size_t size, off_t offset)
