@@ -86,8 +86,9 @@ public:
     {
         if (record >= count_)
             return UnknownLevel;
-        const uint8_t *block = blocks_[record / BlockLevels].get();
-        return (block ? block : readBlock(record / BlockLevels))[record % BlockLevels];
+        const size_t block = record / BlockLevels;
+        const uint8_t *levels = blocks_[block] ? blocks_[block].get() : readBlock(block);
+        return levels[record % BlockLevels];
     }
 
 private:
