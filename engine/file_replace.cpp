@@ -1,5 +1,6 @@
 #include "file_replace.h"
 
+#include "folders.h"
 #include "inout_error.h"
 #include "open_file.h"
 
@@ -19,14 +20,6 @@ namespace keyspell {
 
 namespace {
 
-std::string folderOf(const std::string &path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 std::string nameOf(const std::string &path)
 {
     const size_t slash = path.rfind('/');
@@ -43,7 +36,7 @@ constexpr size_t TemporaryTailLength = 6; // mkstemp's XXXXXX
 
 std::string temporaryPrefix(const std::string &target)
 {
-    const long nameMax = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
+    const long nameMax = ::pathconf(folderOfPath(target).c_str(), _PC_NAME_MAX);
     const size_t room = static_cast<size_t>(nameMax > 0 ? nameMax : NAME_MAX) - 1 - (sizeof TemporaryMark - 1) -
                         TemporaryTailLength;
     std::string name = nameOf(target);
@@ -82,7 +75,7 @@ class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string &target)
     {
-        const std::string name = folderOf(target) + "/" + temporaryPrefix(target) + std::string(TemporaryTailLength, 'X');
+        const std::string name = folderOfPath(target) + "/" + temporaryPrefix(target) + std::string(TemporaryTailLength, 'X');
         // A file is ours only once it is locked and still has its name: a
         // cleaner of another write may have taken it for a leftover between
         // its creation and the lock. Then we start over with a new one.
@@ -134,7 +127,7 @@ private:
 // crash or a kill, left behind: ours by name and owner, and locked by nobody.
 void removeLeftoverTemporaries(const std::string &target)
 {
-    const std::string folder = folderOf(target);
+    const std::string folder = folderOfPath(target);
     const std::string prefix = temporaryPrefix(target);
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
@@ -240,7 +233,7 @@ std::string replacementTarget(const std::string &path)
     // In a shared folder such as /tmp, a symlink someone else made is not
     // followed, as the system itself refuses to (protected_symlinks).
     struct stat folder;
-    if (::stat(folderOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
+    if (::stat(folderOfPath(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
         link.st_uid != ::geteuid() && link.st_uid != folder.st_uid)
         throw InOutError("it is a symlink of another user in a shared folder");
     struct stat target;
@@ -284,7 +277,7 @@ void replaceFile(const std::string &path, const void *bytes, size_t size)
     temporary.syncAndRenameTo(target);
     removeLeftoverTemporaries(target);
     // The rename itself reaches the disk with the folder.
-    const int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(folderOfPath(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);

@@ -7,6 +7,14 @@
 
 namespace keyspell {
 
+std::string folderOfPath(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 void makeFolders(const std::string &path, mode_t mode)
 {
     size_t end = 0;

@@ -6,6 +6,9 @@
 
 namespace keyspell {
 
+// The folder part of `path`: "." when it has none, "/" for a file in the root.
+std::string folderOfPath(const std::string &path);
+
 // Makes `path` and any missing folder above it, each new one with `mode`
 // (the umask applies). Throws InOutError naming the folder that could not be
 // made and why.

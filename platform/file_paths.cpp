@@ -37,12 +37,4 @@ std::string cleanPath(const std::string &path)
     return clean.empty() ? "." : clean;
 }
 
-std::string folderOfPath(const std::string &path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 } // namespace keyspell

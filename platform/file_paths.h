@@ -16,7 +16,5 @@ std::string pathBytes(const QString &path);
 // components that can be resolved by the name alone, as QDir::cleanPath does,
 // on the bytes.
 std::string cleanPath(const std::string &path);
-// The folder part of `path` ("." when there is none).
-std::string folderOfPath(const std::string &path);
 
 } // namespace keyspell
