@@ -7,6 +7,7 @@
 #include "keyspell_printer.h"
 #include "keyspell_list.h"
 #include "run_benchmarks.h"
+#include "word_levels.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -52,22 +53,29 @@ KEYSPELL_BENCH(MakeMode::JustLetters, 2222222222);
 KEYSPELL_BENCH(MakeMode::JustLetters, 6666666666);
 KEYSPELL_BENCH(MakeMode::JustLetters, 2622622622);
 
-// Some real words ranked as 64-bit keys, without writing the results out.
-static void rankedKeys(benchmark::State &state, const char *number)
+// Some real words ranked as 64-bit keys, without writing the results out;
+// by length, or by commonness with the dictionary's levels.
+static void rankedKeys(benchmark::State &state, const char *number, bool byCommonness)
 {
     Dictionary dict;
     dict.setPath(KEYSPELL_HUGE_DICT);
+    WordLevels levels;
+    if (byCommonness && !levels.load(KEYSPELL_HUGE_DICT)) {
+        state.SkipWithError("the benchmark dictionary has no levels file");
+        return;
+    }
     HeadWords heads;
     RankedKeyspells ranked;
     for (auto _ : state) {
         dict.open();
-        makeSomeReal(dict, number, 0, heads, ranked);
+        makeSomeReal(dict, number, 0, heads, ranked, byCommonness ? &levels : nullptr);
         dict.close();
         benchmark::DoNotOptimize(ranked.size());
     }
     state.counters["results"] = static_cast<double>(ranked.size());
 }
-BENCHMARK_CAPTURE(rankedKeys, SomeReal_2222222222, "2222222222")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rankedKeys, SomeReal_2222222222, "2222222222", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(rankedKeys, SomeReal_common_2222222222, "2222222222", true)->Unit(benchmark::kMillisecond);
 
 // keyspell-words --mode some NUMBER without its process: the dictionary
 // opened, the keyspells made and written out as lines (to /dev/null), closed.

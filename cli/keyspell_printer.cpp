@@ -9,9 +9,7 @@ public:
 
     bool take(std::string_view keyspell) override
     {
-        out_.append(prefix_);
-        out_.append(keyspell);
-        out_.append('\n');
+        out_.appendLine(prefix_, keyspell);
         ++count_;
         return true;
     }

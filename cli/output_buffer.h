@@ -27,6 +27,27 @@ public:
         text.copy(buffer_.get() + used_, text.size());
         used_ += text.size();
     }
+    // A line: `prefix` (often empty), `text` and a line feed, with room
+    // made once for all three.
+    void appendLine(std::string_view prefix, std::string_view text)
+    {
+        const size_t size = prefix.size() + text.size() + 1;
+        if (size > capacity_ - used_) {
+            append(prefix);
+            append(text);
+            append('\n');
+            return;
+        }
+        char *to = buffer_.get() + used_;
+        if (!prefix.empty()) {
+            prefix.copy(to, prefix.size());
+            to += prefix.size();
+        }
+        for (const char ch : text) // short: a call to copy them costs more
+            *to++ = ch;
+        *to = '\n';
+        used_ += size;
+    }
     void append(char ch)
     {
         if (used_ == capacity_)

@@ -132,9 +132,77 @@ public:
                     --longest;
             longestFrom_[pos] = std::max(longestFrom_[pos + 1], static_cast<int>(longest));
         }
+        if (!out.limited())
+            orderPieces();
     }
 
-    // `longest` and `letters` describe the pieces so far, for the ranking to
+    // Makes every result; with a limit, the best first as far as it can tell,
+    // so that the limit soon drops the rest.
+    void run()
+    {
+        if (out_.limited())
+            step(0, true, false, 0, 0, 0);
+        else
+            walk(0, true, false, 0, 0, 0);
+    }
+
+private:
+    // A piece that may start at a position: a word, or digits left as they are.
+    struct Piece {
+        uint64_t places;
+        int length;
+        bool word;
+    };
+
+    // The pieces that may start at each position, in the order of their
+    // places. Two results that differ first in a piece at one position then
+    // rank as those pieces do (a shorter piece whose places begin a longer
+    // one's ranks first, as a piece start ranks before a letter), so a walk
+    // through the pieces in this order makes each class's results in ranked
+    // order, and they need no sorting.
+    void orderPieces()
+    {
+        const size_t length = number_.size();
+        const uint64_t placesMask = (uint64_t{1} << (Bits * MaxDigits)) - 1;
+        for (size_t pos = 0; pos < length; ++pos) {
+            std::vector<Piece> &pieces = pieces_[pos];
+            pieces.clear();
+            for (size_t i = 1; pos + i <= length; ++i) {
+                const std::vector<uint64_t> &words = heads_.places(pos, i);
+                for (const uint64_t word : words)
+                    pieces.push_back({word, static_cast<int>(i), true});
+                if (words.empty())
+                    pieces.push_back({digitPlaces(pos, i), static_cast<int>(i), false});
+            }
+            std::sort(pieces.begin(), pieces.end(), [placesMask](const Piece &a, const Piece &b) {
+                return (a.places & placesMask) < (b.places & placesMask);
+            });
+        }
+    }
+
+    // Every result made from the pieces so far, which hold `letters` letters,
+    // the longest word `longest` of them, and the places and score `places`.
+    void walk(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places)
+    {
+        const int n = static_cast<int>(number_.size() - pos);
+        for (const Piece &piece : pieces_[pos]) {
+            if (piece.word) {
+                const int longer = std::max(longest, piece.length);
+                if (piece.length == n)
+                    out_.takeKey(out_.template keyOfPieces<Bits>(places + piece.places, longer, letters + n));
+                else
+                    walk(pos + piece.length, true, hasLong || piece.length > threshold_, longer,
+                         letters + piece.length, places + piece.places);
+            } else if (afterWord && (piece.length < n || hasLong)) {
+                if (piece.length == n)
+                    out_.takeKey(out_.template keyOfPieces<Bits>(places + piece.places, longest, letters));
+                else
+                    walk(pos + piece.length, false, hasLong, longest, letters, places + piece.places);
+            }
+        }
+    }
+
+    // With a limit: `longest` and `letters` describe the pieces so far, for the ranking to
     // say whether anything made from them could be kept; `places` holds their
     // positions' fields of the key and, ranked by commonness, their score
     // (the fields never overlap, so pieces are added to it).
@@ -152,7 +220,7 @@ public:
                     if (i == n)
                         out_.takeKey(out_.template keyOfPieces<Bits>(places + word, longer, letters + wordLength));
                     else
-                        step(pos + i, true, hasLong || i > threshold_, longer, letters + wordLength, places + word);
+                        step(pos + i, true, hasLong || wordLength > threshold_, longer, letters + wordLength, places + word);
                 }
             } else if (afterWord && (i < n || hasLong)) {
                 const uint64_t digits = places + digitPlaces(pos, i);
@@ -164,7 +232,6 @@ public:
         }
     }
 
-private:
     uint64_t digitPlaces(size_t pos, size_t length) const
     {
         uint64_t places =
@@ -177,9 +244,10 @@ private:
     const std::string &number_;
     HeadWords &heads_;
     RankedKeyspells &out_;
-    size_t threshold_;
+    int threshold_;
     bool scored_;
     int longestFrom_[MaxDigits + 1]; // the longest word, or the digits left without a limit, from each position on
+    std::vector<Piece> pieces_[MaxDigits]; // without a limit: the pieces from each position, in order
 };
 
 // Answers false once the sink wants no more.
@@ -228,9 +296,9 @@ void makeSomeReal(Dictionary &dict, const std::string &number, size_t limit, Hea
     if (dict.isOpen() && validLength(number)) {
         heads.reset(dict, number, levels);
         if (out.placeBits() == 3)
-            SomeRealMaker<3>(number, heads, out).step(0, true, false, 0, 0, 0);
+            SomeRealMaker<3>(number, heads, out).run();
         else
-            SomeRealMaker<4>(number, heads, out).step(0, true, false, 0, 0, 0);
+            SomeRealMaker<4>(number, heads, out).run();
     }
     out.finish();
 }

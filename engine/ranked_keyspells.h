@@ -19,7 +19,13 @@
 // the digit before its letters, and the letters in keypad order.
 // Ranked by commonness, the score of common_score.h takes the bits above,
 // from 10B+8 up, so that it decides first and the order above breaks its ties.
+//
+// The bits above the places are a result's class. All results are kept by
+// class, in the order they come (class_buckets.h): a generator that makes each
+// class's results in order of their places leaves nothing to sort but the
+// classes; results that come in another order are sorted at the end.
 
+#include "class_buckets.h"
 #include "common_score.h"
 #include "dictionary.h"
 #include "keyspell_sink.h"
@@ -48,11 +54,13 @@ public:
     // Inline for the list of all results, which takes tens of thousands.
     bool takeKey(uint64_t key)
     {
-        if (limit_ == 0) {
-            keys_.push_back(key);
-            return true;
-        }
-        return takeLimited(key);
+        if (limit_ != 0)
+            return takeLimited(key);
+        if (placeBits_ == 3)
+            narrow_.add(key >> countsShift_, static_cast<uint32_t>(key & placesMask_));
+        else
+            wide_.add(key >> countsShift_, key & placesMask_);
+        return true;
     }
     // The key of a result from its pieces: the places of all its positions
     // (placeField, `Bits` wide: the keypad's placeBits), its longest word and
@@ -101,12 +109,11 @@ public:
     // Puts the kept results in ranked order; call once, after the generator.
     void finish();
 
-    size_t size() const { return keys_.size(); }
+    size_t size() const { return limit_ != 0 ? keys_.size() : placeBits_ == 3 ? narrow_.size() : wide_.size(); }
     // The text of the kept result at place i of the order.
     std::string at(size_t i) const
     {
-        char text[2 * MaxDigits];
-        return std::string(placeBits_ == 3 ? textOf<3>(sortedKey(i), text) : textOf<4>(sortedKey(i), text));
+        return std::string(placeBits_ == 3 ? Texts<3>(*this).of(placesAt(i)) : Texts<4>(*this).of(placesAt(i)));
     }
     // Calls visit(std::string_view) for each kept result, in order, until it answers false.
     template <class Visit>
@@ -114,62 +121,87 @@ public:
     {
         // The width of the places chosen once, so each text is made with fixed shifts.
         if (placeBits_ == 3)
-            forEachOf<3>(visit);
+            forEachOf<3>(narrow_, visit);
         else
-            forEachOf<4>(visit);
+            forEachOf<4>(wide_, visit);
     }
 
 private:
     bool takeLimited(uint64_t key);
     uint64_t keyOf(std::string_view keyspell) const;
-    template <int Passes>
-    void sortKeys();
+    // Makes the texts of results one after another, each from the first
+    // position where it differs from the one before: results in ranked order
+    // share most of their beginnings.
     template <int Bits>
-    std::string_view textOf(uint64_t key, char *text) const;
-    template <int Bits, class Visit>
-    void forEachOf(Visit visit) const
+    class Texts {
+    public:
+        explicit Texts(const RankedKeyspells &ranked) : ranked_(ranked) {}
+        std::string_view of(uint64_t places)
+        {
+            constexpr int UsedBits = Bits * MaxDigits;
+            constexpr uint64_t noPieceStarts = uint64_t{1} << (Bits - 1);
+            constexpr uint64_t placeMask = 2 * noPieceStarts - 1;
+            int from = 0;
+            if (made_) {
+                const uint64_t differs = (places ^ previous_) & ((uint64_t{1} << UsedBits) - 1);
+                if (differs == 0)
+                    return {text_, size_};
+                from = (__builtin_clzll(differs) - (64 - UsedBits)) / Bits;
+            }
+            size_t size = from == 0 ? 0 : ends_[from - 1];
+            for (int p = from; p < ranked_.length_; ++p) {
+                const uint64_t place = places >> (Bits * (MaxDigits - 1 - p)) & placeMask;
+                // The space is written always and kept only where a piece
+                // starts: a branch there would be guessed wrong for most results.
+                text_[size] = ' ';
+                size += p > 0 && (place & noPieceStarts) == 0;
+                text_[size++] = ranked_.characters_[p][place & (noPieceStarts - 1)];
+                ends_[p] = static_cast<uint8_t>(size);
+            }
+            previous_ = places;
+            made_ = true;
+            size_ = size;
+            return {text_, size};
+        }
+
+    private:
+        const RankedKeyspells &ranked_;
+        char text_[2 * MaxDigits];
+        uint8_t ends_[MaxDigits]; // where the text of each position ends
+        size_t size_ = 0;
+        uint64_t previous_ = 0;
+        bool made_ = false;
+    };
+
+    template <int Bits, class Buckets, class Visit>
+    void forEachOf(const Buckets &buckets, Visit visit) const
     {
-        char text[2 * MaxDigits];
-        if (grouped_) {
-            const auto *bytes = reinterpret_cast<const unsigned char *>(keys_.data());
-            for (size_t g = 0; g + 1 < groupStarts_.size(); ++g)
-                for (uint32_t i = groupStarts_[g]; i < groupStarts_[g + 1]; ++i)
-                    if (!visit(textOf<Bits>(groupedPlaces(bytes, g, i), text)))
-                        return;
+        Texts<Bits> texts(*this);
+        if (limit_ != 0) {
+            for (const uint64_t key : keys_)
+                if (!visit(texts.of(key)))
+                    return;
             return;
         }
-        for (size_t i = 0; i < keys_.size(); ++i)
-            if (!visit(textOf<Bits>(sorted_[i], text)))
-                return;
+        buckets.forEach([&](uint64_t places) { return visit(texts.of(places)); });
     }
-    // The key at place i of the order, or as much of it as its text needs.
-    uint64_t sortedKey(size_t i) const;
-    // Grouped by class, the places of the key at place i of the order, in group g.
-    uint32_t groupedPlaces(const unsigned char *bytes, size_t g, uint32_t i) const
+    // The places of the key at place i of the order, which are all its text is made from.
+    uint64_t placesAt(size_t i) const
     {
-        uint32_t places;
-        std::memcpy(&places, bytes + 8 * size_t{groupStarts_[g]} + 4 * size_t{i - groupStarts_[g]}, sizeof places);
-        return places;
+        return limit_ != 0 ? keys_[i] : placeBits_ == 3 ? narrow_.at(i) : wide_.at(i);
     }
-    bool sortByClass();
-    template <class Slots>
-    bool sortByClassIn();
 
     int length_ = 0;
     KeypadKind keypad_ = KeypadKind::Classic;
     int placeBits_ = 3;     // bits of each position's field
     bool byCommonness_ = false;
     int countsShift_ = 30;  // where the two counts start
+    uint64_t placesMask_ = (uint64_t{1} << 30) - 1;
     char characters_[MaxDigits][5]; // per digit of the number: the digit, its key's letters
     size_t limit_ = 0;
-    std::vector<uint64_t> keys_; // with a limit: a heap, the worst kept result on top
-    // After finish(), the kept keys in order: whole (sorted_), or, grouped by
-    // class (sortByClass), only their places, which are all a text is made from.
-    const uint64_t *sorted_ = nullptr;
-    bool grouped_ = false;
-    std::vector<uint32_t> groupStarts_; // grouped: where each class starts in the order, and the end
-    std::unique_ptr<uint64_t[]> spare_; // the radix sort's second buffer
-    size_t spareSize_ = 0;
+    std::vector<uint64_t> keys_;       // with a limit: a heap, the worst kept result on top; then in order
+    ClassBuckets<uint32_t> narrow_;    // without one: the places of the classic keypad by class
+    ClassBuckets<uint64_t> wide_;      // and those of the modern one
 };
 
 } // namespace keyspell

@@ -241,11 +241,11 @@ TEST(Ranking, TheModernKeypadsFourthLettersRankLast)
     EXPECT_EQ(rankByKeys(many, "7979797979", KeypadKind::Modern), rankPlainly(many, "7979797979"));
 }
 
-// The classic keypad's keys are sorted by their places grouped by class: the
-// order, read back through both forEach and at, must be the plain ranking's,
-// for groups small enough to be sorted by comparison and large ones sorted
-// by radix passes.
-TEST(RankedKeyspells, ClassicKeysGroupedByClassRankAsPlainly)
+// Results taken in no particular order are kept by class and sorted where a
+// class came out of order: the order, read back through both forEach and at,
+// must be the plain ranking's, for classes of a few results and of thousands,
+// which span chunks of every size.
+TEST(RankedKeyspells, ResultsTakenInAnyOrderRankAsPlainly)
 {
     const std::string number = "2797202797";
     for (const int spaceOdds : {1, 30}) {
