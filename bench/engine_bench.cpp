@@ -78,18 +78,20 @@ BENCHMARK_CAPTURE(rankedKeys, SomeReal_2222222222, "2222222222", false)->Unit(be
 BENCHMARK_CAPTURE(rankedKeys, SomeReal_common_2222222222, "2222222222", true)->Unit(benchmark::kMillisecond);
 
 // keyspell-words --mode some NUMBER without its process: the dictionary
-// opened, the keyspells made and written out as lines (to /dev/null), closed.
+// opened, the keyspells made and written out as lines (to /dev/null), closed;
+// the same for --mode letters, whose ratio to it keyspell-words is measured by.
 // The phone's make action (window_bench's clickSomeRealWords) is to be no slower.
-static void printSomeReal(benchmark::State &state, const char *number)
+static void printLines(benchmark::State &state, MakeMode mode, const char *number)
 {
     Dictionary dict;
     dict.setPath(KEYSPELL_HUGE_DICT);
     const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     OutputBuffer out(devNull);
-    KeyspellPrinter printer(MakeMode::SomeReal, dict, 0, false, out);
+    KeyspellPrinter printer(mode, dict, 0, false, out);
     size_t results = 0;
     for (auto _ : state) {
-        dict.open();
+        if (mode != MakeMode::JustLetters)
+            dict.open();
         results = printer.print(number);
         dict.close();
         out.flush();
@@ -97,7 +99,9 @@ static void printSomeReal(benchmark::State &state, const char *number)
     ::close(devNull);
     state.counters["results"] = static_cast<double>(results);
 }
-BENCHMARK_CAPTURE(printSomeReal, SomeReal_2222222222, "2222222222")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(printLines, SomeReal_2222222222, MakeMode::SomeReal, "2222222222")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(printLines, JustLetters_2222222222, MakeMode::JustLetters, "2222222222")
+    ->Unit(benchmark::kMillisecond);
 
 // Random ten-digit numbers of the digits 2 to 9, the same every run.
 static std::vector<std::string> randomNumbers(size_t count)

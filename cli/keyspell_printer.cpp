@@ -30,6 +30,16 @@ KeyspellPrinter::KeyspellPrinter(MakeMode mode, Dictionary &dict, size_t best, b
 size_t KeyspellPrinter::print(const std::string &digits, const std::string &keptText, const std::string &keptDigits)
 {
     const std::string prefix = withNumber_ ? keptDigits + digits + '\t' + keptText : keptText;
+    if (mode_ == MakeMode::SomeReal) {
+        // Straight from the ranking to the output: tens of thousands of lines.
+        size_t count = 0;
+        maker_.makeRanked(dict_, digits).forEach([this, &prefix, &count](std::string_view keyspell) {
+            out_.appendLine(prefix, keyspell);
+            ++count;
+            return true;
+        });
+        return count;
+    }
     Lines lines(out_, prefix);
     maker_.make(mode_, dict_, digits, lines);
     return lines.count();
