@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
 
@@ -42,13 +44,29 @@ struct Phone {
         form->show();
         for (const QChar digit : number)
             form->keypad().typeCharacter(digit, false, false);
+        // Shown and painted, with what follows the first paint done, as a
+        // phone is long before anybody presses a mode button.
+        bool painted = false;
+        QObject::connect(form.get(), &PhoneWindow::firstPainted, [&painted] { painted = true; });
+        form->repaint();
+        while (!painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 };
 
 // The first make action of a phone just shown, against the same action made
 // again. Only the process's first phone is cold (fonts, the grid's first
 // layout, fresh memory), so this runs first, once: run window_bench a few
-// times for more samples.
+// times for more samples. Each action comes after a pause, as a person's
+// presses do: a processor left idle is slower to start on anything, the
+// first action or a later one.
+void idleFor(int milliseconds)
+{
+    QEventLoop idle;
+    QTimer::singleShot(milliseconds, &idle, &QEventLoop::quit);
+    idle.exec();
+}
+
 void firstSomeRealWords(benchmark::State &state)
 {
     using Clock = std::chrono::steady_clock;
@@ -56,13 +74,14 @@ void firstSomeRealWords(benchmark::State &state)
     double first = 0, later = 0;
     for (auto _ : state) {
         Phone phone(QStringLiteral("2222222222"));
-        const Clock::time_point start = Clock::now();
+        idleFor(300);
+        Clock::time_point start = Clock::now();
         phone.form->make(MakeMode::SomeReal);
-        const Clock::time_point firstDone = Clock::now();
+        first = seconds(Clock::now() - start);
+        idleFor(300);
+        start = Clock::now();
         phone.form->make(MakeMode::SomeReal);
-        const Clock::time_point laterDone = Clock::now();
-        first = seconds(firstDone - start);
-        later = seconds(laterDone - firstDone);
+        later = seconds(Clock::now() - start);
         state.SetIterationTime(first);
     }
     state.counters["later_ms"] = later * 1000;

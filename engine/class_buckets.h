@@ -37,6 +37,16 @@ public:
         size_ = 0;
     }
 
+    // Takes room for `values` values now, if the pool has none yet, and
+    // writes it once: its pages then cost nothing when the values come.
+    void reserve(size_t values)
+    {
+        if (!pool_.empty())
+            return;
+        newBlock(std::max(values, FirstBlock));
+        std::fill_n(pool_.back().get(), blockSize_, Value{0});
+    }
+
     void add(uint64_t cls, Value value)
     {
         // Values of one class often come in runs: the last class is looked up once.
@@ -197,16 +207,19 @@ private:
     // twice as large as the last when that one is full.
     Value *newChunk(size_t size)
     {
-        if (blockLeft_ < size) {
-            const size_t blockSize = std::max(size, pool_.empty() ? FirstBlock : 2 * blockSize_);
-            pool_.emplace_back(new Value[blockSize]); // left unset: written before it is read
-            prefault(pool_.back().get(), blockSize * sizeof(Value));
-            blockSize_ = blockSize;
-            blockLeft_ = blockSize;
-        }
+        if (blockLeft_ < size)
+            newBlock(std::max(size, pool_.empty() ? FirstBlock : 2 * blockSize_));
         Value *chunk = pool_.back().get() + (blockSize_ - blockLeft_);
         blockLeft_ -= size;
         return chunk;
+    }
+
+    void newBlock(size_t size)
+    {
+        pool_.emplace_back(new Value[size]); // left unset: written before it is read
+        prefault(pool_.back().get(), size * sizeof(Value));
+        blockSize_ = size;
+        blockLeft_ = size;
     }
 
     void sortClass(Class &c)

@@ -53,6 +53,9 @@ public:
     // (RankedKeyspells::at): for a list that shows a few of tens of thousands
     // at a time. Valid until the next make.
     const RankedKeyspells &makeRanked(Dictionary &dict, const std::string &number);
+    // Takes the memory the ranking of `results` results needs on this keypad
+    // now, rather than in the middle of the first make.
+    void reserve(size_t results) { ranked_.reserve(keypad_, results); }
 
 private:
     size_t best_;

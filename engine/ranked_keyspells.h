@@ -106,6 +106,16 @@ public:
         return best <= keys_.front() >> countsShift_;
     }
 
+    // Takes the memory of `results` results of a number on the keypad now,
+    // rather than as they come.
+    void reserve(KeypadKind keypad, size_t results)
+    {
+        if (placeBits(keypad) == 3)
+            narrow_.reserve(results);
+        else
+            wide_.reserve(results);
+    }
+
     // Puts the kept results in ranked order; call once, after the generator.
     void finish();
 

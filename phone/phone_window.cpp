@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -335,6 +336,14 @@ void PhoneWindow::paintEvent(QPaintEvent *)
     painter.setClipRegion(mask().isEmpty() ? closedShape_ : mask());
     fillRegion(painter, openShape_, Qt::black);
     frameRegion(painter, openShape_, PhoneColors::Silver, 2, 2);
+    if (!painted_) {
+        painted_ = true;
+        // After this paint reaches the screen, while the user reads the keys.
+        QTimer::singleShot(0, this, [this] {
+            lists_->prepareFirstMake();
+            emit firstPainted();
+        });
+    }
 }
 
 void PhoneWindow::setTitleColors(bool active)

@@ -74,6 +74,11 @@ public:
     const QRegion &closedShape() const { return closedShape_; }
     const QRegion &openShape() const { return openShape_; }
 
+signals:
+    // The window has been painted for the first time: what can wait until
+    // the phone is on screen starts now.
+    void firstPainted();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -109,6 +114,7 @@ private:
     QRegion openShape_;
     bool listsOpen_ = false;
     bool making_ = false;
+    bool painted_ = false; // painted at least once
     bool exitConfirmed_ = false; // "*" has asked about unsaved keyspells already
     bool sessionEnding_ = false;
     KeypadKind keypadAtStart_ = KeypadKind::Classic; // the settings file's, written back only when changed

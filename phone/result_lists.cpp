@@ -15,6 +15,7 @@
 #include <QDrag>
 #include <QDragMoveEvent>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -116,7 +117,7 @@ void ResultLists::createGrid()
                    ? possibleAt(static_cast<size_t>(row))
                    : QString();
     });
-    grid_->setStatus(stateText());
+    grid_->setStatus(stateText(state_));
     connect(grid_, &DrawGrid::cellDoubleClicked, this, [this] { runGuarded([this] { addCurrentToSelected(); }); });
     connect(grid_, &DrawGrid::cellPressed, this, &ResultLists::gridPressed);
     grid_->installEventFilter(this);
@@ -203,6 +204,28 @@ void ResultLists::make(MakeMode mode, const QString &number, const QString &kept
     grid_->setFocus();
 }
 
+void ResultLists::prepareFirstMake()
+{
+    // Every character a row or a state shows, plain and bold, drawn once as
+    // the grid draws them: the font's glyphs are then made and kept.
+    const QWidget *viewport = grid_->viewport();
+    QImage image(QSize(4, 4), QImage::Format_RGB32);
+    image.setDevicePixelRatio(viewport->devicePixelRatioF());
+    QPainter painter(&image);
+    QString characters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -()+.");
+    for (const ListState state : {ListState::Ready, ListState::Working, ListState::None})
+        characters += stateText(state);
+    QFont font = grid_->font();
+    for (const bool bold : {false, true}) {
+        font.setBold(bold);
+        painter.setFont(font);
+        painter.drawText(QPoint(0, 2), characters);
+    }
+    painter.end();
+    // Room for the results of a ten-digit number of common letters (2222222222 has 59,997).
+    maker_.reserve(1 << 16);
+}
+
 QString ResultLists::commonRankProblem() const
 {
     const std::string levelsPath = levelsPathOf(dictionary_.path());
@@ -233,13 +256,13 @@ QString ResultLists::keyspellAt(size_t row) const
 void ResultLists::showState(ListState state)
 {
     state_ = state;
-    grid_->setStatus(stateText(), state == ListState::Working);
+    grid_->setStatus(stateText(state_), state == ListState::Working);
 }
 
 // What the grid shows in place of keyspells, or "" when it shows keyspells.
-QString ResultLists::stateText() const
+QString ResultLists::stateText(ListState state)
 {
-    switch (state_) {
+    switch (state) {
     case ListState::Ready: return tr("Ready");
     case ListState::Working: return tr("Working...");
     case ListState::None: return tr("*None!*");
@@ -259,7 +282,7 @@ void ResultLists::drawCell(QPainter &painter, int row, const QRect &rect)
         painter.restore();
     };
     if (state_ != ListState::Results) {
-        drawClipped(stateText());
+        drawClipped(stateText(state_));
         return;
     }
     if (row < 0 || row >= static_cast<int>(possibleCount()))

@@ -56,6 +56,10 @@ public:
     // for a dictionary of the other keypad). Each row is `kept` (the groups
     // of the number kept as digits: "1-800-") and a keyspell.
     void make(MakeMode mode, const QString &number, const QString &kept = QString());
+    // Does ahead what the first make action would otherwise do once: the
+    // grid's glyphs are drawn and the ranking's memory is taken. For the
+    // time after the window is shown, while the user types a number.
+    void prepareFirstMake();
     ListState state() const { return state_; }
     MakeMode mode() const { return mode_; }
     size_t possibleCount() const;
@@ -111,7 +115,7 @@ private:
     void writeList(const QStringList &lines, const QString &path);
 
     void showState(ListState state);
-    QString stateText() const;
+    static QString stateText(ListState state);
 
     FoldingPanel *panel_;
     QLabel *possibleLabel_ = nullptr;
