@@ -1,11 +1,7 @@
 #pragma once
 // libphonenumber's answers for the number reader, from the module
-// libkeyspell-phonenumbers.so, loaded when the first number needs it. The
-// module is looked for only where the program's own files are, by absolute
-// paths from the executable's folder: beside the executable (the build
-// folder, a portable copy), else in the package's private library folder
-// (PREFIX/lib/x86_64-linux-gnu/keyspell for PREFIX/bin). Never in the library search path or
-// the current folder, where anyone could put a module of their own.
+// libkeyspell-phonenumbers.so, loaded when the first number needs it, from
+// the program's own folders only (program_module.h).
 
 #include "phone_numbers_interface.h"
 
@@ -24,9 +20,5 @@ struct PhoneNumbersMissing : std::runtime_error {
 // The module's answers; throws PhoneNumbersMissing, the same each time, when
 // it cannot be loaded.
 const PhoneNumbersInterface &phoneNumbers();
-
-// The folders that may hold the module, in the order they are tried, for an
-// executable in `executableDir` (an absolute path).
-std::vector<std::string> phoneNumbersModuleDirs(const std::string &executableDir);
 
 } // namespace keyspell

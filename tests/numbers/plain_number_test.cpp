@@ -3,6 +3,7 @@
 // other text must go to libphonenumber.
 
 #include "phone_numbers.h"
+#include "program_module.h"
 #include "written_number.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST(PlainNumber, ReadsRandomTextsAsLibphonenumberDoes)
 
 TEST(PlainNumber, DirsOfTheModuleAreTheProgramsOwn)
 {
-    const std::vector<std::string> dirs = phoneNumbersModuleDirs("/opt/keyspell/bin");
+    const std::vector<std::string> dirs = programModuleDirs("/opt/keyspell/bin");
     ASSERT_EQ(dirs.size(), 2u);
     EXPECT_EQ(dirs[0], "/opt/keyspell/bin");
     EXPECT_EQ(dirs[1].rfind("/opt/keyspell/lib", 0), 0u) << dirs[1];
