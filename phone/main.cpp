@@ -47,6 +47,8 @@ int main(int argc, char **argv)
         phone.close();
         QCoreApplication::exit(0);
     });
+    // The sound server's library is loaded once the phone is on screen.
+    QObject::connect(&phone, &PhoneWindow::firstPainted, [&tones] { tones.prepare(); });
     phone.show();
     const int exitStatus = app.exec();
     termination.endAsReceived();

@@ -4,12 +4,12 @@
 
 #include <QByteArray>
 #include <array>
-
-struct pa_context;
-struct pa_stream;
-struct pa_threaded_mainloop;
+#include <mutex>
+#include <thread>
 
 namespace keyspell {
+
+struct PulseTonesInterface;
 
 class TonePlayer {
 public:
@@ -18,9 +18,11 @@ public:
 };
 
 // Plays through the PulseAudio protocol (PulseAudio itself, or PipeWire's
-// server for it). One playback stream lives as long as the player; a tone
-// replaces whatever the stream still holds and starts it at once, whatever
-// the server's prebuffering would wait for.
+// server for it) with the module libkeyspell-pulse-tones.so, which holds one
+// playback stream as long as the player lives. The module, and libpulse with
+// it, is loaded on a thread of its own by prepare() or by the first tone, so
+// the window never waits for it; a tone asked for meanwhile plays once the
+// stream is ready. Without the module or a server nothing is heard.
 class PulseTonePlayer : public TonePlayer {
 public:
     PulseTonePlayer();
@@ -28,23 +30,20 @@ public:
     PulseTonePlayer(const PulseTonePlayer &) = delete;
     PulseTonePlayer &operator=(const PulseTonePlayer &) = delete;
 
+    // Starts loading the module and connecting, if that has not begun.
+    void prepare();
     void play(int tone) override;
 
 private:
-    // All of these run with the main loop's lock held.
-    void connect();
-    void disconnect();
-    void openStream();
-    void start(int tone);
-    static void contextChanged(pa_context *context, void *player);
-    static void streamChanged(pa_stream *stream, void *player);
+    void load();
 
     std::array<QByteArray, 12> samples_; // PCM data of tones 10..21
-    pa_threaded_mainloop *loop_ = nullptr;
-    pa_context *context_ = nullptr;
-    pa_stream *stream_ = nullptr;
-    bool streamReady_ = false;
-    int pendingTone_ = 0; // asked for while the stream was still being set up
+    std::mutex mutex_;                   // guards what follows
+    std::thread loader_;
+    const PulseTonesInterface *module_ = nullptr;
+    void *player_ = nullptr;
+    bool loadStarted_ = false;
+    int pendingTone_ = 0; // asked for while the module was loading
 };
 
 // The WAV file of a tone as built into the program (tone 10..21).

@@ -197,6 +197,7 @@ class TonePlaybackTest : public QObject {
     Q_OBJECT
 private slots:
     void everyTypedKeyIsHeardWholeAndInOrder();
+    void aKeyTypedWhileTheSoundLibraryLoadsIsHeard();
     void noServerMeansSilenceWithoutError();
 };
 
@@ -208,6 +209,7 @@ void TonePlaybackTest::everyTypedKeyIsHeardWholeAndInOrder()
     qputenv("PULSE_SERVER", ("unix:" + server.socket()).toLocal8Bit());
 
     PulseTonePlayer player;
+    player.prepare(); // as the phone does once it is on screen
     PhoneFixture fixture;
     fixture.useTones(&player);
     fixture.phone().keypad().setTonesOn(true);
@@ -234,6 +236,26 @@ void TonePlaybackTest::everyTypedKeyIsHeardWholeAndInOrder()
         QVERIFY2(heard[i].frames >= WholeToneFrames && heard[i].frames <= LongestToneFrames, qPrintable(description));
     QVERIFY2(heard[6].frames < WholeToneFrames, qPrintable(description)); // cut off
     QVERIFY2(heard[7].frames >= WholeToneFrames, qPrintable(description));
+}
+
+void TonePlaybackTest::aKeyTypedWhileTheSoundLibraryLoadsIsHeard()
+{
+    PrivateSoundServer server;
+    QString why;
+    QVERIFY2(server.start(why), qPrintable(why));
+    qputenv("PULSE_SERVER", ("unix:" + server.socket()).toLocal8Bit());
+
+    PulseTonePlayer player; // nothing loaded yet: the key's tone loads it
+    PhoneFixture fixture;
+    fixture.useTones(&player);
+    fixture.phone().keypad().setTonesOn(true);
+    fixture.type(QStringLiteral("5"));
+    QTest::qWait(1000);
+
+    const QList<HeardKey> heard = decodeKeys(server.stopRecording());
+    const QString description = describe(heard);
+    QVERIFY2(heard.size() == 1 && heard[0].key == '5', qPrintable(description));
+    QVERIFY2(heard[0].frames >= WholeToneFrames, qPrintable(description));
 }
 
 void TonePlaybackTest::noServerMeansSilenceWithoutError()
