@@ -1,56 +1,5 @@
-// Keyspell/32: start the application, create the phone window, run.
+// Keyspell/32: the phone.
 
-#include "application.h"
-#include "command_line.h"
-#include "display_check.h"
-#include "heap_policy.h"
-#include "help_system.h"
-#include "interface_language.h"
-#include "phone_window.h"
-#include "termination_signals.h"
-#include "tone_player.h"
+#include "phone_main.h"
 
-#include <QSessionManager>
-#include <QStyleFactory>
-
-int main(int argc, char **argv)
-{
-    using namespace keyspell;
-    // --help and --version need no display, so they are answered before it is looked for.
-    const int status = handleCommandLine(argc, argv);
-    if (status >= 0)
-        return status;
-    exitCleanlyWithoutDisplay();
-    keepHeapBetweenRuns();
-    Application app(argc, argv);
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-
-    PhoneServices services;
-    // Texts, standard buttons, help and the first dictionary in the user's language.
-    services.interfaceLanguage = installTranslations(QLocale::system());
-    services.files = ProgramFiles::forThisProgram(services.interfaceLanguage);
-    PulseTonePlayer tones;
-    QtHelpSystem help(services.files.helpPath);
-    services.tones = &tones;
-    services.help = &help;
-    services.version = programVersionRecord();
-
-    PhoneWindow phone(services);
-    // At logout the phone closes without asking about unsaved keyspells.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &phone,
-                     [&phone](QSessionManager &) { phone.endSession(); });
-    // Ended by a signal, the phone ends as at logout: the settings are
-    // written, nothing is asked and no keyspells are saved.
-    TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &phone, [&phone] {
-        phone.endSession();
-        phone.close();
-        QCoreApplication::exit(0);
-    });
-    // The sound server's library is loaded once the phone is on screen.
-    QObject::connect(&phone, &PhoneWindow::firstPainted, [&tones] { tones.prepare(); });
-    phone.show();
-    const int exitStatus = app.exec();
-    termination.endAsReceived();
-    return exitStatus;
-}
+int main(int argc, char **argv) { return keyspell::runPhone(argc, argv); }
