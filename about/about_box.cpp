@@ -69,7 +69,7 @@ AboutBox::AboutBox(QWidget *phone, const VersionRecord &version) : QDialog(phone
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("iconLabel"));
     icon->setGeometry(16, 16, 32, 32);
-    icon->setPixmap(QPixmap(QStringLiteral(":/pictures/icon32")));
+    icon->setPixmap(QPixmap::fromImage(keyspellPicture(QStringLiteral("icon32"))));
 
     // 3. The shape: one copy for the window, one kept for painting.
     shape_ = roundRectRegion(2, 2, 402, 155, 32, 32);

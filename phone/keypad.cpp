@@ -9,6 +9,7 @@
 #include "keyletters.h"
 #include "number_in_text.h"
 #include "phone_style.h"
+#include "pictures.h"
 #include "speed_button.h"
 #include "sunken_line_edit.h"
 #include "tone_player.h"
@@ -84,7 +85,7 @@ Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(ton
         {"justLettersButton", 326, 9, QT_TR_NOOP("Just letters"),
          QT_TR_NOOP("Create keyspells from all combinations of letters")},
     };
-    const QImage lamp(QStringLiteral(":/pictures/lamp")); // one lamp picture for the three
+    const QImage lamp = keyspellPicture(QStringLiteral("lamp")); // one lamp picture for the three
     for (int i = 0; i < 3; ++i) {
         SpeedButton *button = flatButton(window, modes[i].name, QRect(16, modes[i].top, 139, 21), modes[i].tag,
                                          tr(modes[i].caption), tr(modes[i].hint));
@@ -144,7 +145,7 @@ void Keypad::createKeys(QWidget *window)
         button->setGlyphLayout(SpeedButton::GlyphLayout::Top);
         button->setSpacing(0);
         button->setNumGlyphs(2);
-        button->setGlyph(QImage(QStringLiteral(":/pictures/%1").arg(QString::fromLatin1(key.picture))));
+        button->setGlyph(keyspellPicture(QString::fromLatin1(key.picture)));
         const QString name = button->objectName();
         if (name == QLatin1String("starKey")) {
             starKey_ = button;
@@ -272,7 +273,7 @@ void Keypad::toggleTones() { setTonesOn(!tonesOn_); }
 
 void Keypad::showTonesPicture()
 {
-    tonesButton_->setGlyph(QImage(tonesOn_ ? QStringLiteral(":/pictures/beeps2") : QStringLiteral(":/pictures/beeps1")));
+    tonesButton_->setGlyph(keyspellPicture(tonesOn_ ? QStringLiteral("beeps2") : QStringLiteral("beeps1")));
 }
 
 void Keypad::setDigitHints(const QString &hint)

@@ -148,8 +148,6 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     connect(menus_, &PhoneMenus::keypadRequested, this,
             [this](KeypadKind keypad) { runGuarded([this, keypad] { setKeypad(keypad); }); });
 
-    setWindowIcon(programIcon());
-
     // The two shapes; closed to begin with.
     closedShape_ = roundRectRegion(2, 2, 171, 432, 32, 32);
     openShape_ = closedShape_ + closedShape_.translated(170, 0);
@@ -340,8 +338,11 @@ void PhoneWindow::paintEvent(QPaintEvent *)
         painted_ = true;
         // After this paint reaches the screen, while the user reads the keys.
         QTimer::singleShot(0, this, [this] {
-            lists_->prepareFirstMake();
             emit firstPainted();
+            // The window manager takes an icon set now as one set at the
+            // start, and its seven pictures are not read before the phone shows.
+            setWindowIcon(programIcon());
+            lists_->prepareFirstMake();
         });
     }
 }

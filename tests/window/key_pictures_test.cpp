@@ -107,6 +107,8 @@ void KeyPicturesTest::captionsStayInsideTheKeys()
 void KeyPicturesTest::windowOffersItsIconAtEverySize()
 {
     PhoneFixture fixture;
+    // Set once the phone is on screen.
+    QTRY_VERIFY(!fixture.phone().windowIcon().availableSizes().isEmpty());
     const QIcon icon = fixture.phone().windowIcon();
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
