@@ -42,6 +42,7 @@ bench:
 	@$(BUILD)/bench/engine_bench
 	@$(BUILD)/bench/window_bench
 	@bash scripts/bench-cli.sh $(BUILD)
+	@bash scripts/bench-phone.sh $(BUILD)
 
 # The libFuzzer targets (clang), one after another, each FUZZ_SECONDS long over
 # its corpus build-fuzz/corpus/NAME and its seeds fuzz/seeds/NAME. FUZZ_TARGETS

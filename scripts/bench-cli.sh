@@ -7,20 +7,21 @@
 #      --mode some --best 1 - in one run: numbers per CPU-second;
 #   3. keyspell-dict build of the benchmark's word list against
 #      LC_ALL=C sort -u of the same file, in time and in peak memory.
-# Each ratio comes from one hyperfine call that times both commands, so both
-# see the same load of a shared machine; it is taken REPEATS times (3) and
-# shown with its smallest and middle value. Times are CPU time (user + system)
-# unless told otherwise. Needs hyperfine and /usr/bin/time.
+# Each ratio comes from runs interleaved one by one (scripts/paired-cpu.py),
+# so both commands see the same load of a shared machine; it is taken REPEATS
+# times (3) and shown with its smallest and middle value. Times are CPU time
+# (user + system). Needs python3 and /usr/bin/time.
 set -euo pipefail
 build=${1:-build}
 repeats=${REPEATS:-3}
+here=$(dirname "$0")
 dict="$build/bench/KEYSPELL-HUGE.DAT"
 words="$build/keyspell-words"
 dicttool="$build/keyspell-dict"
 list=$(awk -F'"' '/^KEYSPELL_HUGE_WORDLIST:/ { sub(/^[^=]*=/, ""); print; exit }' "$build/CMakeCache.txt" 2>/dev/null)
 list=${list:-/usr/share/dict/american-english-huge}
 [ -f "$dict" ] || cmake --build "$build" --target huge_dictionary
-for tool in hyperfine /usr/bin/time; do
+for tool in python3 /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "bench-cli: $tool is needed (scripts/install-deps.sh bench)" >&2; exit 2; }
 done
 
@@ -29,9 +30,9 @@ trap 'rm -rf "$work"' EXIT
 numbers="$work/numbers"
 count=100000
 awk -v n=$count 'BEGIN { srand(2024); for (i = 0; i < n; i++) { s = ""; for (j = 0; j < 10; j++) s = s int(2 + rand() * 8); print s } }' >"$numbers"
-
-# cpu_seconds CSV ROW: user + system of the ROW-th command (1 = the first) of a hyperfine CSV.
-cpu_seconds() { awk -F, -v row=$(($2 + 1)) 'NR == row { print $5 + $6 }' "$1"; }
+# The batch reads its numbers from standard input, through a shell.
+printf '#!/bin/sh\nexec "$@" <%s\n' "$numbers" >"$work/from-numbers"
+chmod +x "$work/from-numbers"
 
 # summary NAME GOAL VALUES...: the values, their smallest and middle one.
 summary() {
@@ -43,11 +44,11 @@ summary() {
     END { printf "%-58s min %-8s median %-8s (goal %s; runs:%s)\n", name, shown(v[1]), shown(v[int((NR + 1) / 2)]), goal, all }'
 }
 
-# paired RUNS COMMAND... : one hyperfine call over the commands, CSV in $work/last.csv.
+# paired ROUNDS BASELINE COMMAND...: the ratios of the commands to the baseline, one a line, in order.
 paired() {
-  local runs=$1
+  local rounds=$1
   shift
-  hyperfine -N --style none --warmup 3 --runs "$runs" --export-csv "$work/last.csv" "$@" >/dev/null
+  python3 "$here/paired-cpu.py" --rounds "$rounds" "$@" | head -n $(($# - 1)) | cut -f1
 }
 
 some="$words --dict $dict --mode some 2222222222"
@@ -57,24 +58,21 @@ echo "one number: $($some | wc -l) keyspells; levels: $([ -f "${dict%.*}.LVL" ] 
 
 some_ratios=() common_ratios=() batch_rates=() build_ratios=() memory_ratios=()
 for _ in $(seq "$repeats"); do
-  paired 60 "$some" "$common" "$letters"
-  l=$(cpu_seconds "$work/last.csv" 3)
-  some_ratios+=("$(awk -v a="$(cpu_seconds "$work/last.csv" 1)" -v b="$l" 'BEGIN { print a / b }')")
-  common_ratios+=("$(awk -v a="$(cpu_seconds "$work/last.csv" 2)" -v b="$l" 'BEGIN { print a / b }')")
+  mapfile -t ratios < <(paired 100 "$letters" "$some" "$common")
+  some_ratios+=("${ratios[0]}")
+  common_ratios+=("${ratios[1]}")
 
-  # hyperfine -N takes no redirection: the batch reads its numbers through a shell.
-  hyperfine --style none --warmup 1 --runs 3 --export-csv "$work/last.csv" \
-    "$words --dict $dict --mode some --best 1 - <$numbers" >/dev/null
-  batch_rates+=("$(awk -v s="$(cpu_seconds "$work/last.csv" 1)" -v n=$count 'BEGIN { print n / s }')")
+  seconds=$(python3 "$here/paired-cpu.py" --rounds 1 --warmup 1 "$work/from-numbers $words --dict $dict --mode some --best 1 -" |
+            awk -F'\t' '{ sub(/ ms/, "", $2); print $2 / 1000 }')
+  batch_rates+=("$(awk -v s="$seconds" -v n=$count 'BEGIN { print n / s }')")
 
-  paired 5 "$dicttool build --quiet --no-levels -o $work/built.dat $list" "env LC_ALL=C sort -u -o $work/sorted $list"
-  build_ratios+=("$(awk -v a="$(cpu_seconds "$work/last.csv" 1)" -v b="$(cpu_seconds "$work/last.csv" 2)" 'BEGIN { print a / b }')")
+  build_ratios+=("$(paired 5 "env LC_ALL=C sort -u -o $work/sorted $list" "$dicttool build --quiet --no-levels -o $work/built.dat $list")")
   built_kb=$(/usr/bin/time -f %M "$dicttool" build --quiet --no-levels -o "$work/built.dat" "$list" 2>&1 >/dev/null | tail -n 1)
   sorted_kb=$(LC_ALL=C /usr/bin/time -f %M sort -u -o "$work/sorted" "$list" 2>&1 >/dev/null | tail -n 1)
   memory_ratios+=("$(awk -v a="$built_kb" -v b="$sorted_kb" 'BEGIN { print a / b }')")
 done
 
-echo "CPU time ratios, $repeats paired hyperfine runs each:"
+echo "CPU time ratios, $repeats interleaved measurements each:"
 summary "--mode some 2222222222 / --mode letters" "<= 1.30" "${some_ratios[@]}"
 summary "--mode some --rank common 2222222222 / --mode letters" "<= 1.40" "${common_ratios[@]}"
 summary "batch --mode some --best 1 -: numbers per CPU-second" ">= 150000" "${batch_rates[@]}"
