@@ -14,6 +14,8 @@
 
 #include <QSessionManager>
 #include <QStyleFactory>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace keyspell {
 
@@ -25,6 +27,10 @@ int runPhone(int argc, char **argv, const std::function<void(PhoneWindow &)> &be
         return status;
     exitCleanlyWithoutDisplay();
     keepHeapBetweenRuns();
+    // Reading the font configuration is a tenth of the start: it is read on a
+    // thread of its own while the application connects to the display, and
+    // waited for before the first control asks for a font.
+    std::thread fontConfiguration([] { FcInit(); });
     Application app(argc, argv);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
@@ -38,6 +44,7 @@ int runPhone(int argc, char **argv, const std::function<void(PhoneWindow &)> &be
     services.help = &help;
     services.version = programVersionRecord();
 
+    fontConfiguration.join();
     PhoneWindow phone(services);
     // At logout the phone closes without asking about unsaved keyspells.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &phone,

@@ -3,7 +3,9 @@
 #   1. its start to the first paint of its window against a plain Qt program
 #      showing a window of the same size with one label (bench/plain_window),
 #      in wall time from runs interleaved one by one (scripts/paired-cpu.py),
-#      on the display in DISPLAY or else on a virtual one (Xvfb);
+#      on the display in DISPLAY or else on a virtual one (Xvfb) with a window
+#      manager (openbox), as on any desktop: without one, X programs wait
+#      for answers only a window manager gives, and every start is slower;
 #   2. the first Some real words of a phone just started against a later one
 #      of the same number (window_bench's firstSomeRealWords, offscreen), one
 #      sample a process.
@@ -19,8 +21,16 @@ for program in "$phone" "$plain" "$build/bench/window_bench"; do
 done
 
 if [ -z "${DISPLAY:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "bench-phone: no display and no xvfb-run (scripts/install-deps.sh bench)" >&2; exit 2; }
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
+  for tool in xvfb-run openbox; do
+    command -v $tool >/dev/null || { echo "bench-phone: no display and no $tool (scripts/install-deps.sh bench)" >&2; exit 2; }
+  done
+  exec xvfb-run -a -s '-screen 0 1280x1024x24' env BENCH_PHONE_WM=openbox "$0" "$@"
+fi
+if [ -n "${BENCH_PHONE_WM:-}" ]; then
+  "$BENCH_PHONE_WM" >/dev/null 2>&1 &
+  wm=$!
+  trap 'kill $wm 2>/dev/null' EXIT
+  sleep 1
 fi
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 

@@ -29,7 +29,7 @@ test=(
   man-db                                     # renders the manual pages
   xvfb xauth                                 # a real X display for the clipboard's tests
 )
-bench=(libbenchmark-dev wamerican-huge time python3 xvfb xauth)
+bench=(libbenchmark-dev wamerican-huge time python3 xvfb xauth openbox)
 fuzz=(clang libclang-rt-14-dev)
 screenshot=(xvfb xauth xdotool imagemagick x11-utils)
 package=(dpkg-dev file lintian)
