@@ -12,9 +12,8 @@
 # times (3) and shown with its smallest and middle value. Times are CPU time
 # (user + system). Needs python3 and /usr/bin/time.
 set -euo pipefail
-build=${1:-build}
-repeats=${REPEATS:-3}
 here=$(dirname "$0")
+. "$here/bench-common.sh"
 dict="$build/bench/KEYSPELL-HUGE.DAT"
 words="$build/keyspell-words"
 dicttool="$build/keyspell-dict"
@@ -34,15 +33,6 @@ awk -v n=$count 'BEGIN { srand(2024); for (i = 0; i < n; i++) { s = ""; for (j =
 printf '#!/bin/sh\nexec "$@" <%s\n' "$numbers" >"$work/from-numbers"
 chmod +x "$work/from-numbers"
 
-# summary NAME GOAL VALUES...: the values, their smallest and middle one.
-summary() {
-  local name=$1 goal=$2
-  shift 2
-  printf '%s\n' "$@" | sort -g | awk -v name="$name" -v goal="$goal" '
-    function shown(x) { return x >= 1000 ? sprintf("%.0f", x) : sprintf("%.3f", x) }
-    { v[NR] = $1; all = all " " shown($1) }
-    END { printf "%-58s min %-8s median %-8s (goal %s; runs:%s)\n", name, shown(v[1]), shown(v[int((NR + 1) / 2)]), goal, all }'
-}
 
 # paired ROUNDS BASELINE COMMAND...: the ratios of the commands to the baseline, one a line, in order.
 paired() {

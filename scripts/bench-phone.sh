@@ -11,9 +11,8 @@
 #      sample a process.
 # Each is taken REPEATS times (3) and shown with its smallest and middle value.
 set -euo pipefail
-build=${1:-build}
-repeats=${REPEATS:-3}
 here=$(dirname "$0")
+. "$here/bench-common.sh"
 phone="$build/keyspell-start-bench"
 plain="$build/bench/plain_window"
 for program in "$phone" "$plain" "$build/bench/window_bench"; do
@@ -34,13 +33,6 @@ if [ -n "${BENCH_PHONE_WM:-}" ]; then
 fi
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
-summary() {
-  local name=$1 goal=$2
-  shift 2
-  printf '%s\n' "$@" | sort -g | awk -v name="$name" -v goal="$goal" '
-    { v[NR] = $1; all = all sprintf(" %.3f", $1) }
-    END { printf "%-58s min %-8.3f median %-8.3f (goal %s; runs:%s)\n", name, v[1], v[int((NR + 1) / 2)], goal, all }'
-}
 
 start_ratios=() first_ratios=()
 for _ in $(seq "$repeats"); do
