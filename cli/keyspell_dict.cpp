@@ -60,10 +60,11 @@ bool isFolder(const std::string &path)
 
 // The levels of the dictionary at `path` from its companion file: none when
 // it has none; a companion that cannot be used fails with its path and why.
-bool loadLevels(const std::string &path, WordLevels &levels, std::string &error)
+// `checksumAlways`: the dictionary is read for its checksum whatever its time.
+bool loadLevels(const std::string &path, WordLevels &levels, std::string &error, bool checksumAlways = false)
 {
     try {
-        return levels.load(path);
+        return levels.load(path, checksumAlways);
     } catch (const InOutError &e) {
         error = levelsPathOf(path) + ": " + e.what();
         return false;
@@ -153,7 +154,7 @@ int buildDictionary(const BuildOptions &options)
         try {
             const std::vector<uint8_t> levels = levelsOfRecords(image, levelLists);
             graded = levels.size() - static_cast<size_t>(std::count(levels.begin(), levels.end(), UnknownLevel));
-            const std::vector<unsigned char> levelsImage = buildLevelsImage(image, levels);
+            const std::vector<unsigned char> levelsImage = buildLevelsImage(image, levels, fileTime(options.output));
             replaceFile(levelsPath, levelsImage.data(), levelsImage.size());
         } catch (const InOutError &e) {
             return fail(Program, "cannot write " + levelsPath + ": " + e.what());
@@ -235,7 +236,7 @@ int checkDictionary(const std::string &path)
     if (file.fault.empty()) {
         WordLevels levels;
         std::string error;
-        if (loadLevels(path, levels, error))
+        if (loadLevels(path, levels, error, true))
             std::printf("%s: sound, the levels of %zu words\n", levelsPathOf(path).c_str(), levels.size());
         else if (!error.empty())
             std::printf("%s\n", error.c_str());
@@ -301,7 +302,8 @@ int main(int argc, char **argv)
                  "header and follow each other up to the file's end, in whole records sorted by number, of numbers "
                  "made of the digits 2 to 9 with choice indexes in range (no fourth letter on a key of three), each "
                  "word stored once. Prints \"sound\" or the first rule the file breaks, and checks its levels file, when "
-                 "it has one, against it.");
+                 "it has one, against it, by the checksum of all its bytes (the other commands and keyspell-words "
+                 "take a dictionary whose size and modification time are the ones its levels file names as its own).");
     checkCommand->add_option("FILE", checkPath, "The dictionary")->required()->type_name("");
     for (CLI::App *command : app.get_subcommands({}))
         command->group("Commands");

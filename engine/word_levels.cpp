@@ -9,13 +9,16 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace keyspell {
 
 namespace {
 
-constexpr uint32_t LevelsVersion = 1;
+constexpr uint32_t LevelsVersion = 2;
+// Version 1 had no dictionary time: its levels start here.
+constexpr size_t FirstVersionHeaderBytes = 40;
 // No dictionary holds more records than this (ten sections of at most 2^31 bytes).
 constexpr long long MostLevelsBytes = LevelsHeaderBytes + (1LL << 31);
 
@@ -52,16 +55,26 @@ int64_t recordsOf(const unsigned char *dictionary, size_t available, size_t size
     return recordCountOf(header, keypad);
 }
 
-// The count of records of a companion's header, checked against the file's size.
-uint32_t checkedCount(const unsigned char *bytes, size_t size)
+// What a companion's header says of its levels, checked against the file's size.
+struct LevelsHeader {
+    uint32_t count;      // of records
+    size_t levelsStart;  // where their levels start
+    int64_t dictionaryTime; // 0: unknown
+};
+
+// `bytes` holds the first LevelsHeaderBytes of the file, or the whole file if shorter.
+LevelsHeader checkedHeader(const unsigned char *bytes, size_t size)
 {
-    if (size < LevelsHeaderBytes || std::memcmp(bytes, LevelsMagic, sizeof LevelsMagic) != 0 ||
-        littleEndian(bytes + 16, 4) != LevelsVersion)
+    if (size < FirstVersionHeaderBytes || std::memcmp(bytes, LevelsMagic, sizeof LevelsMagic) != 0)
         throw InOutError(NotALevelsFile);
+    const uint32_t version = littleEndian(bytes + 16, 4);
+    if (version != 1 && version != LevelsVersion)
+        throw InOutError(NotALevelsFile);
+    const size_t levelsStart = version == 1 ? FirstVersionHeaderBytes : LevelsHeaderBytes;
     const uint32_t count = littleEndian(bytes + 20, 4);
-    if (size != LevelsHeaderBytes + size_t{count})
+    if (size != levelsStart + size_t{count})
         throw InOutError(NotALevelsFile);
-    return count;
+    return {count, levelsStart, version == 1 ? 0 : static_cast<int64_t>(load64(bytes + 40))};
 }
 
 // Refuses a companion made for a dictionary of another size or record count
@@ -158,8 +171,16 @@ uint64_t dictionaryChecksum(const unsigned char *data, size_t size)
     return run.sum();
 }
 
+int64_t fileTime(const std::string &path)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return 0;
+    return static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
 std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &dictionary,
-                                            const std::vector<uint8_t> &levels)
+                                            const std::vector<uint8_t> &levels, int64_t dictionaryTime)
 {
     std::vector<unsigned char> image(LevelsHeaderBytes + levels.size());
     std::memcpy(image.data(), LevelsMagic, sizeof LevelsMagic);
@@ -167,6 +188,7 @@ std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &di
     put(image, 20, levels.size(), 4);
     put(image, 24, dictionary.size(), 8);
     put(image, 32, dictionaryChecksum(dictionary.data(), dictionary.size()), 8);
+    put(image, 40, static_cast<uint64_t>(dictionaryTime), 8);
     std::copy(levels.begin(), levels.end(), image.begin() + LevelsHeaderBytes);
     return image;
 }
@@ -184,7 +206,7 @@ const uint8_t *WordLevels::readBlock(size_t block) const
 {
     const size_t first = block * BlockLevels;
     std::unique_ptr<uint8_t[]> levels(new uint8_t[BlockLevels]);
-    readAt(fd_, levels.get(), std::min(BlockLevels, count_ - first), static_cast<off_t>(LevelsHeaderBytes + first));
+    readAt(fd_, levels.get(), std::min(BlockLevels, count_ - first), static_cast<off_t>(levelsStart_ + first));
     blocks_[block] = std::move(levels);
     return blocks_[block].get();
 }
@@ -192,7 +214,8 @@ const uint8_t *WordLevels::readBlock(size_t block) const
 void WordLevels::setImage(const std::vector<unsigned char> &image, const std::vector<unsigned char> &dictionary)
 {
     clear();
-    const uint32_t count = checkedCount(image.data(), image.size());
+    const LevelsHeader header = checkedHeader(image.data(), image.size());
+    const uint32_t count = header.count;
     checkSizes(image.data(), count, dictionary.size(), recordsOf(dictionary.data(), dictionary.size(), dictionary.size()));
     if (load64(image.data() + 32) != dictionaryChecksum(dictionary.data(), dictionary.size()))
         throw InOutError(LevelsOfAnotherDictionary);
@@ -200,13 +223,14 @@ void WordLevels::setImage(const std::vector<unsigned char> &image, const std::ve
     for (size_t block = 0; block < blocks_.size(); ++block) {
         const size_t first = block * BlockLevels;
         blocks_[block].reset(new uint8_t[BlockLevels]);
-        std::copy_n(image.begin() + LevelsHeaderBytes + first, std::min<size_t>(BlockLevels, count - first),
+        std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(header.levelsStart + first),
+                    std::min<size_t>(BlockLevels, count - first),
                     blocks_[block].get());
     }
     count_ = count;
 }
 
-bool WordLevels::load(const std::string &dictionaryPath)
+bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
 {
     clear();
     const int fd = ::open(levelsPathOf(dictionaryPath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -217,11 +241,12 @@ bool WordLevels::load(const std::string &dictionaryPath)
     }
     OpenFile file(fd);
     const long long size = regularFileSize(fd, NotALevelsFile);
-    if (size < LevelsHeaderBytes || size > MostLevelsBytes)
+    if (size < static_cast<long long>(FirstVersionHeaderBytes) || size > MostLevelsBytes)
         throw InOutError(NotALevelsFile);
-    unsigned char header[LevelsHeaderBytes];
-    readAt(fd, header, sizeof header, 0);
-    const uint32_t count = checkedCount(header, static_cast<size_t>(size));
+    unsigned char header[LevelsHeaderBytes] = {};
+    readAt(fd, header, std::min<size_t>(sizeof header, static_cast<size_t>(size)), 0);
+    const LevelsHeader levels = checkedHeader(header, static_cast<size_t>(size));
+    const uint32_t count = levels.count;
 
     const int dictionaryFd = ::open(dictionaryPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (dictionaryFd < 0)
@@ -232,11 +257,16 @@ bool WordLevels::load(const std::string &dictionaryPath)
     const size_t headerSize = std::min(sizeof dictionaryHeader, dictionarySize);
     readAt(dictionaryFd, dictionaryHeader, headerSize, 0);
     checkSizes(header, count, dictionarySize, recordsOf(dictionaryHeader, headerSize, dictionarySize));
-    if (load64(header + 32) != checksumOfFile(dictionaryFd, dictionarySize))
+    struct stat info;
+    const bool unchanged = levels.dictionaryTime != 0 && !checksumAlways && ::fstat(dictionaryFd, &info) == 0 &&
+                           static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec ==
+                               levels.dictionaryTime;
+    if (!unchanged && load64(header + 32) != checksumOfFile(dictionaryFd, dictionarySize))
         throw InOutError(LevelsOfAnotherDictionary);
 
     blocks_.resize((count + BlockLevels - 1) / BlockLevels);
     count_ = count;
+    levelsStart_ = levels.levelsStart;
     fd_ = file.release();
     return true;
 }

@@ -5,15 +5,20 @@
 //
 // Format, little-endian:
 //   bytes  0..15  "KEYSPELL LEVELS" and a NUL
-//   bytes 16..19  the format's version, 1
+//   bytes 16..19  the format's version, 2 (1: without bytes 40..47)
 //   bytes 20..23  N, the number of records of the dictionary
 //   bytes 24..31  the dictionary file's size in bytes
 //   bytes 32..39  the dictionary file's checksum (dictionaryChecksum)
-//   bytes 40..    N bytes, one for each record of the dictionary in file
+//   bytes 40..47  the dictionary file's modification time when the companion
+//                 was made, in nanoseconds since 1970, or 0 when unknown
+//   bytes 48..    N bytes, one for each record of the dictionary in file
 //                 order: the level of its word, 1 to 99 (the most common
 //                 words have the lowest), or 0 when no list graded it.
 // The size and the checksum tie the companion to the one dictionary it was
-// made for; against any other it is refused.
+// made for; against any other it is refused. A dictionary of the size and
+// the modification time the companion names is taken as the one it was made
+// for without reading it whole for the checksum, as make and rsync take an
+// unchanged file: writing a file gives it another time.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +29,7 @@
 namespace keyspell {
 
 constexpr uint8_t UnknownLevel = 0;
-constexpr int LevelsHeaderBytes = 40;
+constexpr int LevelsHeaderBytes = 48;
 inline constexpr char LevelsMagic[] = "KEYSPELL LEVELS";
 
 // The messages of the errors a companion file is refused with.
@@ -41,9 +46,13 @@ std::string levelsPathOf(const std::string &dictionaryPath);
 uint64_t dictionaryChecksum(const unsigned char *data, size_t size);
 
 // The bytes of the companion of the dictionary `dictionary` (the whole file),
-// with levels[r] for record r in file order.
+// with levels[r] for record r in file order; `dictionaryTime`: the
+// dictionary file's modification time in nanoseconds, 0 when unknown.
 std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &dictionary,
-                                            const std::vector<uint8_t> &levels);
+                                            const std::vector<uint8_t> &levels, int64_t dictionaryTime = 0);
+
+// The modification time of the file at `path` in nanoseconds since 1970, or 0.
+int64_t fileTime(const std::string &path);
 
 // The same checksum taken piece by piece, for a file read in parts: every
 // piece but the last a multiple of 32 bytes long.
@@ -73,7 +82,9 @@ public:
     // dictionary (LevelsOfAnotherDictionary), holding no levels. The file is
     // then kept open and its levels read a block at a time as they are asked
     // for: one number asks for a few dozen of a hundred thousand and more.
-    bool load(const std::string &dictionaryPath);
+    // `checksumAlways`: the dictionary is read for its checksum even when its
+    // size and modification time are the ones the companion names (a check).
+    bool load(const std::string &dictionaryPath, bool checksumAlways = false);
     // Takes a companion's bytes, checked against the dictionary's; throws as load does.
     void setImage(const std::vector<unsigned char> &image, const std::vector<unsigned char> &dictionary);
     void clear();
@@ -97,6 +108,7 @@ private:
 
     mutable std::vector<std::unique_ptr<uint8_t[]>> blocks_; // null: not read yet
     size_t count_ = 0;
+    size_t levelsStart_ = LevelsHeaderBytes; // where the file's levels start
     int fd_ = -1; // the levels file while blocks are left to read
 };
 

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace keyspell;
 
@@ -220,6 +222,54 @@ TEST(LevelsFile, AnotherDictionarysLevelsAreRefused)
     WordLevels levels;
     writeBytes(empty.path() + "/K.DAT", words.image());
     EXPECT_FALSE(levels.load(empty.path() + "/K.DAT")); // no levels file: none, no error
+}
+
+// A levels file names the time of the dictionary it was made for: a dictionary
+// of that time is not read whole for the checksum, any other is; a check
+// (checksumAlways) reads it whatever its time. Files of version 1, without the
+// time, are still read.
+TEST(LevelsFile, TheDictionarysTimeSparesTheChecksumOnlyWhileItIsTheSame)
+{
+    GradedDictionary words;
+    TempFolder folder;
+    const std::string dictPath = folder.path() + "/K.DAT";
+    const auto setTime = [&dictPath](int64_t seconds) {
+        const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, dictPath.c_str(), times, 0), 0);
+    };
+    std::vector<unsigned char> oneByteOff = words.image();
+    oneByteOff[oneByteOff.size() - 1] ^= 1;
+    const std::vector<uint8_t> levelBytes(words.levelsImage().begin() + LevelsHeaderBytes, words.levelsImage().end());
+    const auto load = [&dictPath](bool checksumAlways) {
+        WordLevels levels;
+        try {
+            return levels.load(dictPath, checksumAlways) && !levels.empty();
+        } catch (const InOutError &e) {
+            EXPECT_STREQ(e.what(), LevelsOfAnotherDictionary);
+            return false;
+        }
+    };
+
+    writeBytes(dictPath, words.image());
+    setTime(1000000000);
+    writeBytes(levelsPathOf(dictPath), buildLevelsImage(words.image(), levelBytes, fileTime(dictPath)));
+    EXPECT_TRUE(load(false));
+    setTime(1000000001); // the same bytes at another time: read whole, and its own
+    EXPECT_TRUE(load(false));
+    writeBytes(dictPath, oneByteOff); // rewritten
+    EXPECT_FALSE(load(false));
+    setTime(1000000000); // changed, yet given back the time the levels name: only a check tells
+    EXPECT_TRUE(load(false));
+    EXPECT_FALSE(load(true));
+
+    // Version 1: no time, always the checksum.
+    std::vector<unsigned char> firstVersion = buildLevelsImage(words.image(), levelBytes);
+    firstVersion.erase(firstVersion.begin() + 40, firstVersion.begin() + LevelsHeaderBytes);
+    firstVersion[16] = 1;
+    writeBytes(levelsPathOf(dictPath), firstVersion);
+    EXPECT_FALSE(load(false));
+    writeBytes(dictPath, words.image());
+    EXPECT_TRUE(load(false));
 }
 
 TEST(LevelsFile, ItsNameIsTheDictionarysWithAnotherExtension)
