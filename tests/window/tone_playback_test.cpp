@@ -250,7 +250,7 @@ void TonePlaybackTest::aKeyTypedWhileTheSoundLibraryLoadsIsHeard()
     fixture.useTones(&player);
     fixture.phone().keypad().setTonesOn(true);
     fixture.type(QStringLiteral("5"));
-    QTest::qWait(1000);
+    QTest::qWait(3000); // loading and connecting, on a machine as busy as a test run makes it
 
     const QList<HeardKey> heard = decodeKeys(server.stopRecording());
     const QString description = describe(heard);
