@@ -38,7 +38,7 @@ chmod +x "$work/from-numbers"
 paired() {
   local rounds=$1
   shift
-  python3 "$here/paired-cpu.py" --rounds "$rounds" "$@" | head -n $(($# - 1)) | cut -f1
+  python3 "$here/paired-cpu.py" --rounds "$rounds" "$@" | awk -v n=$(($# - 1)) 'NR <= n' | cut -f1
 }
 
 some="$words --dict $dict --mode some 2222222222"

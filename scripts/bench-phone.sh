@@ -36,7 +36,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 start_ratios=() first_ratios=()
 for _ in $(seq "$repeats"); do
-  start_ratios+=("$(python3 "$here/paired-cpu.py" --wall --rounds 40 "$plain" "$phone" | head -n 1 | cut -f1)")
+  start_ratios+=("$(python3 "$here/paired-cpu.py" --wall --rounds 40 "$plain" "$phone" | awk 'NR == 1' | cut -f1)")
   samples=()
   for _ in $(seq 9); do
     samples+=("$(QT_QPA_PLATFORM=offscreen "$build/bench/window_bench" --benchmark_filter=firstSomeRealWords 2>/dev/null |
