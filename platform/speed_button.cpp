@@ -131,28 +131,38 @@ void SpeedButton::leaveEvent(QEvent *event)
 void SpeedButton::drawFrame(QPainter &painter)
 {
     // Classic 3D edges: light top-left and dark bottom-right, swapped while down.
-    const QRect r = rect();
     const bool down = isDown() || isChecked();
     const QColor face(192, 192, 192), light(Qt::white), shadow(128, 128, 128), dark(Qt::black);
-    if (!flat_)
-        painter.fillRect(r, face);
-    else if (!(underMouse() && isEnabled()) && !down)
+    if (flat_ && !(underMouse() && isEnabled()) && !down)
         return;
+    // Every line is a whole number of device pixels wide and lies on whole
+    // device pixels, wherever the key falls on them: at a scale of 1.5 a line
+    // of one pixel would otherwise be one device pixel on some keys and two
+    // on others. At scale 1 these are the key's own pixels.
+    const QTransform toDevice = painter.deviceTransform();
+    const QTransform toWidget = toDevice.inverted();
+    const QRectF area = toDevice.mapRect(QRectF(rect()));
+    const int left = qRound(area.left()), top = qRound(area.top());
+    const int right = qRound(area.right()), bottom = qRound(area.bottom()); // just outside
+    const int t = std::max(1, qRound(painter.device()->devicePixelRatio()));
+    const auto band = [&](int x0, int y0, int x1, int y1, const QColor &color) {
+        painter.fillRect(toWidget.mapRect(QRectF(QPointF(x0, y0), QPointF(x1, y1))), color);
+    };
+    if (!flat_)
+        band(left, top, right, bottom, face);
     const QColor outerTopLeft = down ? dark : light;
     const QColor outerBottomRight = down ? light : dark;
-    painter.setPen(outerTopLeft);
-    painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    painter.setPen(outerBottomRight);
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    band(left, top, right - t, top + t, outerTopLeft);
+    band(left, top, left + t, bottom - t, outerTopLeft);
+    band(left, bottom - t, right, bottom, outerBottomRight);
+    band(right - t, top, right, bottom, outerBottomRight);
     if (!flat_) {
-        painter.setPen(down ? shadow : QColor(223, 223, 223));
-        painter.drawLine(r.left() + 1, r.top() + 1, r.right() - 2, r.top() + 1);
-        painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 2);
-        painter.setPen(down ? QColor(223, 223, 223) : shadow);
-        painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-        painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+        const QColor innerTopLeft = down ? shadow : QColor(223, 223, 223);
+        const QColor innerBottomRight = down ? QColor(223, 223, 223) : shadow;
+        band(left + t, top + t, right - 2 * t, top + 2 * t, innerTopLeft);
+        band(left + t, top + t, left + 2 * t, bottom - 2 * t, innerTopLeft);
+        band(left + t, bottom - 2 * t, right - t, bottom - t, innerBottomRight);
+        band(right - 2 * t, top + t, right - t, bottom - t, innerBottomRight);
     }
 }
 

@@ -45,6 +45,7 @@ class KeyPicturesTest : public QObject {
 private slots:
     void picturesAreCrisp();
     void captionsStayInsideTheKeys();
+    void bevelsAreEvenOnEveryKey();
     void windowOffersItsIconAtEverySize();
 };
 
@@ -117,6 +118,55 @@ void KeyPicturesTest::windowOffersItsIconAtEverySize()
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY(image.hasAlphaChannel());
     }
+}
+
+// Each key's bevel, seen in the whole window, where a key may begin half way
+// through a device pixel: its light outer and inner lines above and to the
+// left, and its shadow below and to the right, each as many device pixels
+// wide as the scale rounded, on every key alike.
+void KeyPicturesTest::bevelsAreEvenOnEveryKey()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    const qreal ratio = phone.devicePixelRatio();
+    const int width = std::max(1, qRound(ratio));
+    const QImage window = shown(&phone);
+    // The run of `color` met first going from `from` in steps of `step`.
+    const auto runOf = [&window](QPoint from, QPoint step, QRgb color) {
+        while (window.rect().contains(from) && window.pixel(from) != color)
+            from += step;
+        int run = 0;
+        for (; window.rect().contains(from) && window.pixel(from) == color; from += step)
+            ++run;
+        return run;
+    };
+    const QRgb white = qRgb(255, 255, 255), lightGrey = qRgb(223, 223, 223), shadow = qRgb(128, 128, 128);
+    int keys = 0;
+    for (SpeedButton *key : keyButtons(phone)) {
+        if (key->isFlat())
+            continue; // no bevel but under the mouse
+        ++keys;
+        const QRectF place(QPointF(key->mapTo(&phone, QPoint(0, 0))) * ratio, QSizeF(key->size()) * ratio);
+        const QPoint centre = place.center().toPoint();
+        const int above = qFloor(place.top()) - 1, before = qFloor(place.left()) - 1;
+        const int below = qCeil(place.bottom()) + 1, after = qCeil(place.right()) + 1;
+        const struct {
+            const char *side;
+            QPoint from, step;
+            QRgb color;
+        } lines[] = {
+            {"top", {centre.x(), above}, {0, 1}, white},    {"top inner", {centre.x(), above}, {0, 1}, lightGrey},
+            {"left", {before, centre.y()}, {1, 0}, white},  {"left inner", {before, centre.y()}, {1, 0}, lightGrey},
+            {"bottom", {centre.x(), below}, {0, -1}, shadow}, {"right", {after, centre.y()}, {-1, 0}, shadow},
+        };
+        for (const auto &line : lines)
+            QVERIFY2(runOf(line.from, line.step, line.color) == width,
+                     qPrintable(QStringLiteral("%1 of %2: %3 device pixels, not %4")
+                                    .arg(QLatin1String(line.side), key->objectName())
+                                    .arg(runOf(line.from, line.step, line.color))
+                                    .arg(width)));
+    }
+    QCOMPARE(keys, 12);
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(KeyPicturesTest)
