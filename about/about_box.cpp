@@ -46,7 +46,6 @@ QString AboutBox::copyrightLine(const VersionRecord &version)
 AboutBox::AboutBox(QWidget *phone, const VersionRecord &version) : QDialog(phone)
 {
     setObjectName(QStringLiteral("aboutBox"));
-    initKeyspellPictures();
     setFixedSize(BoxWidth, BoxHeight);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);

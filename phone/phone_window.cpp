@@ -81,7 +81,6 @@ QChar typedCharacter(const QKeyEvent *event)
 PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidget(parent), services_(services)
 {
     setObjectName(QStringLiteral("phoneWindow"));
-    initKeyspellPictures();
     installAccessibleInterfaces(); // before any control is made
     // No border and no caption; the shape shows through a translucent
     // background where the window system ignores masks.

@@ -3,23 +3,17 @@
 #include <QIcon>
 #include <QtGlobal>
 
-void initKeyspellPictures()
-{
-    // The pictures live in a static library: this reference keeps them linked in.
-    Q_INIT_RESOURCE(pictures);
-    Q_INIT_RESOURCE(window_icons);
-}
-
 QIcon programIcon()
 {
-    initKeyspellPictures();
+    // The icons live in a static library: this reference keeps them linked in.
+    Q_INIT_RESOURCE(window_icons);
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/%1x%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
-// The same pictures as C arrays, which QImage reads without an image reader.
+// The pictures as C arrays, which QImage reads without an image reader.
 namespace {
 #include "pictures/beeps1.xpm"
 #include "pictures/beeps2.xpm"

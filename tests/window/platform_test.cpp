@@ -97,9 +97,8 @@ void PlatformTest::frameIsTwoPixelsWide()
 
 void PlatformTest::speedButtonSplitsTwoImagePictures()
 {
-    initKeyspellPictures();
     SpeedButton button;
-    button.setGlyph(QImage(QStringLiteral(":/pictures/lamp"))); // 32 x 16: two images
+    button.setGlyph(keyspellPicture(QStringLiteral("lamp"))); // 32 x 16: two images
     QCOMPARE(button.numGlyphs(), 2);
     QImage lit = button.currentImage();
     QCOMPARE(lit.size(), QSize(16, 16));
@@ -118,10 +117,9 @@ void PlatformTest::speedButtonSplitsTwoImagePictures()
 
 void PlatformTest::speedButtonKeepsImageCountForOddWidths()
 {
-    initKeyspellPictures();
     SpeedButton key;
     key.setNumGlyphs(2);
-    key.setGlyph(QImage(QStringLiteral(":/pictures/key2"))); // 24 x 16
+    key.setGlyph(keyspellPicture(QStringLiteral("key2"))); // 24 x 16
     QCOMPARE(key.numGlyphs(), 2);
     const QImage enabled = key.currentImage();
     QCOMPARE(enabled.width(), 12);
@@ -137,7 +135,7 @@ void PlatformTest::speedButtonKeepsImageCountForOddWidths()
     QVERIFY(red);
     QVERIFY(grey);
     SpeedButton beeps;
-    beeps.setGlyph(QImage(QStringLiteral(":/pictures/beeps1"))); // 16 x 16: one image
+    beeps.setGlyph(keyspellPicture(QStringLiteral("beeps1"))); // 16 x 16: one image
     QCOMPARE(beeps.numGlyphs(), 1);
 }
 
