@@ -38,7 +38,7 @@ const char *fileKindOf(unsigned mode)
     return "not a regular file";
 }
 
-long long regularFileSize(int fd, const char *notRegular)
+struct stat regularFileStatus(int fd, const char *notRegular)
 {
     struct stat status;
     if (::fstat(fd, &status) != 0)
@@ -47,7 +47,9 @@ long long regularFileSize(int fd, const char *notRegular)
         throw InOutError::fromErrno(EISDIR);
     if (!S_ISREG(status.st_mode))
         throw InOutError(notRegular);
-    return status.st_size;
+    return status;
 }
+
+long long regularFileSize(int fd, const char *notRegular) { return regularFileStatus(fd, notRegular).st_size; }
 
 } // namespace keyspell

@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 
 namespace keyspell {
 
@@ -20,8 +21,10 @@ public:
 // What kind of file a mode is, for messages: "a folder", "a FIFO", "a device" ...
 const char *fileKindOf(unsigned mode);
 
-// The size of the open file `fd`. A folder fails as reading it would; anything
-// else that is not a regular file (a device, a FIFO) fails with `notRegular`.
+// The status of the open file `fd`. A folder fails as reading it would;
+// anything else that is not a regular file (a device, a FIFO) fails with `notRegular`.
+struct stat regularFileStatus(int fd, const char *notRegular);
+// The same file's size.
 long long regularFileSize(int fd, const char *notRegular);
 
 } // namespace keyspell

@@ -85,6 +85,12 @@ void checkSizes(const unsigned char *levels, uint32_t count, size_t dictionarySi
         throw InOutError(LevelsOfAnotherDictionary);
 }
 
+// A file's modification time in nanoseconds since 1970.
+int64_t modificationTime(const struct stat &status)
+{
+    return static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+}
+
 // Reads `size` bytes at `offset`; a file that ends before them is refused.
 void readAt(int fd, unsigned char *out, size_t size, off_t offset)
 {
@@ -174,9 +180,7 @@ uint64_t dictionaryChecksum(const unsigned char *data, size_t size)
 int64_t fileTime(const std::string &path)
 {
     struct stat info;
-    if (::stat(path.c_str(), &info) != 0)
-        return 0;
-    return static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return ::stat(path.c_str(), &info) == 0 ? modificationTime(info) : 0;
 }
 
 std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &dictionary,
@@ -252,15 +256,14 @@ bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
     if (dictionaryFd < 0)
         throw InOutError::fromErrno(errno);
     const OpenFile dictionary(dictionaryFd);
-    const auto dictionarySize = static_cast<size_t>(regularFileSize(dictionaryFd, NotADictionary));
+    const struct stat dictionaryStatus = regularFileStatus(dictionaryFd, NotADictionary);
+    const auto dictionarySize = static_cast<size_t>(dictionaryStatus.st_size);
     unsigned char dictionaryHeader[ModernHeaderBytes] = {};
     const size_t headerSize = std::min(sizeof dictionaryHeader, dictionarySize);
     readAt(dictionaryFd, dictionaryHeader, headerSize, 0);
     checkSizes(header, count, dictionarySize, recordsOf(dictionaryHeader, headerSize, dictionarySize));
-    struct stat info;
-    const bool unchanged = levels.dictionaryTime != 0 && !checksumAlways && ::fstat(dictionaryFd, &info) == 0 &&
-                           static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec ==
-                               levels.dictionaryTime;
+    const bool unchanged =
+        levels.dictionaryTime != 0 && !checksumAlways && modificationTime(dictionaryStatus) == levels.dictionaryTime;
     if (!unchanged && load64(header + 32) != checksumOfFile(dictionaryFd, dictionarySize))
         throw InOutError(LevelsOfAnotherDictionary);
 
