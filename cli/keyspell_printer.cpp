@@ -2,8 +2,8 @@
 
 namespace keyspell {
 
-// Writes each result as it comes.
-class KeyspellPrinter::Lines : public KeyspellSink {
+// Writes each result as it comes. Final, so that a call on it needs no virtual dispatch.
+class KeyspellPrinter::Lines final : public KeyspellSink {
 public:
     Lines(OutputBuffer &out, std::string_view prefix) : out_(out), prefix_(prefix) {}
 
@@ -30,18 +30,13 @@ KeyspellPrinter::KeyspellPrinter(MakeMode mode, Dictionary &dict, size_t best, b
 size_t KeyspellPrinter::print(const std::string &digits, const std::string &keptText, const std::string &keptDigits)
 {
     const std::string prefix = withNumber_ ? keptDigits + digits + '\t' + keptText : keptText;
-    if (mode_ == MakeMode::SomeReal) {
-        // Straight from the ranking to the output: tens of thousands of lines.
-        size_t count = 0;
-        maker_.makeRanked(dict_, digits).forEach([this, &prefix, &count](std::string_view keyspell) {
-            out_.appendLine(prefix, keyspell);
-            ++count;
-            return true;
-        });
-        return count;
-    }
     Lines lines(out_, prefix);
-    maker_.make(mode_, dict_, digits, lines);
+    if (mode_ == MakeMode::SomeReal)
+        // Straight from the ranking to the lines, tens of thousands of them,
+        // each without a call through the sink's interface.
+        maker_.makeRanked(dict_, digits).forEach([&lines](std::string_view keyspell) { return lines.take(keyspell); });
+    else
+        maker_.make(mode_, dict_, digits, lines);
     return lines.count();
 }
 
