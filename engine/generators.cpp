@@ -121,19 +121,20 @@ public:
         const size_t length = number.size();
         threshold_ = length <= 3 ? 0 : length <= 7 ? 1 : 2;
         scored_ = out.byCommonness();
-        // With a limit, the bound on a result's longest word is the longest
-        // word that still fits, not the digits left: results that miss the
-        // longest words are then dropped at once.
-        longestFrom_[length] = 0;
-        for (size_t pos = length; pos-- > 0;) {
-            size_t longest = length - pos;
-            if (out.limited())
+        if (out.limited()) {
+            // The bound on a result's longest word is the longest word that
+            // still fits, not the digits left: results that miss the longest
+            // words are then dropped at once.
+            longestFrom_[length] = 0;
+            for (size_t pos = length; pos-- > 0;) {
+                size_t longest = length - pos;
                 while (longest > 0 && heads.places(pos, longest).empty())
                     --longest;
-            longestFrom_[pos] = std::max(longestFrom_[pos + 1], static_cast<int>(longest));
-        }
-        if (!out.limited())
+                longestFrom_[pos] = std::max(longestFrom_[pos + 1], static_cast<int>(longest));
+            }
+        } else {
             orderPieces();
+        }
     }
 
     // Makes every result; with a limit, the best first as far as it can tell,
@@ -246,7 +247,7 @@ private:
     RankedKeyspells &out_;
     int threshold_;
     bool scored_;
-    int longestFrom_[MaxDigits + 1]; // the longest word, or the digits left without a limit, from each position on
+    int longestFrom_[MaxDigits + 1]; // with a limit: the longest word from each position on
     std::vector<Piece> pieces_[MaxDigits]; // without a limit: the pieces from each position, in order
 };
 
