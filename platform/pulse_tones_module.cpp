@@ -33,6 +33,7 @@ private:
     void disconnect();
     void openStream();
     void start(int index);
+    void startFresh(int index);
     static void contextChanged(pa_context *context, void *player);
     static void streamChanged(pa_stream *stream, void *player);
 
@@ -169,9 +170,9 @@ void PulseStream::streamChanged(pa_stream *stream, void *player)
 {
     auto *self = static_cast<PulseStream *>(player);
     self->streamReady_ = pa_stream_get_state(stream) == PA_STREAM_READY;
-    if (self->streamReady_ && self->pendingTone_) {
-        self->start(self->pendingTone_);
-        self->pendingTone_ = 0;
+    if (self->streamReady_ && self->pendingTone_ >= 0) {
+        self->startFresh(self->pendingTone_);
+        self->pendingTone_ = -1;
     }
 }
 
@@ -182,6 +183,17 @@ void PulseStream::start(int index)
     // whole where the server reads next.
     forget(pa_stream_flush(stream_, nullptr, nullptr));
     pa_stream_write(stream_, data.data(), data.size(), nullptr, 0, PA_SEEK_RELATIVE_ON_READ);
+}
+
+void PulseStream::startFresh(int index)
+{
+    // The server's first reads of a stream that has only just become ready
+    // lose up to about 10 ms of what it is given; a little silence ahead of
+    // the tone takes that loss, and the tone is heard whole.
+    const size_t leadBytes = format_.rate / 50 * sizeof(int16_t); // 20 ms
+    std::string lead(leadBytes, '\0');
+    lead += samples_[static_cast<size_t>(index)];
+    pa_stream_write(stream_, lead.data(), lead.size(), nullptr, 0, PA_SEEK_RELATIVE);
 }
 
 void PulseStream::play(int index)

@@ -249,12 +249,13 @@ void TonePlaybackTest::aKeyTypedWhileTheSoundLibraryLoadsIsHeard()
     PhoneFixture fixture;
     fixture.useTones(&player);
     fixture.phone().keypad().setTonesOn(true);
-    fixture.type(QStringLiteral("5"));
+    // Key 0: the first of the tones, whose index is easy to take for "none".
+    fixture.type(QStringLiteral("0"));
     QTest::qWait(3000); // loading and connecting, on a machine as busy as a test run makes it
 
     const QList<HeardKey> heard = decodeKeys(server.stopRecording());
     const QString description = describe(heard);
-    QVERIFY2(heard.size() == 1 && heard[0].key == '5', qPrintable(description));
+    QVERIFY2(heard.size() == 1 && heard[0].key == '0', qPrintable(description));
     QVERIFY2(heard[0].frames >= WholeToneFrames, qPrintable(description));
 }
 
