@@ -1,6 +1,7 @@
 #include "dictionary.h"
 
 #include "dict_header.h"
+#include "generation.h"
 #include "inout_error.h"
 #include "keyletters.h"
 
@@ -141,6 +142,7 @@ void Dictionary::openInMemory()
     image_.swap(image);
     inMemory_ = true;
     indexPrefixes();
+    indexLengths();
 }
 
 void Dictionary::close()
@@ -148,11 +150,15 @@ void Dictionary::close()
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+    generation_ = newGeneration();
     keypad_ = KeypadKind::Classic;
     inMemory_ = false;
     image_ = {};
     for (std::vector<uint32_t> &starts : prefixStarts_)
         starts = {};
+    prefixLengths_ = {};
+    fineLengths_ = {};
+    coarseAnswers_ = 0;
 }
 
 void Dictionary::readExactly(void *buffer, int64_t size, int64_t offset) const
@@ -339,6 +345,106 @@ void Dictionary::indexPrefixes()
         for (; next <= buckets; ++next)
             table[next] = static_cast<uint32_t>(count);
         starts.swap(table);
+    }
+}
+
+void Dictionary::indexLengths()
+{
+    uint32_t prefixes = 1;
+    for (int i = 0; i < PrefixDigits; ++i)
+        prefixes *= 10;
+    prefixLengths_.assign(prefixes, 0);
+    for (int k = 1; k <= MaxDigits; ++k) {
+        const std::vector<uint32_t> &starts = prefixStarts_[k];
+        // A section of fewer digits is indexed by all its digits: prefix p
+        // holds its word when its first k digits are one.
+        uint32_t shorter = 1;
+        for (int i = prefixDigitsOf(k); i < PrefixDigits; ++i)
+            shorter *= 10;
+        for (uint32_t p = 0; p < prefixes; ++p) {
+            const uint32_t q = p / shorter;
+            if (starts.empty() || starts[q] < starts[q + 1])
+                prefixLengths_[p] = static_cast<uint16_t>(prefixLengths_[p] | 1u << k);
+        }
+    }
+}
+
+uint32_t Dictionary::lengthsFrom(std::string_view digits)
+{
+    constexpr uint32_t Every = (1u << (MaxDigits + 1)) - 2;
+    if (prefixLengths_.empty() || digits.empty())
+        return Every;
+    for (const char ch : digits.substr(0, FineDigits))
+        if (ch < '0' || ch > '9')
+            return 0; // a lookup of anything but digits finds nothing
+    if (digits.size() < PrefixDigits) {
+        // Exact for the lengths these digits can hold, from the sections' own tables.
+        uint32_t lengths = Every & ~((2u << digits.size()) - 1);
+        uint32_t prefix = 0;
+        for (size_t k = 1; k <= digits.size(); ++k) {
+            prefix = prefix * 10 + static_cast<uint32_t>(digits[k - 1] - '0');
+            const std::vector<uint32_t> &starts = prefixStarts_[k];
+            if (starts.empty() || starts[prefix] < starts[prefix + 1])
+                lengths |= 1u << k;
+        }
+        return lengths;
+    }
+    // A run of many numbers earns the finer table.
+    if (fineLengths_.empty() && ++coarseAnswers_ == FineTableAfter)
+        indexFineLengths();
+    if (digits.size() >= FineDigits && !fineLengths_.empty()) {
+        uint32_t fine = 0;
+        bool letters = true;
+        for (size_t i = 0; i < FineDigits; ++i) {
+            letters = letters && digits[i] >= '2';
+            fine = fine * 8 + static_cast<uint32_t>(digits[i] - '2');
+        }
+        if (letters)
+            return fineLengths_[fine] | fineUnfiltered_;
+    }
+    uint32_t prefix = 0;
+    for (size_t i = 0; i < PrefixDigits; ++i)
+        prefix = prefix * 10 + static_cast<uint32_t>(digits[i] - '0');
+    return prefixLengths_[prefix];
+}
+
+void Dictionary::indexFineLengths()
+{
+    constexpr uint32_t Slots = 1u << (3 * FineDigits);
+    fineLengths_.assign(Slots, 0);
+    fineUnfiltered_ = 0;
+    for (int k = 1; k <= MaxDigits; ++k) {
+        const RecordLayout layout = layoutForLength(k, keypad_);
+        const int64_t start = header_[k - 1];
+        const int64_t count = header_[k] > start ? (header_[k] - start) / layout.size : 0;
+        const ImageRecords image(image_.data() + start, layout);
+        const int keyDigits = std::min(k, 9);
+        const int used = std::min(k, FineDigits);
+        uint32_t below = 1; // what a key is divided by to leave its first `used` digits
+        for (int i = used; i < keyDigits; ++i)
+            below *= 10;
+        // A word of fewer digits than the table's stands in every slot its digits begin.
+        const uint32_t span = 1u << (3 * (FineDigits - used));
+        for (int64_t j = 0; j < count; ++j) {
+            const uint32_t key = static_cast<uint32_t>(image.at<Record>(j).sortKey >> 8) / below;
+            uint32_t slot = 0;
+            bool letters = true;
+            uint32_t divisor = 1;
+            for (int i = 1; i < used; ++i)
+                divisor *= 10;
+            for (int i = 0; i < used; ++i, divisor /= 10) {
+                const uint32_t digit = key / divisor % 10;
+                letters = letters && digit >= 2;
+                slot = slot * 8 + (digit >= 2 ? digit - 2 : 0);
+            }
+            if (!letters) {
+                // Only a damaged file stores digits without letters: its lengths go unfiltered.
+                fineUnfiltered_ |= 1u << k;
+                continue;
+            }
+            for (uint32_t s = slot * span; s < (slot + 1) * span; ++s)
+                fineLengths_[s] = static_cast<uint16_t>(fineLengths_[s] | 1u << k);
+        }
     }
 }
 

@@ -103,8 +103,18 @@ public:
     // file's records, in file order (the index of its level, word_levels.h).
     bool lookupChoices(std::string_view digits, std::vector<uint32_t> &choices,
                        std::vector<uint32_t> *records = nullptr);
+    // Which lengths of word a lookup among `digits`' heads could find: bit k
+    // is clear only when no stored word of k digits agrees with `digits` on
+    // the first min(k, digits.size()) of them. Answered from small tables of
+    // the words' first digits when the file is read in memory, so a bit may
+    // be set that a lookup then finds empty; every bit is set otherwise.
+    uint32_t lengthsFrom(std::string_view digits);
+    static constexpr int PrefixDigits = 4;
+
     void close();
     bool isOpen() const { return fd_ >= 0; }
+    // Changes whenever the words in use may have changed (newGeneration()).
+    uint64_t generation() const { return generation_; }
 
     const std::array<int32_t, HeaderCount> &header() const { return header_; }
     // The keypad the open file's words are stored for (Classic when closed).
@@ -133,8 +143,10 @@ private:
     // of section k whose number starts with p or more, so a lookup searches
     // only the few records of its own prefix, and a number no word starts
     // with costs one reading of the table.
-    static constexpr int prefixDigitsOf(int k) { return k < 4 ? k : 4; }
+    static constexpr int prefixDigitsOf(int k) { return k < PrefixDigits ? k : PrefixDigits; }
     void indexPrefixes();
+    void indexLengths();
+    void indexFineLengths();
 
     std::string path_;
     int fd_ = -1;
@@ -144,8 +156,21 @@ private:
     int64_t fileSize_ = 0;
     std::array<uint32_t, MaxDigits + 1> firstRecord_{}; // record number of each section's first record
     std::array<std::vector<uint32_t>, MaxDigits + 1> prefixStarts_; // empty: a section searched whole
+    // lengthsFrom() of every PrefixDigits-digit prefix, in one small table
+    // rather than a reading of each section's.
+    std::vector<uint16_t> prefixLengths_;
+    // The same for FineDigits digits of letters (2 to 9, three bits each),
+    // made once a run has asked FineTableAfter times: it takes a moment to
+    // make and half a megabyte, which only many numbers repay. A damaged
+    // file's lengths that hold digits without letters are in fineUnfiltered_.
+    static constexpr int FineDigits = 6;
+    static constexpr uint32_t FineTableAfter = 1u << 14;
+    std::vector<uint16_t> fineLengths_;
+    uint32_t fineUnfiltered_ = 0;
+    uint32_t coarseAnswers_ = 0;
     KeypadKind keypad_ = KeypadKind::Classic;
     uint64_t fileLookups_ = 0;
+    uint64_t generation_ = 0;
 };
 
 } // namespace keyspell

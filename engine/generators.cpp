@@ -122,15 +122,22 @@ public:
         threshold_ = length <= 3 ? 0 : length <= 7 ? 1 : 2;
         scored_ = out.byCommonness();
         if (out.limited()) {
-            // The bound on a result's longest word is the longest word that
-            // still fits, not the digits left: results that miss the longest
-            // words are then dropped at once.
+            // The bounds on a result's longest word and on its letters are
+            // what the words that still fit allow, not the digits left:
+            // results that miss the best words are then dropped at once.
             longestFrom_[length] = 0;
+            lettersFrom_[length] = 0;
             for (size_t pos = length; pos-- > 0;) {
-                size_t longest = length - pos;
-                while (longest > 0 && heads.places(pos, longest).empty())
-                    --longest;
-                longestFrom_[pos] = std::max(longestFrom_[pos + 1], static_cast<int>(longest));
+                int longest = 0;
+                int letters = lettersFrom_[pos + 1]; // this digit left as it is
+                for (size_t i = 1; pos + i <= length; ++i) {
+                    if (heads.places(pos, i).empty())
+                        continue;
+                    longest = static_cast<int>(i);
+                    letters = std::max(letters, static_cast<int>(i) + lettersFrom_[pos + i]);
+                }
+                longestFrom_[pos] = std::max(longestFrom_[pos + 1], longest);
+                lettersFrom_[pos] = letters;
             }
         } else {
             orderPieces();
@@ -207,28 +214,35 @@ private:
     // say whether anything made from them could be kept; `places` holds their
     // positions' fields of the key and, ranked by commonness, their score
     // (the fields never overlap, so pieces are added to it).
+    // A piece is tried only when something made with it could be kept; the
+    // words of a head come in ranked order, so the first that could not
+    // ends them.
     void step(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places)
     {
         const size_t n = number_.size() - pos;
-        if (!out_.couldKeep(places, std::max(longest, longestFrom_[pos]), letters + static_cast<int>(n)))
-            return;
         for (size_t i = n; i >= 1; --i) {
+            const size_t next = pos + i;
             const std::vector<uint64_t> &words = heads_.places(pos, i);
             if (!words.empty()) {
                 const int wordLength = static_cast<int>(i);
                 const int longer = std::max(longest, wordLength);
                 for (const uint64_t word : words) {
+                    if (!out_.couldKeep(places + word, std::max(longer, longestFrom_[next]),
+                                        letters + wordLength + lettersFrom_[next]))
+                        break;
                     if (i == n)
                         out_.takeKey(out_.template keyOfPieces<Bits>(places + word, longer, letters + wordLength));
                     else
-                        step(pos + i, true, hasLong || wordLength > threshold_, longer, letters + wordLength, places + word);
+                        step(next, true, hasLong || wordLength > threshold_, longer, letters + wordLength, places + word);
                 }
             } else if (afterWord && (i < n || hasLong)) {
                 const uint64_t digits = places + digitPlaces(pos, i);
+                if (!out_.couldKeep(digits, std::max(longest, longestFrom_[next]), letters + lettersFrom_[next]))
+                    continue;
                 if (i == n)
                     out_.takeKey(out_.template keyOfPieces<Bits>(digits, longest, letters));
                 else
-                    step(pos + i, false, hasLong, longest, letters, digits);
+                    step(next, false, hasLong, longest, letters, digits);
             }
         }
     }
@@ -247,7 +261,10 @@ private:
     RankedKeyspells &out_;
     int threshold_;
     bool scored_;
-    int longestFrom_[MaxDigits + 1]; // with a limit: the longest word from each position on
+    // With a limit: the longest word from each position on, and the most
+    // letters words can make of the digits from there.
+    int longestFrom_[MaxDigits + 1];
+    int lettersFrom_[MaxDigits + 1];
     std::vector<Piece> pieces_[MaxDigits]; // without a limit: the pieces from each position, in order
 };
 

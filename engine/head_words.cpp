@@ -4,6 +4,8 @@
 #include "keyletters.h"
 #include "ranked_keyspells.h"
 
+#include <algorithm>
+
 namespace keyspell {
 
 void HeadWords::reset(Dictionary &dict, std::string_view number, const WordLevels *levels)
@@ -11,7 +13,20 @@ void HeadWords::reset(Dictionary &dict, std::string_view number, const WordLevel
     dict_ = &dict;
     levels_ = levels != nullptr && !levels->empty() ? levels : nullptr;
     number_.assign(number);
+    std::fill(std::begin(lookedCount_), std::end(lookedCount_), 0);
+    const uint64_t levelsGeneration = levels_ ? levels_->generation() : 0;
+    if (dict.generation() != shortDictionary_ || levelsGeneration != shortLevels_) {
+        shortHeads_.clear();
+        shortPlaces_.clear();
+        shortDictionary_ = dict.generation();
+        shortLevels_ = levelsGeneration;
+        numbersSinceChange_ = 0;
+    }
+    // Only a run of many numbers repays the table's memory.
+    if (++numbersSinceChange_ == ShortHeadsAfter)
+        shortHeads_.assign(ShortHeadSlots, ShortHead{});
     for (size_t pos = 0; pos < number.size(); ++pos) {
+        lengthsFrom_[pos] = dict.lengthsFrom(number.substr(pos));
         uint64_t digits = 0;
         for (size_t length = 1; pos + length <= number.size(); ++length) {
             Head &head = heads_[pos][length];
@@ -30,13 +45,22 @@ HeadWords::Head &HeadWords::lookedUp(size_t pos, size_t length)
         return head;
     head.looked = true;
     head.choices.clear();
-    for (size_t other = 0; other + length <= number_.size(); ++other) {
-        const Head &looked = heads_[other][length];
-        if (other != pos && looked.looked && looked.digits == head.digits) {
-            head.same = looked.same;
+    if (!(lengthsFrom_[pos] >> length & 1)) {
+        // No word of this length starts as these digits do: nothing to look up.
+        head.same = &head;
+        head.costs.clear();
+        return head;
+    }
+    // Digits met before at another position are not looked up again.
+    const uint64_t *looked = lookedDigits_[length];
+    for (int i = 0; i < lookedCount_[length]; ++i) {
+        if (looked[i] == head.digits) {
+            head.same = lookedHeads_[length][i];
             return head;
         }
     }
+    lookedDigits_[length][lookedCount_[length]] = head.digits;
+    lookedHeads_[length][lookedCount_[length]++] = &head;
     head.same = &head;
     head.costs.clear();
     if (levels_) {
@@ -65,9 +89,51 @@ const StringList &HeadWords::decode(Head &head, size_t pos, size_t length)
 
 const std::vector<uint64_t> &HeadWords::place(Head &head, size_t pos, size_t length)
 {
+    if (length <= ShortLength && !shortHeads_.empty()) {
+        uint32_t value = 0;
+        size_t j = 0;
+        for (; j < length && number_[pos + j] >= '0' && number_[pos + j] <= '9'; ++j)
+            value = value * 10 + static_cast<uint32_t>(number_[pos + j] - '0');
+        if (j == length)
+            return placeShort(head, pos, length, value);
+    }
     lookedUp(pos, length);
     head.placed = true;
     head.places.clear();
+    appendPlaces(pos, length, pos, head.places);
+    // In ranked order, so that a generator can stop at the first word that ranks too low.
+    std::sort(head.places.begin(), head.places.end());
+    return head.places;
+}
+
+const std::vector<uint64_t> &HeadWords::placeShort(Head &head, size_t pos, size_t length, uint32_t value)
+{
+    static constexpr uint32_t SlotsBefore[ShortLength + 1] = {0, 0, 10, 110, 1110};
+    ShortHead &known = shortHeads_[SlotsBefore[length] + value];
+    if (known.first == NotMet) {
+        lookedUp(pos, length);
+        const size_t first = shortPlaces_.size();
+        appendPlaces(pos, length, 0, shortPlaces_);
+        std::sort(shortPlaces_.begin() + static_cast<std::ptrdiff_t>(first), shortPlaces_.end());
+        known.first = static_cast<uint32_t>(first);
+        known.count = static_cast<uint32_t>(shortPlaces_.size() - first);
+    }
+    head.placed = true;
+    head.places.clear();
+    // Moved from position 0 to pos: the positions' fields shift, the score stays.
+    const int bits = RankedKeyspells::placeBits(dict_->keypad());
+    const uint64_t fieldsMask = (uint64_t{1} << (bits * MaxDigits)) - 1;
+    const int shift = bits * static_cast<int>(pos);
+    for (uint32_t i = known.first; i < known.first + known.count; ++i) {
+        const uint64_t places = shortPlaces_[i];
+        head.places.push_back((places & ~fieldsMask) | (places & fieldsMask) >> shift);
+    }
+    return head.places;
+}
+
+void HeadWords::appendPlaces(size_t pos, size_t length, size_t at, std::vector<uint64_t> &out)
+{
+    const Head &head = heads_[pos][length];
     const KeypadKind keypad = dict_->keypad();
     const int bits = RankedKeyspells::placeBits(keypad);
     const auto base = static_cast<uint32_t>(choiceBase(keypad));
@@ -76,10 +142,9 @@ const std::vector<uint64_t> &HeadWords::place(Head &head, size_t pos, size_t len
         uint64_t places = levels_ ? RankedKeyspells::scoreField(head.same->costs[w], bits) : 0;
         uint32_t choice = choices[w];
         for (size_t j = 0; j < length; ++j, choice /= base)
-            places |= RankedKeyspells::placeField(pos + j, j == 0, 1 + choice % base, bits);
-        head.places.push_back(places);
+            places |= RankedKeyspells::placeField(at + j, j == 0, 1 + choice % base, bits);
+        out.push_back(places);
     }
-    return head.places;
 }
 
 const std::vector<unsigned> &HeadWords::costs(size_t pos, size_t length) { return lookedUp(pos, length).same->costs; }

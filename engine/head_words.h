@@ -25,9 +25,10 @@ public:
         Head &head = heads_[pos][length];
         return head.decoded ? head.words : decode(head, pos, length);
     }
-    // The same words as ranking places (see ranked_keyspells.h): the fields of
-    // the positions the word covers, its first one marked as a piece's start,
-    // and when ranking by commonness the word's cost in the score field.
+    // The same words as ranking places (see ranked_keyspells.h), in ranked
+    // order: the fields of the positions the word covers, its first one
+    // marked as a piece's start, and when ranking by commonness the word's
+    // cost in the score field.
     const std::vector<uint64_t> &places(size_t pos, size_t length)
     {
         // Asked for at every step of a generator: answered here once made.
@@ -51,11 +52,38 @@ private:
     Head &lookedUp(size_t pos, size_t length);
     const StringList &decode(Head &head, size_t pos, size_t length);
     const std::vector<uint64_t> &place(Head &head, size_t pos, size_t length);
+    const std::vector<uint64_t> &placeShort(Head &head, size_t pos, size_t length, uint32_t value);
+    // Appends the places of the words head (pos, length) looked up, were they at `at`.
+    void appendPlaces(size_t pos, size_t length, size_t at, std::vector<uint64_t> &places);
 
     Dictionary *dict_ = nullptr;
     const WordLevels *levels_ = nullptr;
     std::string number_;
     Head heads_[MaxDigits][MaxDigits + 1];
+    uint32_t lengthsFrom_[MaxDigits] = {}; // Dictionary::lengthsFrom() of each position
+    // By length: the digits looked up so far, and the heads that looked them up.
+    uint64_t lookedDigits_[MaxDigits + 1][MaxDigits];
+    const Head *lookedHeads_[MaxDigits + 1][MaxDigits];
+    int lookedCount_[MaxDigits + 1] = {};
+
+    // The ranked places at position 0 of the words of every head of up to
+    // ShortLength digits met so far, over all numbers: numbers one after
+    // another meet the same few thousand short heads again and again. Made
+    // once ShortHeadsAfter numbers have come, and kept while the dictionary
+    // and levels are the ones they were made from.
+    static constexpr size_t ShortLength = 4;
+    static constexpr uint32_t NotMet = UINT32_MAX;
+    struct ShortHead {
+        uint32_t first = NotMet; // in shortPlaces_
+        uint32_t count = 0;
+    };
+    // Heads of k digits start at (10^k - 10) / 9, each at the digits' value from there.
+    static constexpr size_t ShortHeadSlots = 11110;
+    std::vector<ShortHead> shortHeads_;
+    std::vector<uint64_t> shortPlaces_;
+    uint64_t shortDictionary_ = 0, shortLevels_ = 0; // the generations they were made from
+    static constexpr unsigned ShortHeadsAfter = 64;
+    unsigned numbersSinceChange_ = 0;
     std::vector<uint32_t> records_; // a lookup's record numbers, reused
 };
 

@@ -94,16 +94,17 @@ public:
     bool limited() const { return limit_ != 0; }
     bool couldKeep(int longest, int letters) const override { return couldKeep(0, longest, letters); }
     // The same for results made from pieces whose places and score so far are
-    // `places`: scores only grow as pieces are added.
+    // `places`: scores only grow as pieces are added, and the places still
+    // empty rank best at 0.
     bool couldKeep(uint64_t places, int longest, int letters) const
     {
         if (limit_ == 0 || keys_.size() < limit_)
             return true;
-        // The best such a result could rank; equal counts may still win on the text.
-        const uint64_t best = (places >> (countsShift_ + 8)) << 8 |
-                              static_cast<uint64_t>(std::max(length_ - longest, 0)) << 4 |
-                              static_cast<uint64_t>(std::max(length_ - letters, 0));
-        return best <= keys_.front() >> countsShift_;
+        // The best such a result could rank.
+        const uint64_t counts = (places >> (countsShift_ + 8)) << 8 |
+                                static_cast<uint64_t>(std::max(length_ - longest, 0)) << 4 |
+                                static_cast<uint64_t>(std::max(length_ - letters, 0));
+        return (counts << countsShift_ | (places & placesMask_)) < keys_.front();
     }
 
     // Takes the memory of `results` results of a number on the keypad now,

@@ -3,6 +3,7 @@
 #include "open_file.h"
 
 #include "dict_header.h"
+#include "generation.h"
 #include "inout_error.h"
 
 #include <algorithm>
@@ -204,6 +205,7 @@ void WordLevels::clear()
     fd_ = -1;
     blocks_.clear();
     count_ = 0;
+    generation_ = newGeneration();
 }
 
 const uint8_t *WordLevels::readBlock(size_t block) const

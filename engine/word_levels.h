@@ -91,6 +91,8 @@ public:
 
     bool empty() const { return count_ == 0; }
     size_t size() const { return count_; }
+    // Changes whenever the levels may have changed (newGeneration()).
+    uint64_t generation() const { return generation_; }
     // The level of record `record` (UnknownLevel past the end). Throws
     // InOutError when the levels file can no longer be read.
     uint8_t level(uint32_t record) const
@@ -110,6 +112,7 @@ private:
     size_t count_ = 0;
     size_t levelsStart_ = LevelsHeaderBytes; // where the file's levels start
     int fd_ = -1; // the levels file while blocks are left to read
+    uint64_t generation_ = 0;
 };
 
 } // namespace keyspell

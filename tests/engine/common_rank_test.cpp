@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -151,6 +152,30 @@ TEST(CommonRank, NoLevelsKeepTheOrderByLength)
     const WordLevels none;
     for (const MakeMode mode : {MakeMode::SomeReal, MakeMode::AllReal})
         EXPECT_EQ(make(words, mode, "4685865", &none), make(words, mode, "4685865", nullptr));
+}
+
+TEST(CommonRank, AMakerFollowsItsLevelsAsTheyChange)
+{
+    // One maker for a long run, its levels read, dropped and read again.
+    GradedDictionary words;
+    WordLevels levels;
+    ASSERT_TRUE(levels.load(words.path()));
+    KeyspellMaker maker(1);
+    maker.rankByCommonness(&levels);
+    const auto best = [&] {
+        std::set<std::string> bests;
+        for (int run = 0; run < 200; ++run) {
+            KeyspellList list;
+            maker.make(MakeMode::SomeReal, words.dict(), "4685865", list);
+            bests.insert(list.size() == 1 ? std::string(list.at(0)) : std::string());
+        }
+        return bests.size() == 1 ? *bests.begin() : std::string("changed in the run");
+    };
+    EXPECT_EQ(best(), "GOT JUNK");
+    levels.clear();
+    EXPECT_EQ(best(), "GNU JUNK");
+    ASSERT_TRUE(levels.load(words.path()));
+    EXPECT_EQ(best(), "GOT JUNK");
 }
 
 TEST(LevelsFile, LevelsComeFromTheGradedListsOnly)

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -510,4 +511,45 @@ TEST_P(DictionaryInMemory, AnswersAsTheFileDoesAndReadsItNoMore)
     inMemory.close();
     EXPECT_FALSE(inMemory.lookupNumber(numberOfWord(words[0]), after));
     EXPECT_THROW(inMemory.openInMemory(), InOutError);
+}
+
+TEST_P(DictionaryInMemory, TheLengthsAheadAreNeverMissedAndSharpenOverALongRun)
+{
+    const KeypadKind keypad = GetParam();
+    std::mt19937 random(31);
+    const StringList words = randomWords(random, 3000, 1, 10, keypad);
+    std::set<std::string> beginnings[MaxDigits + 1]; // by a word's length: every beginning of its number
+    for (const std::string &word : words) {
+        const std::string number = numberOfWord(word, keypad);
+        for (size_t i = 1; i <= number.size(); ++i)
+            beginnings[number.size()].insert(number.substr(0, i));
+    }
+    TempFile file(buildDictionaryImage(words, keypad));
+    Dictionary dict;
+    dict.setPath(file.path());
+    dict.openInMemory();
+
+    // Digits mostly with letters, some 0 and 1; asked for long enough for the finer table.
+    std::uniform_int_distribution<int> digit(0, 9), length(1, 10);
+    size_t ruledOut = 0;
+    for (int round = 0; round < 40000; ++round) {
+        std::string digits;
+        for (int i = length(random); i > 0; --i)
+            digits += static_cast<char>('0' + (digit(random) < 9 ? 2 + digit(random) % 8 : digit(random) % 2));
+        const uint32_t lengths = dict.lengthsFrom(digits);
+        const bool late = round >= 30000;
+        const bool lettersOnly = digits.find_first_of("01") == std::string::npos;
+        for (size_t k = 1; k <= MaxDigits; ++k) {
+            const bool some = beginnings[k].count(digits.substr(0, std::min(k, digits.size()))) > 0;
+            const bool answered = lengths >> k & 1;
+            ASSERT_TRUE(!some || answered) << digits << " length " << k;
+            // Late in the run, exact for the words the first six digits hold.
+            if (late && lettersOnly && digits.size() >= 6 && k <= 6) {
+                ASSERT_EQ(answered, some) << digits << " length " << k;
+            }
+            ruledOut += !answered;
+        }
+    }
+    EXPECT_GT(ruledOut, 100000u);
+    EXPECT_EQ(dict.lengthsFrom("1") & 2, 0u); // no word has a digit without letters
 }

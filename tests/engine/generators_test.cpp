@@ -462,3 +462,53 @@ TEST_P(BestSomeReal, TheBestFewAreTheFirstOfTheFullRankingInALargerDictionary)
     }
     EXPECT_GT(compared, 10000u);
 }
+
+TEST_P(BestSomeReal, OneMakerOverManyNumbersAnswersAsAFreshOneForEach)
+{
+    // A batch's way: one maker, a dictionary in memory, thousands of numbers,
+    // enough for the lookups to learn the words' first digits. Each number's
+    // best must be what a new maker on a dictionary read from the file makes.
+    const KeypadKind keypad = GetParam();
+    std::mt19937 random(23);
+    TempFile file(buildDictionaryImage(randomWords(random, 4000, 1, 10, keypad), keypad));
+    Dictionary inMemory, onDisk;
+    inMemory.setPath(file.path());
+    inMemory.openInMemory();
+    onDisk.setPath(file.path());
+    onDisk.open();
+    for (const size_t best : {size_t{1}, size_t{3}}) {
+        KeyspellMaker batch(best, keypad);
+        size_t found = 0;
+        for (const std::string &number : randomNumbers(random, 5000)) {
+            KeyspellList shared, fresh;
+            batch.make(MakeMode::SomeReal, inMemory, number, shared);
+            KeyspellMaker(best, keypad).make(MakeMode::SomeReal, onDisk, number, fresh);
+            ASSERT_EQ(listOf(shared), listOf(fresh)) << number << " best " << best;
+            found += shared.size();
+        }
+        EXPECT_GT(found, 4000u);
+    }
+}
+
+TEST_F(Generators, AMakerFollowsItsDictionaryToOtherWords)
+{
+    // The same maker and the same dictionary object, reopened on other words.
+    std::mt19937 random(8);
+    TempFile first(buildDictionaryImage(randomWords(random, 800, 1, 6)));
+    TempFile second(buildDictionaryImage(randomWords(random, 800, 1, 6)));
+    Dictionary words, reference;
+    KeyspellMaker maker(2);
+    const std::vector<std::string> numbers = randomNumbers(random, 300);
+    for (const TempFile *file : {&first, &second, &first}) {
+        words.setPath(file->path());
+        words.openInMemory();
+        reference.setPath(file->path());
+        reference.open();
+        for (const std::string &number : numbers) {
+            KeyspellList shared, fresh;
+            maker.make(MakeMode::SomeReal, words, number, shared);
+            KeyspellMaker(2).make(MakeMode::SomeReal, reference, number, fresh);
+            ASSERT_EQ(listOf(shared), listOf(fresh)) << number;
+        }
+    }
+}
