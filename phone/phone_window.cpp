@@ -82,10 +82,14 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
 {
     setObjectName(QStringLiteral("phoneWindow"));
     installAccessibleInterfaces(); // before any control is made
-    // No border and no caption; the shape shows through a translucent
-    // background where the window system ignores masks.
+    // No border and no caption. On X11 the window's mask is its shape, and
+    // an opaque window shows sooner: no visual with alpha, and no backing
+    // store cleared to transparent before every paint. Where the window
+    // system ignores masks (Wayland, or no window system at all) the shape
+    // shows through a translucent background.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(WindowWidth, WindowHeight);
     setWindowTitle(QStringLiteral("Keyspell/32"));
     setAccessibleName(QStringLiteral("Keyspell/32"));
