@@ -138,9 +138,7 @@ void Keypad::createKeys(QWidget *window)
         button->setGeometry(key.left, key.top, 41, 41);
         button->setTag(key.tag);
         button->setText(tr(key.caption));
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(13);
-        button->setFont(font);
+        button->setFont(arialPixels(13));
         button->setCaptionColor(Qt::black);
         button->setGlyphLayout(SpeedButton::GlyphLayout::Top);
         button->setSpacing(0);
