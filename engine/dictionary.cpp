@@ -18,6 +18,14 @@ namespace {
 // Bytes kept after an in-memory image's end.
 constexpr size_t ImagePadding = 8;
 
+constexpr uint32_t powerOfTen(int exponent)
+{
+    uint32_t power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
 // The choice indexes met in one run of equal records. A run is a handful of
 // words, so a short list serves; a long one (only a damaged file has those)
 // moves to a bitmap of every index the records' index field can hold.
@@ -320,11 +328,8 @@ void Dictionary::indexPrefixes()
         const int64_t start = header_[k - 1];
         const int64_t count = header_[k] > start ? (header_[k] - start) / layout.size : 0;
         const int digits = prefixDigitsOf(k);
-        uint32_t buckets = 1, below = 1; // 10^digits, and what a key is divided by to leave them
-        for (int i = 0; i < digits; ++i)
-            buckets *= 10;
-        for (int i = digits; i < std::min(k, 9); ++i)
-            below *= 10;
+        const uint32_t buckets = powerOfTen(digits);
+        const uint32_t below = powerOfTen(std::min(k, 9) - digits); // a key divided by it leaves those digits
         std::vector<uint32_t> table(buckets + 1);
         const ImageRecords image(image_.data() + start, layout);
         uint32_t next = 0; // the first prefix whose start is not yet known
@@ -350,17 +355,13 @@ void Dictionary::indexPrefixes()
 
 void Dictionary::indexLengths()
 {
-    uint32_t prefixes = 1;
-    for (int i = 0; i < PrefixDigits; ++i)
-        prefixes *= 10;
+    const uint32_t prefixes = powerOfTen(PrefixDigits);
     prefixLengths_.assign(prefixes, 0);
     for (int k = 1; k <= MaxDigits; ++k) {
         const std::vector<uint32_t> &starts = prefixStarts_[k];
         // A section of fewer digits is indexed by all its digits: prefix p
         // holds its word when its first k digits are one.
-        uint32_t shorter = 1;
-        for (int i = prefixDigitsOf(k); i < PrefixDigits; ++i)
-            shorter *= 10;
+        const uint32_t shorter = powerOfTen(PrefixDigits - prefixDigitsOf(k));
         for (uint32_t p = 0; p < prefixes; ++p) {
             const uint32_t q = p / shorter;
             if (starts.empty() || starts[q] < starts[q + 1])
@@ -418,21 +419,17 @@ void Dictionary::indexFineLengths()
         const int64_t start = header_[k - 1];
         const int64_t count = header_[k] > start ? (header_[k] - start) / layout.size : 0;
         const ImageRecords image(image_.data() + start, layout);
-        const int keyDigits = std::min(k, 9);
         const int used = std::min(k, FineDigits);
-        uint32_t below = 1; // what a key is divided by to leave its first `used` digits
-        for (int i = used; i < keyDigits; ++i)
-            below *= 10;
+        // What a key is divided by to leave its first `used` digits, and the place of the first.
+        const uint32_t below = powerOfTen(std::min(k, 9) - used);
+        const uint32_t firstDigit = powerOfTen(used - 1);
         // A word of fewer digits than the table's stands in every slot its digits begin.
         const uint32_t span = 1u << (3 * (FineDigits - used));
         for (int64_t j = 0; j < count; ++j) {
             const uint32_t key = static_cast<uint32_t>(image.at<Record>(j).sortKey >> 8) / below;
             uint32_t slot = 0;
             bool letters = true;
-            uint32_t divisor = 1;
-            for (int i = 1; i < used; ++i)
-                divisor *= 10;
-            for (int i = 0; i < used; ++i, divisor /= 10) {
+            for (uint32_t divisor = firstDigit; divisor > 0; divisor /= 10) {
                 const uint32_t digit = key / divisor % 10;
                 letters = letters && digit >= 2;
                 slot = slot * 8 + (digit >= 2 ? digit - 2 : 0);

@@ -171,7 +171,7 @@ private:
     void orderPieces()
     {
         const size_t length = number_.size();
-        const uint64_t placesMask = (uint64_t{1} << (Bits * MaxDigits)) - 1;
+        constexpr uint64_t placesMask = RankedKeyspells::placesMask(Bits);
         for (size_t pos = 0; pos < length; ++pos) {
             std::vector<Piece> &pieces = pieces_[pos];
             pieces.clear();
@@ -182,7 +182,7 @@ private:
                 if (words.empty())
                     pieces.push_back({digitPlaces(pos, i), static_cast<int>(i), false});
             }
-            std::sort(pieces.begin(), pieces.end(), [placesMask](const Piece &a, const Piece &b) {
+            std::sort(pieces.begin(), pieces.end(), [](const Piece &a, const Piece &b) {
                 return (a.places & placesMask) < (b.places & placesMask);
             });
         }

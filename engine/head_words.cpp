@@ -24,7 +24,7 @@ void HeadWords::reset(Dictionary &dict, std::string_view number, const WordLevel
     }
     // Only a run of many numbers repays the table's memory.
     if (++numbersSinceChange_ == ShortHeadsAfter)
-        shortHeads_.assign(ShortHeadSlots, ShortHead{});
+        shortHeads_.assign(SlotsBefore[ShortLength + 1], ShortHead{});
     for (size_t pos = 0; pos < number.size(); ++pos) {
         lengthsFrom_[pos] = dict.lengthsFrom(number.substr(pos));
         uint64_t digits = 0;
@@ -108,7 +108,6 @@ const std::vector<uint64_t> &HeadWords::place(Head &head, size_t pos, size_t len
 
 const std::vector<uint64_t> &HeadWords::placeShort(Head &head, size_t pos, size_t length, uint32_t value)
 {
-    static constexpr uint32_t SlotsBefore[ShortLength + 1] = {0, 0, 10, 110, 1110};
     ShortHead &known = shortHeads_[SlotsBefore[length] + value];
     if (known.first == NotMet) {
         lookedUp(pos, length);
@@ -122,7 +121,7 @@ const std::vector<uint64_t> &HeadWords::placeShort(Head &head, size_t pos, size_
     head.places.clear();
     // Moved from position 0 to pos: the positions' fields shift, the score stays.
     const int bits = RankedKeyspells::placeBits(dict_->keypad());
-    const uint64_t fieldsMask = (uint64_t{1} << (bits * MaxDigits)) - 1;
+    const uint64_t fieldsMask = RankedKeyspells::placesMask(bits);
     const int shift = bits * static_cast<int>(pos);
     for (uint32_t i = known.first; i < known.first + known.count; ++i) {
         const uint64_t places = shortPlaces_[i];

@@ -77,8 +77,9 @@ private:
         uint32_t first = NotMet; // in shortPlaces_
         uint32_t count = 0;
     };
-    // Heads of k digits start at (10^k - 10) / 9, each at the digits' value from there.
-    static constexpr size_t ShortHeadSlots = 11110;
+    // Where the slots of heads of k digits start, each at the digits' value
+    // from there: (10^k - 10) / 9. The last is the count of all slots.
+    static constexpr uint32_t SlotsBefore[ShortLength + 2] = {0, 0, 10, 110, 1110, 11110};
     std::vector<ShortHead> shortHeads_;
     std::vector<uint64_t> shortPlaces_;
     uint64_t shortDictionary_ = 0, shortLevels_ = 0; // the generations they were made from

@@ -32,7 +32,7 @@ void RankedKeyspells::reset(const std::string &number, size_t limit, KeypadKind 
     keypad_ = keypad;
     placeBits_ = placeBits(keypad);
     countsShift_ = placeBits_ * MaxDigits;
-    placesMask_ = (uint64_t{1} << countsShift_) - 1;
+    placesMask_ = placesMask(placeBits_);
     for (size_t p = 0; p < number.size(); ++p) {
         const char digit = number[p];
         const bool letters = digit >= '2' && digit <= '9';

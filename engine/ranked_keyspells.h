@@ -83,6 +83,8 @@ public:
         const unsigned noPieceStarts = 1u << (bits - 1);
         return static_cast<uint64_t>((startsPiece ? 0 : noPieceStarts) | code) << (bits * (MaxDigits - 1 - position));
     }
+    // The bits of every position's field, in a key whose places are `bits` wide.
+    static constexpr uint64_t placesMask(int bits) { return (uint64_t{1} << (bits * MaxDigits)) - 1; }
     // The score of the ranking by commonness in a key whose places are `bits` wide.
     static constexpr uint64_t scoreField(unsigned score, int bits = 3)
     {
