@@ -20,7 +20,7 @@ std::optional<int> readInteger(const IniText &ini, const char *section, const ch
     const std::optional<std::string> value = ini.value(section, key);
     if (!value)
         return std::nullopt;
-    return parseSettingsInteger(QString::fromStdString(*value));
+    return parseSettingsInteger(*value);
 }
 
 // A settings file is a few lines; anything larger is not ours.

@@ -247,4 +247,24 @@ QString HelpTextAccessible::attributes(int offset, int *startOffset, int *endOff
     return attributes;
 }
 
+namespace {
+
+QAccessibleInterface *helpInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("keyspell::HelpBrowser"))
+        return new HelpTextAccessible(static_cast<QTextEdit *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installHelpAccessibleInterface()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(helpInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
 } // namespace keyspell

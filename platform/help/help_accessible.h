@@ -54,4 +54,8 @@ private:
     mutable int revision_ = -1;
 };
 
+// Makes screen readers read every help viewer's text through HelpTextAccessible;
+// once is enough, more is harmless.
+void installHelpAccessibleInterface();
+
 } // namespace keyspell

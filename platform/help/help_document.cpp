@@ -1,5 +1,6 @@
 #include "help_document.h"
 
+#include "help_accessible.h"
 #include "help_markup.h"
 
 #include <QFontDatabase>
@@ -172,6 +173,7 @@ void fillHelpDocument(QTextDocument *document, const QString &title, const QStri
 
 HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
 {
+    installHelpAccessibleInterface(); // before screen readers first ask for it
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {

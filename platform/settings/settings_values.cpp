@@ -4,20 +4,20 @@
 
 namespace keyspell {
 
-std::optional<int> parseSettingsInteger(const QString &text)
+std::optional<int> parseSettingsInteger(std::string_view text)
 {
     int i = 0;
-    const int n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+    const int n = static_cast<int>(text.size());
+    while (i < n && (text[i] == ' ' || text[i] == '\t'))
         ++i;
     bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
     int base = 10;
-    if (i < n && text[i] == u'$') {
+    if (i < n && text[i] == '$') {
         base = 16;
         ++i;
-    } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+    } else if (i + 1 < n && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }
@@ -25,10 +25,11 @@ std::optional<int> parseSettingsInteger(const QString &text)
         return std::nullopt;
     uint64_t value = 0;
     for (; i < n; ++i) {
-        const int digit = text[i].isDigit() && text[i].unicode() < 128 ? text[i].unicode() - u'0'
-                          : base == 16 && text[i].toLower() >= u'a' && text[i].toLower() <= u'f'
-                              ? text[i].toLower().unicode() - u'a' + 10
-                              : -1;
+        const char c = text[i];
+        const int digit = c >= '0' && c <= '9'                   ? c - '0'
+                          : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                               : -1;
         if (digit < 0)
             return std::nullopt;
         value = value * base + digit;

@@ -4,8 +4,6 @@
 #include "draw_grid.h"
 #include "folding_panel.h"
 #include "grid_accessible.h"
-#include "help_accessible.h"
-#include "help_document.h"
 #include "speed_button.h"
 #include "spoken_notice.h"
 
@@ -67,8 +65,6 @@ QAccessibleInterface *keyspellInterface(const QString &className, QObject *objec
         return new GridAccessible(static_cast<DrawGrid *>(object));
     if (className == QLatin1String("keyspell::SpeedButton"))
         return new ButtonAccessible(static_cast<SpeedButton *>(object));
-    if (className == QLatin1String("keyspell::HelpBrowser"))
-        return new HelpTextAccessible(static_cast<HelpBrowser *>(object));
     if (className == QLatin1String("keyspell::FoldingPanel"))
         return new FoldingPanelAccessible(static_cast<FoldingPanel *>(object));
     // A plain widget that is a window (the phone, the help viewer) is read as

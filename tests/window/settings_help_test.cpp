@@ -81,7 +81,7 @@ void SettingsHelpTest::integersAreReadAsWritten()
         {"-$80000000", std::nullopt}, {"-0x80000000", std::nullopt}, {"-$7FFFFFFF", -INT32_MAX},
     };
     for (const auto &c : cases)
-        QVERIFY2(parseSettingsInteger(QString::fromLatin1(c.text)) == c.value, c.text);
+        QVERIFY2(parseSettingsInteger(c.text) == c.value, c.text);
 }
 
 void SettingsHelpTest::noSettingsFileCentresAndIsWrittenAtClose()
