@@ -1,5 +1,7 @@
 #include "cli_support.h"
 
+#include "terminal_text.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -168,8 +170,9 @@ int parseCommandLine(CLI::App &app, int argc, char **argv)
         const std::string version = program + " (Keyspell/32) " + KEYSPELL_VERSION + "\n" + KEYSPELL_COPYRIGHT + "\n";
         return printToStandardOutput(program, version) ? ExitSuccess : ExitError;
     } catch (const CLI::ParseError &error) {
-        return fail(program, shortenArguments(error.what(), argc, argv) + "\nTry '" + program +
-                                 " --help' for more information.");
+        fail(program, shortenArguments(error.what(), argc, argv));
+        std::fprintf(stderr, "Try '%s --help' for more information.\n", program.c_str());
+        return ExitError;
     }
 }
 
@@ -184,7 +187,7 @@ int runCatchingOutOfMemory(const std::string &program, const std::function<int()
 
 int fail(const std::string &program, const std::string &message)
 {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), visibleOnTerminal(message).c_str());
     return ExitError;
 }
 

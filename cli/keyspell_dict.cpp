@@ -7,6 +7,7 @@
 #include "inout_error.h"
 #include "level_lists.h"
 #include "output_buffer.h"
+#include "terminal_text.h"
 #include "word_levels.h"
 #include "word_filter.h"
 #include "word_list.h"
@@ -130,7 +131,8 @@ int buildDictionary(const BuildOptions &options)
         }
     }
     if (filter.words().empty()) {
-        std::fprintf(stderr, "%s: no words kept; %s not written\n", Program.c_str(), options.output.c_str());
+        std::fprintf(stderr, "%s: no words kept; %s not written\n", Program.c_str(),
+                     visibleOnTerminal(options.output).c_str());
         return ExitNothing;
     }
     std::vector<std::string> levelLists;

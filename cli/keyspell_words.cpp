@@ -11,6 +11,7 @@
 #include "line_reader.h"
 #include "output_buffer.h"
 #include "phone_numbers.h"
+#include "terminal_text.h"
 #include "user_region.h"
 #include "word_levels.h"
 #include "written_number.h"
@@ -180,7 +181,7 @@ public:
     void bad(const std::string &where, const std::string &message)
     {
         out_.flush(); // the keyspells of earlier numbers come first on a terminal
-        std::fprintf(stderr, "%s: %s: %s\n", Program.c_str(), where.c_str(), message.c_str());
+        std::fprintf(stderr, "%s: %s: %s\n", Program.c_str(), where.c_str(), visibleOnTerminal(message).c_str());
         anyBad_ = true;
     }
 
@@ -289,10 +290,10 @@ int run(const Options &options)
         try {
             if (!levels.load(dictPath))
                 std::fprintf(stderr, "%s: %s: no such file, so no levels: ranking by length\n", Program.c_str(),
-                             levelsPathOf(dictPath).c_str());
+                             visibleOnTerminal(levelsPathOf(dictPath)).c_str());
         } catch (const InOutError &e) {
-            std::fprintf(stderr, "%s: %s: %s: ranking by length\n", Program.c_str(), levelsPathOf(dictPath).c_str(),
-                         e.what());
+            std::fprintf(stderr, "%s: %s: %s: ranking by length\n", Program.c_str(),
+                         visibleOnTerminal(levelsPathOf(dictPath)).c_str(), e.what());
         }
     }
 

@@ -9,6 +9,11 @@
 
 namespace keyspell {
 
+// A pasted text is read this far; a number is near its start or it is not
+// what the user meant to paste. A longer text is refused, when its first part
+// holds no number, with a message that says the rest was not read.
+constexpr size_t MaxPastedBytes = 1 << 20;
+
 // Answers false with a message in `error` when the text holds no number (the
 // message of reading all of it), or the number found cannot be read.
 bool findNumberInText(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error);

@@ -1,35 +1,11 @@
 #include "written_characters.h"
 
 #include "phone_numbers.h"
+#include "utf8_text.h"
 
 namespace keyspell {
 
-namespace {
-
-// Decodes the UTF-8 character at `at`, moving past it; answers U+FFFD for a
-// byte that starts none.
-char32_t nextCharacter(const std::string &text, size_t &at)
-{
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char first = byte(at);
-    const int length = first < 0x80 ? 1 : (first >> 5) == 6 ? 2 : (first >> 4) == 14 ? 3 : (first >> 3) == 30 ? 4 : 0;
-    if (length == 0 || at + length > text.size()) {
-        ++at;
-        return 0xFFFD;
-    }
-    char32_t code = length == 1 ? first : first & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            ++at;
-            return 0xFFFD;
-        }
-        code = code << 6 | (byte(at + i) & 0x3F);
-    }
-    at += length;
-    return code;
-}
-
-bool isSeparator(char32_t ch)
+bool isNumberSeparator(char32_t ch)
 {
     switch (ch) {
     case ' ': case '\t': case '-': case '.': case '(': case ')': case '/': case '[': case ']':
@@ -41,9 +17,11 @@ bool isSeparator(char32_t ch)
     case 0xFF08: case 0xFF09: case 0xFF0D: case 0xFF0E: case 0xFF0F: // full-width ( ) - . /
         return true;
     default:
-        return (ch >= 0x2000 && ch <= 0x200B) || (ch >= 0x2010 && ch <= 0x2015); // spaces; hyphens and dashes
+        return isDirectionMark(ch) || (ch >= 0x2000 && ch <= 0x200B) || (ch >= 0x2010 && ch <= 0x2015); // spaces; hyphens and dashes
     }
 }
+
+namespace {
 
 // The digit of a Unicode decimal digit (Arabic-Indic, full-width, ...), or -1.
 int unicodeDigit(const std::string &character) { return phoneNumbers().unicodeDigit(character); }
@@ -67,7 +45,12 @@ bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCh
     }
     while (at < end) {
         const size_t start = at;
-        char32_t ch = nextCharacter(text, at);
+        char32_t ch = decodeCharacter(text, at);
+        // U+FFFD is what a program that read bytes that were not UTF-8 put in their place.
+        if (ch == NotUtf8 || ch == 0xFFFD) {
+            error = NotUtf8Message;
+            return false;
+        }
         const std::string character = text.substr(start, at - start);
         if (ch >= 0xFF21 && ch <= 0xFF5A && (ch <= 0xFF3A || ch >= 0xFF41))
             ch = ch - 0xFF21 + 'A'; // full-width letters
@@ -86,12 +69,12 @@ bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCh
                 return false;
             }
             written.plus = true;
-        } else if (isSeparator(ch)) {
-        } else if (ch >= 0x80 && ch != 0xFFFD && unicodeDigit(character) >= 0) {
+        } else if (isNumberSeparator(ch)) {
+        } else if (ch >= 0x80 && unicodeDigit(character) >= 0) {
             written.digits += static_cast<char>('0' + unicodeDigit(character));
             written.lettersFrom = written.digits.size();
-        } else if (ch < 0x20 || ch == 0x7F || ch == 0xFFFD || (ch >= 0x80 && ch < 0xA0)) {
-            error = "a control character or a byte that is not UTF-8 is not a digit, a keypad letter or a separator";
+        } else if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)) {
+            error = "a control character is not a digit, a keypad letter or a separator";
             return false;
         } else {
             error = quoted(character) + " is not a digit, a keypad letter or a separator";

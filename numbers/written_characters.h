@@ -10,6 +10,10 @@
 
 namespace keyspell {
 
+// Why text that is not UTF-8 is refused.
+constexpr char NotUtf8Message[] =
+    "the text is not UTF-8: a byte of it starts no character, or a character is cut short or written too long";
+
 struct WrittenCharacters {
     bool plus = false;   // a + before the first digit
     std::string digits;  // ASCII digits, letters as their keys' digits
@@ -17,10 +21,15 @@ struct WrittenCharacters {
 };
 
 // Reads `text`; answers false with a message in `error` for a character that
-// is no digit, keypad letter or separator, or a + after the first digit.
+// is no digit, keypad letter or separator, or a + after the first digit, or
+// bytes that are not UTF-8.
 // Throws PhoneNumbersMissing for a non-ASCII character that is no separator
 // when libphonenumber's module, which knows Unicode's digits, is missing.
 bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCharacters &written,
                            std::string &error);
+
+// Whether `ch` is one of the separators written between a number's digits
+// (spaces, hyphens, dashes, dots, slashes, parentheses, direction marks).
+bool isNumberSeparator(char32_t ch);
 
 } // namespace keyspell

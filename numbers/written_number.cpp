@@ -5,6 +5,8 @@
 #include "phone_numbers.h"
 #include "written_characters.h"
 
+#include <algorithm>
+
 namespace keyspell {
 
 namespace {
@@ -23,6 +25,49 @@ std::string tooLongToSpell(const WrittenNumber &number, size_t length, const Num
     if (!how.keepAreaCode)
         message += " \u2014 try " + how.keepAreaCodeName;
     return message;
+}
+
+// A text too long to be a number, told by its digits when they are too many.
+std::string tooLongToRead(const std::string &text)
+{
+    const size_t digits = static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
+    if (digits > static_cast<size_t>(MaxNumberDigits))
+        return "the number has " + std::to_string(digits) + " digits; at most " + std::to_string(MaxNumberDigits) +
+               " are allowed";
+    return "the text is " + std::to_string(text.size()) + " bytes long; a phone number is written in at most " +
+           std::to_string(MaxWrittenBytes);
+}
+
+bool isAsciiLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
+
+// A word written apart before the number's digits: "Tel" of "Tel 555 1234",
+// "Phone" of "Phone: 555-1234". A word of capitals followed by a space alone
+// is the number's own letters ("HE 556 WORLD", as keyspells are written).
+// Answers the word, or nothing.
+std::string labelBeforeNumber(const std::string &text)
+{
+    size_t at = 0;
+    while (at < text.size()) {
+        if (!isAsciiLetter(text[at])) {
+            ++at;
+            continue;
+        }
+        const size_t word = at;
+        bool lowerCase = false;
+        for (; at < text.size() && isAsciiLetter(text[at]); ++at)
+            lowerCase = lowerCase || text[at] >= 'a';
+        const size_t wordEnd = at;
+        bool marked = false;
+        for (; at < text.size() && (text[at] == ':' || text[at] == '.'); ++at)
+            marked = true;
+        const size_t spaces = at;
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+            ++at;
+        const bool numberNext = at < text.size() && ((text[at] >= '0' && text[at] <= '9') || text[at] == '+' || text[at] == '(');
+        if (at > spaces && numberNext && (marked || lowerCase))
+            return text.substr(word, wordEnd - word);
+    }
+    return {};
 }
 
 } // namespace
@@ -58,6 +103,17 @@ bool readPlainNumber(const std::string &text, const NumberReading &how, WrittenN
 
 bool readWrittenNumber(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error)
 {
+    number = WrittenNumber();
+    if (text.size() > MaxWrittenBytes) {
+        error = tooLongToRead(text);
+        return false;
+    }
+    const std::string label = labelBeforeNumber(text);
+    if (!label.empty()) {
+        error = "'" + label + "' is a word written apart before the number, not part of it; letters dial only "
+                "when joined to the number, as in 555-CALL";
+        return false;
+    }
     return readPlainNumber(text, how, number) || readNumberInFull(text, how, number, error);
 }
 

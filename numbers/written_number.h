@@ -25,6 +25,11 @@ namespace keyspell {
 // The most digits a phone number has (E.164), country code included.
 constexpr int MaxNumberDigits = 15;
 
+// The longest text read as one number: its fifteen digits with a separator
+// after each, a tel: link's parameters, letters past the end. A longer text is
+// refused at once, before any digit of it is read.
+constexpr size_t MaxWrittenBytes = 120;
+
 struct NumberReading {
     // Where a number without a country code is dialled: a two-letter region
     // (see user_region.h).
@@ -58,7 +63,9 @@ struct WrittenNumber {
 };
 
 // Reads `text`; answers false with a message in `error` when it is no number,
-// has more than 15 digits, or leaves more than ten digits to spell (when
+// is longer than MaxWrittenBytes, has more than 15 digits, starts with a
+// label (a word apart from the number, "Tel 555 1234"; a word in capitals
+// without a colon or a dot is the number's letters, "HE 556 WORLD"), or leaves more than ten digits to spell (when
 // spelling), or needs libphonenumber's module and it is missing (see
 // phone_numbers.h).
 bool readWrittenNumber(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error);

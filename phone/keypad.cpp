@@ -344,20 +344,24 @@ WrittenNumber Keypad::writtenNumber() const
         return written; // no keyspells, and no error either
     std::string error;
     if (!readWrittenNumber(number().toStdString(), reading(), written, error))
-        throw std::runtime_error(tr("Cannot spell %1: %2").arg(number(), QString::fromStdString(error)).toStdString());
+        throw std::runtime_error(
+            tr("Cannot spell %1: %2").arg(number(), visibleText(QString::fromStdString(error))).toStdString());
     return written;
 }
 
 void Keypad::paste(const QString &text)
 {
-    const QString pasted = text.trimmed();
+    // Only the start of a long text is read: one character more than is read
+    // tells the reader there was more.
+    const QString pasted = QStringView(text).left(static_cast<qsizetype>(MaxPastedBytes) + 1).trimmed().toString();
     WrittenNumber written;
     std::string error;
     NumberReading how = reading();
     how.spelling = false; // too much to spell is told when the keyspells are made
     if (!findNumberInText(pasted.toStdString(), how, written, error))
         throw std::runtime_error(tr("Cannot paste \"%1\": %2")
-                                     .arg(visibleText(pasted.left(40)), QString::fromStdString(error)).toStdString());
+                                     .arg(visibleText(pasted.left(40)), visibleText(QString::fromStdString(error)))
+                                     .toStdString());
     const std::string digits = written.digits();
     // A number too long is never cut: the user is told, and the number stays.
     const int total = digitCount() + static_cast<int>(digits.size());

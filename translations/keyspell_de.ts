@@ -127,12 +127,36 @@
         <translation>ein + steht nur vor der ersten Ziffer der Nummer</translation>
     </message>
     <message>
-        <source>a control character or a byte that is not UTF-8 is not a digit, a keypad letter or a separator</source>
-        <translation>ein Steuerzeichen oder ein Byte, das kein UTF-8 ist, ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen</translation>
-    </message>
-    <message>
         <source>letters only: a number of more than ten digits starts with its digits, as 1-800-FLOWERS does</source>
         <translation>nur Buchstaben: eine Nummer mit mehr als zehn Ziffern beginnt mit ihren Ziffern, wie 1-800-FLOWERS</translation>
+    </message>
+    <message>
+        <source>a control character is not a digit, a keypad letter or a separator</source>
+        <translation>ein Steuerzeichen ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8: a byte of it starts no character, or a character is cut short or written too long</source>
+        <translation>der Text ist kein UTF-8: ein Byte darin beginnt kein Zeichen, oder ein Zeichen ist abgeschnitten oder zu lang geschrieben</translation>
+    </message>
+    <message>
+        <source>there is no number in it</source>
+        <translation>darin steht keine Nummer</translation>
+    </message>
+    <message>
+        <source>%1 is a word written apart before the number, not part of it; letters dial only when joined to the number, as in 555-CALL</source>
+        <translation>%1 ist ein Wort, das abgesetzt vor der Nummer steht, kein Teil von ihr; Buchstaben wählen nur, wenn sie an die Nummer anschließen, wie in 555-CALL</translation>
+    </message>
+    <message>
+        <source>the text is %1 bytes long; a phone number is written in at most %2</source>
+        <translation>der Text ist %1 Byte lang; eine Telefonnummer wird mit höchstens %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>its digits run on too long for a phone number, which has at most %1</source>
+        <translation>seine Ziffern sind zu viele für eine Telefonnummer, die höchstens %1 hat</translation>
+    </message>
+    <message>
+        <source>there is no number in its first %1 MB, and the rest was not read</source>
+        <translation>in den ersten %1 MB steht keine Nummer, und der Rest wurde nicht gelesen</translation>
     </message>
 </context>
 <context>

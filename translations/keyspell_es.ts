@@ -127,12 +127,36 @@
         <translation>un + va solo antes de la primera cifra del número</translation>
     </message>
     <message>
-        <source>a control character or a byte that is not UTF-8 is not a digit, a keypad letter or a separator</source>
-        <translation>un carácter de control o un byte que no es UTF-8 no es una cifra, una letra del teclado ni un separador</translation>
-    </message>
-    <message>
         <source>letters only: a number of more than ten digits starts with its digits, as 1-800-FLOWERS does</source>
         <translation>solo letras: un número de más de diez cifras empieza por sus cifras, como 1-800-FLOWERS</translation>
+    </message>
+    <message>
+        <source>a control character is not a digit, a keypad letter or a separator</source>
+        <translation>un carácter de control no es una cifra, una letra del teclado ni un separador</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8: a byte of it starts no character, or a character is cut short or written too long</source>
+        <translation>el texto no es UTF-8: uno de sus bytes no empieza ningún carácter, o un carácter está cortado o escrito demasiado largo</translation>
+    </message>
+    <message>
+        <source>there is no number in it</source>
+        <translation>no contiene ningún número</translation>
+    </message>
+    <message>
+        <source>%1 is a word written apart before the number, not part of it; letters dial only when joined to the number, as in 555-CALL</source>
+        <translation>%1 es una palabra escrita aparte antes del número, no forma parte de él; las letras solo se marcan si van unidas al número, como en 555-CALL</translation>
+    </message>
+    <message>
+        <source>the text is %1 bytes long; a phone number is written in at most %2</source>
+        <translation>el texto tiene %1 bytes; un número de teléfono se escribe con %2 como máximo</translation>
+    </message>
+    <message>
+        <source>its digits run on too long for a phone number, which has at most %1</source>
+        <translation>sus cifras son demasiadas para un número de teléfono, que tiene %1 como máximo</translation>
+    </message>
+    <message>
+        <source>there is no number in its first %1 MB, and the rest was not read</source>
+        <translation>en sus primeros %1 MB no hay ningún número, y el resto no se leyó</translation>
     </message>
 </context>
 <context>

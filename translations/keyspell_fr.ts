@@ -127,12 +127,36 @@
         <translation>un + se met seulement avant le premier chiffre du numéro</translation>
     </message>
     <message>
-        <source>a control character or a byte that is not UTF-8 is not a digit, a keypad letter or a separator</source>
-        <translation>un caractère de contrôle ou un octet qui n'est pas de l'UTF-8 n'est ni un chiffre, ni une lettre du clavier, ni un séparateur</translation>
-    </message>
-    <message>
         <source>letters only: a number of more than ten digits starts with its digits, as 1-800-FLOWERS does</source>
         <translation>que des lettres : un numéro de plus de dix chiffres commence par ses chiffres, comme 1-800-FLOWERS</translation>
+    </message>
+    <message>
+        <source>a control character is not a digit, a keypad letter or a separator</source>
+        <translation>un caractère de contrôle n'est ni un chiffre, ni une lettre du clavier, ni un séparateur</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8: a byte of it starts no character, or a character is cut short or written too long</source>
+        <translation>le texte n'est pas de l'UTF-8 : un de ses octets ne commence aucun caractère, ou un caractère est tronqué ou écrit trop long</translation>
+    </message>
+    <message>
+        <source>there is no number in it</source>
+        <translation>il ne contient aucun numéro</translation>
+    </message>
+    <message>
+        <source>%1 is a word written apart before the number, not part of it; letters dial only when joined to the number, as in 555-CALL</source>
+        <translation>%1 est un mot écrit à part avant le numéro, il n'en fait pas partie ; les lettres ne se composent que si elles sont accolées au numéro, comme dans 555-CALL</translation>
+    </message>
+    <message>
+        <source>the text is %1 bytes long; a phone number is written in at most %2</source>
+        <translation>le texte fait %1 octets ; un numéro de téléphone s'écrit en %2 au plus</translation>
+    </message>
+    <message>
+        <source>its digits run on too long for a phone number, which has at most %1</source>
+        <translation>ses chiffres sont trop nombreux pour un numéro de téléphone, qui en a %1 au plus</translation>
+    </message>
+    <message>
+        <source>there is no number in its first %1 MB, and the rest was not read</source>
+        <translation>ses %1 premiers Mo ne contiennent aucun numéro, et le reste n'a pas été lu</translation>
     </message>
 </context>
 <context>

@@ -28,8 +28,10 @@ const char *const EngineMessages[] = {
     QT_TRANSLATE_NOOP("keyspell::Application", "it is a symlink that leads to no file"),
     QT_TRANSLATE_NOOP("keyspell::Application", "the number has no digits"),
     QT_TRANSLATE_NOOP("keyspell::Application", "a + comes only before the number's first digit"),
-    QT_TRANSLATE_NOOP("keyspell::Application", "a control character or a byte that is not UTF-8 is not a digit, "
-                                               "a keypad letter or a separator"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "a control character is not a digit, a keypad letter or a separator"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "the text is not UTF-8: a byte of it starts no character, or a "
+                                               "character is cut short or written too long"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "there is no number in it"),
     QT_TRANSLATE_NOOP("keyspell::Application", "letters only: a number of more than ten digits starts with its "
                                                "digits, as 1-800-FLOWERS does"),
 };
@@ -48,6 +50,11 @@ const char *const EnginePatterns[] = {
     QT_TRANSLATE_NOOP("keyspell::Application",
                       "%1 is on no key of the classic keypad (there is no Q and no Z; --keypad modern has them)"),
     QT_TRANSLATE_NOOP("keyspell::Application", "%1 is not a digit, a keypad letter or a separator"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "%1 is a word written apart before the number, not part of it; "
+                                               "letters dial only when joined to the number, as in 555-CALL"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "the text is %1 bytes long; a phone number is written in at most %2"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "its digits run on too long for a phone number, which has at most %1"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "there is no number in its first %1 MB, and the rest was not read"),
 };
 
 // `message` when it ends in the pattern, translated; else nothing.

@@ -1,19 +1,12 @@
 #include "visible_text.h"
 
+#include "utf8_text.h"
+
 #include <QList>
 
 namespace keyspell {
 
 namespace {
-
-bool isHiddenFormatting(uint ch)
-{
-    return ch == 0x061C                      // Arabic letter mark
-           || (ch >= 0x200B && ch <= 0x200F) // zero-width space and joiners, LRM, RLM
-           || (ch >= 0x2028 && ch <= 0x202E) // line and paragraph separators, embeddings and overrides
-           || (ch >= 0x2060 && ch <= 0x206F) // word joiner, invisible operators, isolates
-           || ch == 0xFEFF;                  // zero-width no-break space
-}
 
 QString codePoint(uint ch) { return QStringLiteral("U+%1").arg(ch, 4, 16, QLatin1Char('0')).toUpper(); }
 

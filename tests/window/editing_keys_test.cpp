@@ -88,6 +88,18 @@ void EditingKeysTest::pastesANumberAsTypingWould_data()
     QTest::newRow("a tel: link") << "" << "tel:+1-800-356-9377" << "+18003569377" << "";
     QTest::newRow("from a web page") << "" << "Call us: 800\u2011356\u20139377" << "8003569377" << "";
     QTest::newRow("Arabic-Indic digits") << "" << "\u0668\u0660\u0660\u0663\u0665\u0666" << "800356" << "";
+    QTest::newRow("a label") << "" << "Tel 555 1234" << "5551234" << "";
+    QTest::newRow("a label and a colon") << "" << "Phone: 555-1234" << "5551234" << "";
+    QTest::newRow("a label and a country code") << "" << "Tel.: +49 30 1234567" << "+49301234567" << "";
+    QTest::newRow("thousands of digits") << "22" << QStringLiteral("Tel: ") + QStringLiteral("1 ").repeated(20000) << "22"
+                                         << "Cannot paste \"Tel: 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\": its digits run "
+                                            "on too long for a phone number, which has at most 15.";
+    QTest::newRow("megabytes of words") << "22" << QStringLiteral("no number ").repeated(150000) + "555-1234" << "22"
+                                        << "Cannot paste \"no number no number no number no number \": there is no "
+                                           "number in its first 1 MB, and the rest was not read.";
+    QTest::newRow("bytes that were not UTF-8") << "22" << "555\uFFFD1234" << "22"
+                                               << "Cannot paste \"555\uFFFD1234\": the text is not UTF-8: a byte of it "
+                                                  "starts no character, or a character is cut short or written too long.";
     QTest::newRow("sixteen digits") << "" << "1234567890123456" << ""
                                     << "Cannot paste \"1234567890123456\": the number has 16 digits; at most 15 are allowed.";
     QTest::newRow("too many together") << "1234567890" << "123456" << "1234567890"

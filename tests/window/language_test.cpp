@@ -148,6 +148,13 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
         {"after 1 the number leaves 11 digits to spell; at most ten \u2014 try Vorwahl behalten",
          "nach 1 bleiben 11 Ziffern zu buchstabieren; höchstens zehn \u2013 versuchen Sie Vorwahl behalten"},
         {"the number has 16 digits; at most 15 are allowed", "die Nummer hat 16 Ziffern; höchstens 15 sind erlaubt"},
+        {"Nicht einfügbar: 'Tel' is a word written apart before the number, not part of it; letters dial only when "
+         "joined to the number, as in 555-CALL",
+         "Nicht einfügbar: 'Tel' ist ein Wort, das abgesetzt vor der Nummer steht, kein Teil von ihr; Buchstaben "
+         "wählen nur, wenn sie an die Nummer anschließen, wie in 555-CALL"},
+        {"its digits run on too long for a phone number, which has at most 15",
+         "seine Ziffern sind zu viele für eine Telefonnummer, die höchstens 15 hat"},
+        {"there is no number in it", "darin steht keine Nummer"},
     };
     for (const auto &c : cases)
         QCOMPARE(translatedEngineMessage(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown));
