@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/falloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace keyspell {
 
@@ -33,6 +35,11 @@ std::string nameOf(const std::string &path)
 // write cut short.
 constexpr char TemporaryMark[] = ".keyspell-";
 constexpr size_t TemporaryTailLength = 6; // mkstemp's XXXXXX
+// The earlier contents of a file being written in place wait under this name
+// (no temporary can take it: mkstemp makes no '~') until the write is done, so
+// that a write cut short can be undone by whoever opens the file next.
+constexpr char BackupTail[] = "~saved";
+static_assert(sizeof BackupTail - 1 == TemporaryTailLength, "a backup's name fits wherever a temporary's does");
 
 std::string temporaryPrefix(const std::string &target)
 {
@@ -47,6 +54,11 @@ std::string temporaryPrefix(const std::string &target)
         name.resize(cut);
     }
     return "." + name + TemporaryMark;
+}
+
+std::string backupPathOf(const std::string &target)
+{
+    return folderOfPath(target) + "/" + temporaryPrefix(target) + BackupTail;
 }
 
 bool isLinked(int fd)
@@ -103,14 +115,20 @@ public:
 
     int fd() const { return fd_; }
 
-    void syncAndRenameTo(const std::string &target)
+    // Synced, then renamed while still open and locked, so that no cleaner
+    // takes it for a leftover; it stays open and locked until closed.
+    void syncAndRename(const std::string &to)
     {
-        // Renamed while still open and locked, so that no cleaner takes it for a leftover.
         if (::fsync(fd_) != 0)
             throw InOutError::fromSystem(errno);
-        if (::rename(path_.c_str(), target.c_str()) != 0)
+        if (::rename(path_.c_str(), to.c_str()) != 0)
             throw InOutError::fromSystem(errno);
         renamed_ = true;
+    }
+
+    void syncAndRenameTo(const std::string &target)
+    {
+        syncAndRename(target);
         const int closed = ::close(fd_);
         fd_ = -1;
         if (closed != 0)
@@ -135,7 +153,8 @@ void removeLeftoverTemporaries(const std::string &target)
     const int dirFd = ::dirfd(dir);
     while (const dirent *entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() != prefix.size() + TemporaryTailLength || name.compare(0, prefix.size(), prefix) != 0)
+        if (name.size() != prefix.size() + TemporaryTailLength || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(prefix.size(), std::string::npos, BackupTail) == 0)
             continue;
         struct stat status;
         if (::fstatat(dirFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode) ||
@@ -180,24 +199,10 @@ void copyIdentity(const std::string &target, int from, const struct stat &old, i
         throw InOutError::fromSystem(errno);
 }
 
-// Writes over the file's own bytes, for a file with more than one name: all
-// its names keep leading to it. The space is claimed first, so that a full
-// disk fails before anything of the old contents is changed.
-void writeInPlace(int fd, const void *bytes, size_t size)
-{
-    if (size > 0 && ::fallocate(fd, 0, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
-        throw InOutError::fromSystem(errno);
-    if (::lseek(fd, 0, SEEK_SET) != 0)
-        throw InOutError::fromSystem(errno);
-    writeAll(fd, bytes, size);
-    if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0)
-        throw InOutError::fromSystem(errno);
-}
-
 // Holds back the signals that end a program (Ctrl+C, a closed terminal, a
-// logout) while a temporary file exists, so that it never outlives the
-// program: a signal that came meanwhile takes effect once the file is gone
-// or renamed into place.
+// logout) while a temporary file exists or a file is written in place, so that
+// neither outlives the program nor is left half written by it: a signal that
+// came meanwhile takes effect once the write is done.
 class HeldBackSignals {
 public:
     HeldBackSignals()
@@ -215,6 +220,119 @@ public:
 private:
     sigset_t before_;
 };
+
+// Makes renames and removals in the target's folder reach the disk.
+void syncFolderOf(const std::string &target)
+{
+    const int folder = ::open(folderOfPath(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+// Writers in place of one file take turns, and whoever undoes a write cut
+// short waits for a write still going on: the lock is on the file itself.
+void lockForWriting(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            throw InOutError::fromSystem(errno);
+}
+
+// Writes `size` bytes over the file's own, from its start, and syncs them.
+// The space is claimed first, so that a full disk mostly fails before
+// anything is changed.
+void overwrite(int fd, const void *bytes, size_t size)
+{
+    if (size > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS)
+        throw InOutError::fromSystem(errno);
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        throw InOutError::fromSystem(errno);
+    writeAll(fd, bytes, size);
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0)
+        throw InOutError::fromSystem(errno);
+}
+
+std::vector<unsigned char> wholeContents(int fd)
+{
+    std::vector<unsigned char> bytes;
+    unsigned char buffer[65536];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw InOutError::fromSystem(errno);
+        if (got == 0)
+            return bytes;
+        bytes.insert(bytes.end(), buffer, buffer + got);
+        at += got;
+    }
+}
+
+// Puts the earlier contents back into the target (open as `fd`, locked) from
+// the backup a write in place cut short left beside it, and removes the
+// backup. Answers false when there is no backup of ours.
+bool restoreFromBackup(const std::string &target, int fd)
+{
+    const std::string backupPath = backupPathOf(target);
+    const OpenFile backup(::open(backupPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+    if (backup.fd() < 0) {
+        if (errno == ENOENT || errno == ELOOP)
+            return false;
+        throw InOutError::fromSystem(errno);
+    }
+    struct stat saved, file;
+    if (::fstat(backup.fd(), &saved) != 0 || ::fstat(fd, &file) != 0)
+        throw InOutError::fromSystem(errno);
+    if (!S_ISREG(saved.st_mode) || saved.st_uid != ::geteuid() ||
+        (saved.st_ino == file.st_ino && saved.st_dev == file.st_dev))
+        return false;
+    const std::vector<unsigned char> earlier = wholeContents(backup.fd());
+    overwrite(fd, earlier.data(), earlier.size());
+    if (::unlink(backupPath.c_str()) != 0)
+        throw InOutError::fromSystem(errno);
+    syncFolderOf(target);
+    return true;
+}
+
+// Writes over the bytes of a file with more than one name, so that all its
+// names keep leading to it, in steps that a kill at any moment cannot tear:
+// the earlier contents go to a backup beside it first (synced, then named),
+// and the backup goes only once the new contents are on the disk. A write
+// cut short is undone by the next one, or by recoverInterruptedWrite.
+void writeInPlace(const std::string &target, int fd, const void *bytes, size_t size)
+{
+    lockForWriting(fd);
+    restoreFromBackup(target, fd);
+    const OpenFile reading(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+    struct stat opened, read;
+    if (reading.fd() < 0 || ::fstat(fd, &opened) != 0 || ::fstat(reading.fd(), &read) != 0)
+        throw InOutError::fromSystem(errno);
+    if (opened.st_ino != read.st_ino || opened.st_dev != read.st_dev)
+        throw InOutError::fromSystem(EAGAIN); // replaced meanwhile by another program
+    const std::string backupPath = backupPathOf(target);
+    TemporaryFile backup(target);
+    const std::vector<unsigned char> earlier = wholeContents(reading.fd());
+    writeAll(backup.fd(), earlier.data(), earlier.size());
+    backup.syncAndRename(backupPath);
+    syncFolderOf(target);
+    try {
+        overwrite(fd, bytes, size);
+    } catch (const InOutError &) {
+        try {
+            restoreFromBackup(target, fd);
+        } catch (const InOutError &) {
+            // The backup stays for the next program that opens the file.
+        }
+        throw;
+    }
+    if (::unlink(backupPath.c_str()) != 0)
+        throw InOutError::fromSystem(errno);
+    syncFolderOf(target);
+}
 
 } // namespace
 
@@ -263,11 +381,17 @@ void replaceFile(const std::string &path, const void *bytes, size_t size)
         if (!S_ISREG(old.st_mode))
             throw InOutError(std::string("it is ") + fileKindOf(old.st_mode) + ", not a regular file");
         if (old.st_nlink > 1) {
-            writeInPlace(existing.fd(), bytes, size);
+            const HeldBackSignals heldBack; // for the whole write in place
+            writeInPlace(target, existing.fd(), bytes, size);
             return;
         }
     }
     const HeldBackSignals heldBack; // outlives the temporary file: declared first
+    // A backup left from when the file had more names is older than what replaces it.
+    if (existing.fd() >= 0) {
+        lockForWriting(existing.fd());
+        restoreFromBackup(target, existing.fd());
+    }
     TemporaryFile temporary(target);
     if (existing.fd() >= 0)
         copyIdentity(target, existing.fd(), old, temporary.fd());
@@ -277,11 +401,33 @@ void replaceFile(const std::string &path, const void *bytes, size_t size)
     temporary.syncAndRenameTo(target);
     removeLeftoverTemporaries(target);
     // The rename itself reaches the disk with the folder.
-    const int folder = ::open(folderOfPath(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    syncFolderOf(target);
+}
+
+bool recoverInterruptedWrite(const std::string &path)
+{
+    std::string target;
+    try {
+        target = replacementTarget(path);
+    } catch (const InOutError &) {
+        return false; // not a file we would write: its reader says what it is
     }
+    struct stat backup;
+    if (::lstat(backupPathOf(target).c_str(), &backup) != 0)
+        return false;
+    const OpenFile file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    if (file.fd() < 0) {
+        if (errno == ENOENT)
+            return false;
+        throw InOutError::fromSystem(errno);
+    }
+    struct stat status;
+    if (::fstat(file.fd(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const HeldBackSignals heldBack;
+    // A write still going on holds the lock: once it is ours, a backup is one a kill left.
+    lockForWriting(file.fd());
+    return restoreFromBackup(target, file.fd());
 }
 
 } // namespace keyspell
