@@ -1,6 +1,7 @@
 // keyspell-dict: builds, lists and checks dictionary files.
 
 #include "cli_support.h"
+#include "cut_short_writes.h"
 #include "dict_inspect.h"
 #include "dict_writer.h"
 #include "file_replace.h"
@@ -145,6 +146,7 @@ int buildDictionary(const BuildOptions &options)
         }
     }
     const std::vector<unsigned char> image = buildDictionaryImage(filter.words(), keypad);
+    recoverCutShortWrite(Program, options.output);
     try {
         replaceFile(options.output, image.data(), image.size());
     } catch (const InOutError &e) {
@@ -157,6 +159,7 @@ int buildDictionary(const BuildOptions &options)
             const std::vector<uint8_t> levels = levelsOfRecords(image, levelLists);
             graded = levels.size() - static_cast<size_t>(std::count(levels.begin(), levels.end(), UnknownLevel));
             const std::vector<unsigned char> levelsImage = buildLevelsImage(image, levels, fileTime(options.output));
+            recoverCutShortWrite(Program, levelsPath);
             replaceFile(levelsPath, levelsImage.data(), levelsImage.size());
         } catch (const InOutError &e) {
             return fail(Program, "cannot write " + levelsPath + ": " + e.what());
@@ -188,6 +191,9 @@ int buildDictionary(const BuildOptions &options)
 
 int dumpDictionary(const std::string &path, bool withLevels)
 {
+    recoverCutShortWrite(Program, path);
+    if (withLevels)
+        recoverCutShortWrite(Program, levelsPathOf(path));
     WordLevels levels;
     if (withLevels) {
         std::string error;
@@ -223,6 +229,8 @@ int dumpDictionary(const std::string &path, bool withLevels)
 
 int checkDictionary(const std::string &path)
 {
+    recoverCutShortWrite(Program, path);
+    recoverCutShortWrite(Program, levelsPathOf(path));
     DictionaryFile file;
     try {
         file = readDictionaryFile(path);

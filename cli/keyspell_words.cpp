@@ -1,6 +1,7 @@
 // keyspell-words: prints the keyspells of phone numbers, one a line.
 
 #include "cli_support.h"
+#include "cut_short_writes.h"
 #include "dictionary.h"
 #include "file_layout.h"
 #include "generators.h"
@@ -272,9 +273,12 @@ int run(const Options &options)
     keepHeapBetweenRuns();
     Dictionary dict;
     dict.setPath(dictPath);
+    const bool readsDictionary = mode != MakeMode::JustLetters && !options.digitsOnly;
+    if (readsDictionary)
+        recoverCutShortWrite(Program, dictPath);
     try {
         // Many numbers make many lookups: the file is read into memory once.
-        if (mode != MakeMode::JustLetters && !options.digitsOnly)
+        if (readsDictionary)
             many ? dict.openInMemory() : dict.open();
     } catch (const InOutError &e) {
         return fail(Program, dictPath + ": " + e.what());
@@ -286,7 +290,8 @@ int run(const Options &options)
 
     // Ranking by commonness needs the dictionary's levels; without them the modes keep their own order.
     WordLevels levels;
-    if (options.rank == "common" && mode != MakeMode::JustLetters && !options.digitsOnly) {
+    if (options.rank == "common" && readsDictionary) {
+        recoverCutShortWrite(Program, levelsPathOf(dictPath));
         try {
             if (!levels.load(dictPath))
                 std::fprintf(stderr, "%s: %s: no such file, so no levels: ranking by length\n", Program.c_str(),

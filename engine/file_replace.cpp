@@ -1,5 +1,6 @@
 #include "file_replace.h"
 
+#include "file_backup.h"
 #include "folders.h"
 #include "inout_error.h"
 #include "open_file.h"
@@ -7,67 +8,22 @@
 #include <acl/libacl.h>
 #include <attr/libattr.h>
 #include <cerrno>
-#include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace keyspell {
 
 namespace {
 
-std::string nameOf(const std::string &path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Temporary files are named ".NAME.keyspell-XXXXXX" beside the file NAME they
-// will replace, NAME shortened (at a character's boundary) where the whole
-// would be longer than the folder allows. A writer holds a lock on its
-// temporary file until it is renamed, so one that nobody holds was left by a
-// write cut short.
-constexpr char TemporaryMark[] = ".keyspell-";
-constexpr size_t TemporaryTailLength = 6; // mkstemp's XXXXXX
-
-std::string temporaryPrefix(const std::string &target)
-{
-    const long nameMax = ::pathconf(folderOfPath(target).c_str(), _PC_NAME_MAX);
-    const size_t room = static_cast<size_t>(nameMax > 0 ? nameMax : NAME_MAX) - 1 - (sizeof TemporaryMark - 1) -
-                        TemporaryTailLength;
-    std::string name = nameOf(target);
-    if (name.size() > room) {
-        size_t cut = room;
-        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
-            --cut; // not inside a UTF-8 character
-        name.resize(cut);
-    }
-    return "." + name + TemporaryMark;
-}
-
 bool isLinked(int fd)
 {
     struct stat status;
     return ::fstat(fd, &status) == 0 && status.st_nlink > 0;
-}
-
-void writeAll(int fd, const void *bytes, size_t size)
-{
-    const auto *at = static_cast<const unsigned char *>(bytes);
-    while (size > 0) {
-        const ssize_t done = ::write(fd, at, size);
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            throw InOutError::fromSystem(errno);
-        }
-        at += done;
-        size -= static_cast<size_t>(done);
-    }
 }
 
 // Removes the temporary file unless it has been renamed into place.
@@ -103,14 +59,20 @@ public:
 
     int fd() const { return fd_; }
 
-    void syncAndRenameTo(const std::string &target)
+    // Synced, then renamed while still open and locked, so that no cleaner
+    // takes it for a leftover; it stays open and locked until closed.
+    void syncAndRename(const std::string &to)
     {
-        // Renamed while still open and locked, so that no cleaner takes it for a leftover.
         if (::fsync(fd_) != 0)
             throw InOutError::fromSystem(errno);
-        if (::rename(path_.c_str(), target.c_str()) != 0)
+        if (::rename(path_.c_str(), to.c_str()) != 0)
             throw InOutError::fromSystem(errno);
         renamed_ = true;
+    }
+
+    void syncAndRenameTo(const std::string &target)
+    {
+        syncAndRename(target);
         const int closed = ::close(fd_);
         fd_ = -1;
         if (closed != 0)
@@ -135,7 +97,8 @@ void removeLeftoverTemporaries(const std::string &target)
     const int dirFd = ::dirfd(dir);
     while (const dirent *entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() != prefix.size() + TemporaryTailLength || name.compare(0, prefix.size(), prefix) != 0)
+        if (name.size() != prefix.size() + TemporaryTailLength || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(prefix.size(), std::string::npos, BackupTail) == 0)
             continue;
         struct stat status;
         if (::fstatat(dirFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode) ||
@@ -180,72 +143,43 @@ void copyIdentity(const std::string &target, int from, const struct stat &old, i
         throw InOutError::fromSystem(errno);
 }
 
-// Writes over the file's own bytes, for a file with more than one name: all
-// its names keep leading to it. The space is claimed first, so that a full
-// disk fails before anything of the old contents is changed.
-void writeInPlace(int fd, const void *bytes, size_t size)
+// Writes over the bytes of a file with more than one name, so that all its
+// names keep leading to it, in steps that a kill at any moment cannot tear:
+// the earlier contents go to a backup beside it first (synced, then named),
+// and the backup goes only once the new contents are on the disk. A write
+// cut short is undone by the next one, or by recoverInterruptedWrite.
+void writeInPlace(const std::string &target, int fd, const void *bytes, size_t size)
 {
-    if (size > 0 && ::fallocate(fd, 0, 0, static_cast<off_t>(size)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+    lockForWriting(fd);
+    restoreFromBackup(target, fd);
+    const OpenFile reading(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+    struct stat opened, read;
+    if (reading.fd() < 0 || ::fstat(fd, &opened) != 0 || ::fstat(reading.fd(), &read) != 0)
         throw InOutError::fromSystem(errno);
-    if (::lseek(fd, 0, SEEK_SET) != 0)
-        throw InOutError::fromSystem(errno);
-    writeAll(fd, bytes, size);
-    if (::ftruncate(fd, static_cast<off_t>(size)) != 0 || ::fsync(fd) != 0)
-        throw InOutError::fromSystem(errno);
-}
-
-// Holds back the signals that end a program (Ctrl+C, a closed terminal, a
-// logout) while a temporary file exists, so that it never outlives the
-// program: a signal that came meanwhile takes effect once the file is gone
-// or renamed into place.
-class HeldBackSignals {
-public:
-    HeldBackSignals()
-    {
-        sigset_t ending;
-        sigemptyset(&ending);
-        for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-            sigaddset(&ending, number);
-        ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
+    if (opened.st_ino != read.st_ino || opened.st_dev != read.st_dev)
+        throw InOutError::fromSystem(EAGAIN); // replaced meanwhile by another program
+    const std::string backupPath = backupPathOf(target);
+    TemporaryFile backup(target);
+    const std::vector<unsigned char> earlier = wholeContents(reading.fd());
+    writeAll(backup.fd(), earlier.data(), earlier.size());
+    backup.syncAndRename(backupPath);
+    syncFolderOf(target);
+    try {
+        overwrite(fd, bytes, size);
+    } catch (const InOutError &) {
+        try {
+            restoreFromBackup(target, fd);
+        } catch (const InOutError &) {
+            // The backup stays for the next program that opens the file.
+        }
+        throw;
     }
-    ~HeldBackSignals() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-    HeldBackSignals(const HeldBackSignals &) = delete;
-    HeldBackSignals &operator=(const HeldBackSignals &) = delete;
-
-private:
-    sigset_t before_;
-};
+    if (::unlink(backupPath.c_str()) != 0)
+        throw InOutError::fromSystem(errno);
+    syncFolderOf(target);
+}
 
 } // namespace
-
-std::string replacementTarget(const std::string &path)
-{
-    struct stat link;
-    if (::lstat(path.c_str(), &link) != 0) {
-        if (errno == ENOENT)
-            return path;
-        throw InOutError::fromSystem(errno);
-    }
-    if (S_ISREG(link.st_mode))
-        return path;
-    if (!S_ISLNK(link.st_mode))
-        throw InOutError(std::string("it is ") + fileKindOf(link.st_mode) + ", not a regular file");
-    // In a shared folder such as /tmp, a symlink someone else made is not
-    // followed, as the system itself refuses to (protected_symlinks).
-    struct stat folder;
-    if (::stat(folderOfPath(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
-        link.st_uid != ::geteuid() && link.st_uid != folder.st_uid)
-        throw InOutError("it is a symlink of another user in a shared folder");
-    struct stat target;
-    if (::stat(path.c_str(), &target) != 0)
-        throw InOutError("it is a symlink that leads to no file");
-    if (!S_ISREG(target.st_mode))
-        throw InOutError(std::string("it is a symlink to ") + fileKindOf(target.st_mode) + ", not to a regular file");
-    char resolved[PATH_MAX];
-    if (!::realpath(path.c_str(), resolved))
-        throw InOutError::fromSystem(errno);
-    return resolved;
-}
 
 void replaceFile(const std::string &path, const void *bytes, size_t size)
 {
@@ -263,11 +197,17 @@ void replaceFile(const std::string &path, const void *bytes, size_t size)
         if (!S_ISREG(old.st_mode))
             throw InOutError(std::string("it is ") + fileKindOf(old.st_mode) + ", not a regular file");
         if (old.st_nlink > 1) {
-            writeInPlace(existing.fd(), bytes, size);
+            const HeldBackSignals heldBack; // for the whole write in place
+            writeInPlace(target, existing.fd(), bytes, size);
             return;
         }
     }
     const HeldBackSignals heldBack; // outlives the temporary file: declared first
+    // A backup left from when the file had more names is older than what replaces it.
+    if (existing.fd() >= 0) {
+        lockForWriting(existing.fd());
+        restoreFromBackup(target, existing.fd());
+    }
     TemporaryFile temporary(target);
     if (existing.fd() >= 0)
         copyIdentity(target, existing.fd(), old, temporary.fd());
@@ -277,11 +217,7 @@ void replaceFile(const std::string &path, const void *bytes, size_t size)
     temporary.syncAndRenameTo(target);
     removeLeftoverTemporaries(target);
     // The rename itself reaches the disk with the folder.
-    const int folder = ::open(folderOfPath(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    syncFolderOf(target);
 }
 
 } // namespace keyspell
