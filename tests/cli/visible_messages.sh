@@ -2,8 +2,8 @@
 # What the programs say of text from outside (numbers, file names, option
 # values) never acts on the terminal: control characters, invisible
 # formatting and bytes that are not UTF-8 are written out visibly.
-# Usage: visible_messages.sh KEYSPELL-WORDS KEYSPELL-DICT KEYSPELL-TONES DICTIONARY
-words=$1 dict_tool=$2 tones=$3 dict=$4
+# Usage: visible_messages.sh KEYSPELL-WORDS KEYSPELL-DICT DICTIONARY [KEYSPELL-TONES]
+words=$1 dict_tool=$2 dict=$3 tones=${4:-}
 source "$(dirname "$0")/expect.sh"
 
 # says_visibly TEXT : the last message holds TEXT and no raw control
@@ -27,6 +27,8 @@ expect 2 "$words" --mode $'\e[31msome' 2255
 says_visibly 'unknown mode "U+001B[31msome"'
 expect 2 "$dict_tool" check "$work/"$'\x07bell'
 says_visibly "$work/U+0007bell"
-expect 2 "$tones" "$work/"$'\e]0;title\a'
-says_visibly "$work/U+001B]0;titleU+0007"
+if [ -n "$tones" ]; then # not built without the phone
+  expect 2 "$tones" "$work/"$'\e]0;title\a'
+  says_visibly "$work/U+001B]0;titleU+0007"
+fi
 finish
