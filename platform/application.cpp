@@ -48,6 +48,7 @@ const char *const EnginePatterns[] = {
     QT_TRANSLATE_NOOP("keyspell::Application",
                       "%1 is on no key of the classic keypad (there is no Q and no Z; --keypad modern has them)"),
     QT_TRANSLATE_NOOP("keyspell::Application", "%1 is not a digit, a keypad letter or a separator"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "The dictionary %1 is damaged at record %2 of section %3"),
 };
 
 // `message` when it ends in the pattern, translated; else nothing.

@@ -63,6 +63,10 @@
         <translation>%1 ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen</translation>
     </message>
     <message>
+        <source>The dictionary %1 is damaged at record %2 of section %3</source>
+        <translation>Das Wörterbuch %1 ist bei Eintrag %2 von Abschnitt %3 beschädigt</translation>
+    </message>
+    <message>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>

@@ -63,6 +63,10 @@
         <translation>%1 no es una cifra, una letra del teclado ni un separador</translation>
     </message>
     <message>
+        <source>The dictionary %1 is damaged at record %2 of section %3</source>
+        <translation>El diccionario %1 está dañado en el registro %2 de la sección %3</translation>
+    </message>
+    <message>
         <source>File not found</source>
         <translation>No se encontró el archivo</translation>
     </message>

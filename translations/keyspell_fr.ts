@@ -63,6 +63,10 @@
         <translation>%1 n'est ni un chiffre, ni une lettre du clavier, ni un séparateur</translation>
     </message>
     <message>
+        <source>The dictionary %1 is damaged at record %2 of section %3</source>
+        <translation>Le dictionnaire %1 est endommagé à l'enregistrement %2 de la section %3</translation>
+    </message>
+    <message>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
     </message>
