@@ -140,6 +140,13 @@
     </message>
 </context>
 <context>
+    <name>keyspell::CutShortWrites</name>
+    <message>
+        <source>The last write of %1 was cut short; its earlier contents were put back whole.</source>
+        <translation>Das letzte Schreiben von %1 wurde unterbrochen; sein früherer Inhalt wurde vollständig wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
     <name>keyspell::DrawGrid</name>
     <message>
         <source>row %1 of %2</source>

@@ -140,6 +140,13 @@
     </message>
 </context>
 <context>
+    <name>keyspell::CutShortWrites</name>
+    <message>
+        <source>The last write of %1 was cut short; its earlier contents were put back whole.</source>
+        <translation>La dernière écriture de %1 a été interrompue ; son contenu précédent a été entièrement rétabli.</translation>
+    </message>
+</context>
+<context>
     <name>keyspell::DrawGrid</name>
     <message>
         <source>row %1 of %2</source>
