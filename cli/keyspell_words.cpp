@@ -318,6 +318,9 @@ int run(const Options &options)
             else if (!run.takeStandardInput())
                 return ExitError;
         }
+    } catch (const DamagedDictionary &e) {
+        out.flush();
+        return fail(Program, e.what()); // the message names the file
     } catch (const InOutError &e) {
         out.flush();
         return fail(Program, dictPath + ": " + e.what());

@@ -94,6 +94,79 @@ bool findRun(int64_t count, int64_t lo, int64_t hi, uint64_t target, int indexBy
     return found;
 }
 
+// Whether a record of section k keeps the rules every record of a sound file
+// keeps (as keyspell-dict check has them): a number of k digits, each with
+// letters, and a letter choice within each key's letters. The choice index's
+// lowest base digit is the number's first digit.
+bool recordIsSound(uint64_t sortKey, uint32_t index, int k, KeypadKind keypad)
+{
+    uint32_t digits[MaxDigits];
+    uint32_t key = static_cast<uint32_t>(sortKey >> 8);
+    const int keyDigits = k < MaxDigits ? k : MaxDigits - 1;
+    if (k == MaxDigits)
+        digits[MaxDigits - 1] = static_cast<uint32_t>(sortKey & 0xFF);
+    for (int i = keyDigits - 1; i >= 0; --i) {
+        digits[i] = key % 10;
+        key /= 10;
+    }
+    if (key != 0 || (k < MaxDigits && (sortKey & 0xFF) != 0))
+        return false;
+    const uint32_t base = static_cast<uint32_t>(choiceBase(keypad));
+    for (int i = 0; i < k; ++i) {
+        const uint32_t digit = digits[i];
+        if (digit < 2 || digit > 9 || index % base >= static_cast<uint32_t>(lettersOnKey(static_cast<int>(digit), keypad)))
+            return false;
+        index /= base;
+    }
+    return index == 0;
+}
+
+// findRun for records that may be damaged: every record it reads is checked
+// as above, and against the order of the records read before it, so that an
+// answer never rests on a damaged record: `damaged(j)` is called (and does not
+// return) for the first one that breaks a rule. The bisection's bounds carry
+// over from a search begun elsewhere (`low`, `high`: the sort keys known to
+// lie before lo and at hi).
+template <class RecordAt, class Damaged>
+bool findCheckedRun(int64_t count, int64_t lo, int64_t hi, uint64_t low, uint64_t high, uint64_t target, int k,
+                    KeypadKind keypad, int indexBytes, RecordAt recordAt, Damaged damaged,
+                    std::vector<uint32_t> &choices, std::vector<uint32_t> *records, uint32_t firstRecord)
+{
+    while (lo < hi) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        const auto record = recordAt(mid);
+        if (record.sortKey < low || record.sortKey > high || !recordIsSound(record.sortKey, record.index, k, keypad))
+            damaged(mid);
+        if (record.sortKey < target) {
+            lo = mid + 1;
+            low = record.sortKey;
+        } else {
+            hi = mid;
+            high = record.sortKey;
+        }
+    }
+    ChoiceSet seen(indexBytes);
+    bool found = false;
+    uint64_t previous = low;
+    for (int64_t j = lo; j < count; ++j) {
+        const auto record = recordAt(j);
+        // The first record from lo on is the first not below the target.
+        if (record.sortKey < previous || (j == lo && record.sortKey < target) ||
+            !recordIsSound(record.sortKey, record.index, k, keypad))
+            damaged(j);
+        previous = record.sortKey;
+        if (record.sortKey != target)
+            break;
+        found = true;
+        if (seen.insert(record.index)) {
+            choices.push_back(record.index);
+            if (records)
+                records->push_back(firstRecord + static_cast<uint32_t>(j));
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 Dictionary::~Dictionary() { close(); }
@@ -289,8 +362,12 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
             if (lo == hi)
                 return false; // no number starts so: the table alone answers
         }
-        return findRun(count, lo, hi, target, layout.indexBytes, [&image](int64_t j) { return image.at<Record>(j); },
-                       choices, records, firstRecord_[k]);
+        const auto recordAt = [&image](int64_t j) { return image.at<Record>(j); };
+        // A section found sound at opening is searched as it is; any other, checking what it reads.
+        if (!starts.empty())
+            return findRun(count, lo, hi, target, layout.indexBytes, recordAt, choices, records, firstRecord_[k]);
+        return findCheckedRun(count, lo, hi, 0, UINT64_MAX, target, k, keypad_, layout.indexBytes, recordAt,
+                              [this, k](int64_t j) { throwDamaged(k, j); }, choices, records, firstRecord_[k]);
     }
     ++fileLookups_;
     // The search reads one record at a time only while its range is wide;
@@ -298,12 +375,19 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
     constexpr int64_t BlockBytes = 2048;
     const int64_t blockRecords = BlockBytes / layout.size;
     int64_t lo = 0, hi = count;
+    uint64_t low = 0, high = UINT64_MAX; // the sort keys known before lo and at hi
     while (hi - lo > blockRecords) {
         const int64_t mid = lo + (hi - lo) / 2;
-        if (readRecord(start, mid, layout).sortKey < target)
+        const Record record = readRecord(start, mid, layout);
+        if (record.sortKey < low || record.sortKey > high || !recordIsSound(record.sortKey, record.index, k, keypad_))
+            throwDamaged(k, mid);
+        if (record.sortKey < target) {
             lo = mid + 1;
-        else
+            low = record.sortKey;
+        } else {
             hi = mid;
+            high = record.sortKey;
+        }
     }
     const int64_t blockEnd = std::min(count, lo + 2 * blockRecords);
     unsigned char block[2 * BlockBytes + ImagePadding] = {};
@@ -311,12 +395,18 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
         readExactly(block, (blockEnd - lo) * layout.size, start + lo * layout.size);
     const ImageRecords inBlock(block, layout);
     const int64_t blockStart = lo;
-    return findRun(
-        count, lo, hi, target, layout.indexBytes,
+    return findCheckedRun(
+        count, lo, hi, low, high, target, k, keypad_, layout.indexBytes,
         [&](int64_t j) {
             return j >= blockStart && j < blockEnd ? inBlock.at<Record>(j - blockStart) : readRecord(start, j, layout);
         },
-        choices, records, firstRecord_[k]);
+        [this, k](int64_t j) { throwDamaged(k, j); }, choices, records, firstRecord_[k]);
+}
+
+void Dictionary::throwDamaged(int section, int64_t record) const
+{
+    throw DamagedDictionary("The dictionary " + path_ + " is damaged at record " + std::to_string(record) + " of section " +
+                     std::to_string(section));
 }
 
 void Dictionary::indexPrefixes()
@@ -338,9 +428,11 @@ void Dictionary::indexPrefixes()
         for (int64_t j = 0; j < count && sound; ++j) {
             const Record record = image.at<Record>(j);
             const uint64_t prefix = (record.sortKey >> 8) / below;
-            // Records out of order or keys of more digits come only from a
-            // damaged file, which is searched whole, as on disk.
-            sound = record.sortKey >= previous && prefix < buckets;
+            // Records out of order or that break a record's rules come only
+            // from a damaged section, which is searched whole, each record
+            // it reads checked, as on disk.
+            sound = record.sortKey >= previous && prefix < buckets &&
+                    recordIsSound(record.sortKey, record.index, k, keypad_);
             previous = record.sortKey;
             for (; sound && next <= prefix; ++next)
                 table[next] = static_cast<uint32_t>(j);

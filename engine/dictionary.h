@@ -96,6 +96,10 @@ public:
     void openInMemory();
     // Appends every stored word whose number is `digits`, in file order.
     // Answers false, reading nothing, when closed or when `digits` is not 1..10 digits.
+    // Every record the lookup reads is checked (its digits, their letters, the
+    // order), in memory once for the whole file at opening: a lookup that
+    // meets a damaged one throws DamagedDictionary, "The dictionary PATH is
+    // damaged at record N of section M", rather than answer from it.
     bool lookupNumber(const std::string &digits, StringList &words);
     // The same lookup answering the words' choice indexes, from which
     // decodeCombination() makes them: for callers that need no text. With
@@ -137,6 +141,10 @@ private:
     // Record j of the section at `sectionStart`, read from the file.
     Record readRecord(int64_t sectionStart, int64_t j, const RecordLayout &layout) const;
     void readExactly(void *buffer, int64_t size, int64_t offset) const;
+    // "The dictionary PATH is damaged at record N of section M" (N from 0, as
+    // keyspell-dict check counts), for a lookup that read a record no sound
+    // file holds, or records out of order.
+    [[noreturn]] void throwDamaged(int section, int64_t record) const;
 
     // In memory, each section's records are indexed by the first digits of
     // their numbers (four at most): prefixStarts_[k][p] is the first record

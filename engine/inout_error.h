@@ -18,6 +18,12 @@ public:
     static InOutError fromSystem(int error);
 };
 
+// A lookup that met a record no sound dictionary holds; the message names the file.
+class DamagedDictionary : public InOutError {
+public:
+    using InOutError::InOutError;
+};
+
 // What kind of file a mode is, for messages: "a folder", "a FIFO", "a device" ...
 const char *fileKindOf(unsigned mode);
 

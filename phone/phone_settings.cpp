@@ -31,12 +31,14 @@ constexpr size_t MaxSettingsBytes = 1 << 20;
 PhoneSettings PhoneSettings::read(const std::string &path)
 {
     IniText ini;
+    PhoneSettings settings;
     try {
-        if (!path.empty())
+        if (!path.empty()) {
+            settings.restoredCutShortWrite = recoverInterruptedWrite(path);
             ini = IniText(readSmallFile(path, MaxSettingsBytes).value_or(std::string()));
+        }
     } catch (const InOutError &) {
     }
-    PhoneSettings settings;
     settings.left = readInteger(ini, "Position", "Left");
     settings.top = readInteger(ini, "Position", "Top");
     settings.tonesOn = readInteger(ini, "Settings", "Beeps").value_or(0) == 1;
@@ -71,9 +73,11 @@ void PhoneSettings::write(const std::string &path) const
     } catch (const InOutError &e) {
         throw unableToWrite(e);
     }
-    // An existing file that cannot be read is not replaced by one that lost its other lines.
+    // An existing file that cannot be read is not replaced by one that lost
+    // its other lines, nor one whose last write was cut short.
     IniText ini;
     try {
+        recoverInterruptedWrite(path);
         ini = IniText(readSmallFile(path, MaxSettingsBytes).value_or(std::string()));
     } catch (const InOutError &e) {
         throw InOutError(QCoreApplication::translate("keyspell::PhoneSettings", "Unable to read %1: %2")

@@ -34,6 +34,10 @@ struct PhoneSettings {
     std::string language;
     bool languageChanged = false;
 
+    // Whether read() found the file's last write cut short and put its
+    // earlier contents back first (recoverInterruptedWrite).
+    bool restoredCutShortWrite = false;
+
     // Reads the file; one that is missing or cannot be read gives the defaults.
     static PhoneSettings read(const std::string &path);
     // Writes the values into the file, which is replaced whole or not at all.

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "accessibility.h"
 #include "clipboard_text.h"
+#include "cut_short_writes.h"
 #include "draw_grid.h"
 #include "folding_panel.h"
 #include "hints_box.h"
@@ -122,6 +123,11 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
 
     // Where the window stood and whether tones were on.
     const PhoneSettings settings = PhoneSettings::read(services_.files.settingsPath);
+    if (settings.restoredCutShortWrite) {
+        // Said once the window is up, not before it.
+        const QString path = QString::fromLocal8Bit(services_.files.settingsPath.c_str());
+        QTimer::singleShot(0, this, [this, path] { tellCutShortWriteUndone(this, path); });
+    }
     move(placeWindow(settings.left, settings.top, size(), desktopScreens()));
     keypad_->setTonesOn(settings.tonesOn);
     keypad_->setRegion(userRegion());

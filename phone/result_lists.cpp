@@ -3,6 +3,7 @@
 #include "file_paths.h"
 
 #include "application.h"
+#include "cut_short_writes.h"
 #include "draw_grid.h"
 #include "file_replace.h"
 #include "folding_panel.h"
@@ -459,11 +460,15 @@ void ResultLists::writeList(const QStringList &lines, const QString &path)
     for (const QString &line : lines)
         bytes += line.toLocal8Bit() + "\r\n";
     // The chosen file is replaced only once the whole list is on the disk.
+    bool restored = false;
     try {
+        restored = recoverInterruptedWrite(pathBytes(path));
         replaceFile(pathBytes(path), bytes.constData(), static_cast<size_t>(bytes.size()));
     } catch (const InOutError &e) {
         throw InOutError(tr("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(e.what())).toStdString());
     }
+    if (restored)
+        tellCutShortWriteUndone(grid_->window(), path);
 }
 
 void ResultLists::savePossible(const QString &number)

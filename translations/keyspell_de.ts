@@ -63,6 +63,10 @@
         <translation>%1 ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen</translation>
     </message>
     <message>
+        <source>The dictionary %1 is damaged at record %2 of section %3</source>
+        <translation>Das Wörterbuch %1 ist bei Eintrag %2 von Abschnitt %3 beschädigt</translation>
+    </message>
+    <message>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -157,6 +161,13 @@
     <message>
         <source>there is no number in its first %1 MB, and the rest was not read</source>
         <translation>in den ersten %1 MB steht keine Nummer, und der Rest wurde nicht gelesen</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::CutShortWrites</name>
+    <message>
+        <source>The last write of %1 was cut short; its earlier contents were put back whole.</source>
+        <translation>Das letzte Schreiben von %1 wurde unterbrochen; sein früherer Inhalt wurde vollständig wiederhergestellt.</translation>
     </message>
 </context>
 <context>

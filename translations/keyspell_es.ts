@@ -63,6 +63,10 @@
         <translation>%1 no es una cifra, una letra del teclado ni un separador</translation>
     </message>
     <message>
+        <source>The dictionary %1 is damaged at record %2 of section %3</source>
+        <translation>El diccionario %1 está dañado en el registro %2 de la sección %3</translation>
+    </message>
+    <message>
         <source>File not found</source>
         <translation>No se encontró el archivo</translation>
     </message>
@@ -157,6 +161,13 @@
     <message>
         <source>there is no number in its first %1 MB, and the rest was not read</source>
         <translation>en sus primeros %1 MB no hay ningún número, y el resto no se leyó</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::CutShortWrites</name>
+    <message>
+        <source>The last write of %1 was cut short; its earlier contents were put back whole.</source>
+        <translation>La última escritura de %1 se interrumpió; se ha restaurado entero su contenido anterior.</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,10 @@
         <translation>%1 n'est ni un chiffre, ni une lettre du clavier, ni un séparateur</translation>
     </message>
     <message>
+        <source>The dictionary %1 is damaged at record %2 of section %3</source>
+        <translation>Le dictionnaire %1 est endommagé à l'enregistrement %2 de la section %3</translation>
+    </message>
+    <message>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
     </message>
@@ -157,6 +161,13 @@
     <message>
         <source>there is no number in its first %1 MB, and the rest was not read</source>
         <translation>ses %1 premiers Mo ne contiennent aucun numéro, et le reste n'a pas été lu</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::CutShortWrites</name>
+    <message>
+        <source>The last write of %1 was cut short; its earlier contents were put back whole.</source>
+        <translation>La dernière écriture de %1 a été interrompue ; son contenu précédent a été entièrement rétabli.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,7 @@ const char *const EnginePatterns[] = {
     QT_TRANSLATE_NOOP("keyspell::Application", "the text is %1 bytes long; a phone number is written in at most %2"),
     QT_TRANSLATE_NOOP("keyspell::Application", "its digits run on too long for a phone number, which has at most %1"),
     QT_TRANSLATE_NOOP("keyspell::Application", "there is no number in its first %1 MB, and the rest was not read"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "The dictionary %1 is damaged at record %2 of section %3"),
 };
 
 // `message` when it ends in the pattern, translated; else nothing.

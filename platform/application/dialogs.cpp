@@ -45,4 +45,9 @@ void QtDialogs::showError(QWidget *parent, const QString &title, const QString &
     showMessageBox(parent, QMessageBox::Critical, title, message, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void QtDialogs::showWarning(QWidget *parent, const QString &title, const QString &message)
+{
+    showMessageBox(parent, QMessageBox::Warning, title, message, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 } // namespace keyspell

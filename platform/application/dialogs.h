@@ -27,6 +27,8 @@ public:
     virtual Answer askYesNoCancel(QWidget *parent, const QString &title, const QString &question) = 0;
     // An error message with an error symbol and an OK button.
     virtual void showError(QWidget *parent, const QString &title, const QString &message) = 0;
+    // A warning with a warning symbol and an OK button.
+    virtual void showWarning(QWidget *parent, const QString &title, const QString &message) = 0;
 };
 
 // A message box whose text is always plain text, with control characters and
@@ -41,6 +43,7 @@ public:
     QString askSaveFileName(QWidget *parent, const SaveFileRequest &request) override;
     Answer askYesNoCancel(QWidget *parent, const QString &title, const QString &question) override;
     void showError(QWidget *parent, const QString &title, const QString &message) override;
+    void showWarning(QWidget *parent, const QString &title, const QString &message) override;
 };
 
 } // namespace keyspell

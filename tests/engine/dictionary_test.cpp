@@ -345,10 +345,11 @@ TEST(DictionaryFormat, TheReaderGoesByTheOffsetsAlone)
 
     // Four spare bytes after the header: every offset moved by four.
     // Three spare bytes at the end of section 10: H11 moved, ignored.
-    // Spare bytes inside: after section 4, five of them (not a whole record).
+    // Spare bytes inside: after section 4, two of them (not a whole record;
+    // a whole one of them would be a damaged record).
     for (const auto &[what, bytes] : {std::make_pair("after the header", withSpareBytes(sound, 1, 4)),
                                       std::make_pair("after section 10", withSpareBytes(sound, 11, 3)),
-                                      std::make_pair("after section 4", withSpareBytes(sound, 5, 5))}) {
+                                      std::make_pair("after section 4", withSpareBytes(sound, 5, 2))}) {
         EXPECT_EQ(answers(bytes, numbers, false), expected) << what;
         EXPECT_EQ(answers(bytes, numbers, true), expected) << what;
     }
@@ -368,6 +369,49 @@ TEST(DictionaryFormat, AFileCutShortAnswersWhatItHolds)
         EXPECT_EQ(answers(bytes, shortNumbers, inMemory), whole) << inMemory;
         EXPECT_EQ(answers(bytes, {"4355696753"}, inMemory), std::vector<std::string>{"Read beyond end of file"})
             << inMemory;
+    }
+}
+
+TEST(DictionaryErrors, ALookupThatReadsADamagedRecordSaysWhereRatherThanAnswer)
+{
+    // Section 4 holds 2255 BALL, 2255 CALL, 4663 GOOD, 4663 HOME, 9675 WORK;
+    // section 10 BASKETBALL. Each case overwrites GOOD's record (record 2) or
+    // BASKETBALL's tenth digit.
+    const std::vector<unsigned char> sound = buildDictionaryImage({"BALL", "CALL", "GOOD", "HOME", "WORK", "BASKETBALL"});
+    const size_t good = 44 + 2 * 3;
+    const size_t tenth = sound.size() - 3;
+    const std::string inFour = " is damaged at record 2 of section 4";
+    const struct {
+        const char *what;
+        size_t at;
+        std::vector<unsigned char> bytes;
+        std::string number, said;
+    } cases[] = {
+        {"a digit without letters", good, {0xDF, 0x0F}, "4663", inFour},           // 4063
+        {"a key of five digits", good, {0x87, 0x58}, "4663", inFour},              // 22663
+        {"a choice index of 3^4", good + 2, {81}, "4663", inFour},
+        {"zeros", good, {0, 0, 0, 0, 0, 0}, "4663", inFour},
+        {"a tenth digit of 12", tenth, {12}, "2275382255", " is damaged at record 0 of section 10"},
+    };
+    for (const auto &c : cases) {
+        std::vector<unsigned char> bytes = sound;
+        std::copy(c.bytes.begin(), c.bytes.end(), bytes.begin() + static_cast<long>(c.at));
+        TempFile file(bytes);
+        for (const bool inMemory : {false, true}) {
+            Dictionary dict;
+            dict.setPath(file.path());
+            inMemory ? dict.openInMemory() : dict.open();
+            StringList words;
+            try {
+                dict.lookupNumber(c.number, words);
+                ADD_FAILURE() << c.what << ": answered " << words.size() << " words" << (inMemory ? " in memory" : "");
+            } catch (const DamagedDictionary &e) {
+                EXPECT_EQ(e.what(), "The dictionary " + file.path() + c.said) << c.what << inMemory;
+            }
+            // A lookup that reads none of it still answers.
+            EXPECT_EQ(lookup(dict, c.number == "4663" ? "2275382255" : "2255"),
+                      c.number == "4663" ? StringList{"BASKETBALL"} : (StringList{"BALL", "CALL"}));
+        }
     }
 }
 

@@ -72,12 +72,15 @@ public:
             QApplication::focusWidget()->clearFocus();
     }
 
+    void showWarning(QWidget *, const QString &, const QString &message) override { warnings << message; }
+
     bool takeFocusOnError = false;
 
     QStringList saveAnswers; // "" = cancelled
     QList<Answer> answers;
     QList<SaveFileRequest> saveRequests;
     QStringList questions;
+    QStringList warnings;
     QStringList errors;
     QStringList errorTitles;
 };

@@ -6,7 +6,11 @@
 #include "speed_button.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtEndian>
 #include <QListWidget>
 #include <QTest>
 
@@ -71,6 +75,23 @@ void pickBall(PhoneFixture &fixture)
     fixture.phone().lists().addCurrentToSelected();
 }
 
+// A file with a second name, as a write in place that was killed half way
+// leaves it: torn, and its earlier contents in the backup beside it.
+void leaveCutShortWrite(const QString &path, const QByteArray &earlier)
+{
+    writeFile(path, QByteArray("[Position]\r\nLe", 15) + QByteArray(4000, '\0'));
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(path + QStringLiteral(".link")).constData()) == 0);
+    const QFileInfo info(path);
+    writeFile(info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".keyspell-~saved")), earlier);
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat one, other;
+    return ::stat(QFile::encodeName(a).constData(), &one) == 0 && ::stat(QFile::encodeName(b).constData(), &other) == 0 &&
+           one.st_ino == other.st_ino && one.st_dev == other.st_dev;
+}
+
 const QByteArray OldSettings = "; the user's own notes\r\n[Position]\r\nLeft=120\r\nTop=60\r\n[Settings]\r\nBeeps=0\r\n";
 
 } // namespace
@@ -85,6 +106,8 @@ private slots:
     void windowManagerCloseAsksAboutUnsavedKeyspells();
     void aFolderNameThatIsNoUtf8IsFoundAndKept();
     void settingsWithNowhereToGoAreReported();
+    void aWriteCutShortIsUndoneBeforeTheFileIsUsed();
+    void aDamagedDictionaryStopsTheLookup();
 };
 
 void UserFilesTest::aFullDiskKeepsTheSettingsWhole()
@@ -290,6 +313,54 @@ void UserFilesTest::settingsWithNowhereToGoAreReported()
              QStringList{QStringLiteral("Unable to write to %1/config/keyspell/KEYSPELL.INI: cannot make the folder "
                                         "%1/config: it is a regular file.")
                              .arg(base.path())});
+}
+
+
+void UserFilesTest::aWriteCutShortIsUndoneBeforeTheFileIsUsed()
+{
+    PhoneFixture fixture;
+    const QString settings = displayPath(fixture.files.settingsPath);
+    leaveCutShortWrite(settings, OldSettings);
+    fixture.recreate();
+    const QString undone = QStringLiteral("The last write of %1 was cut short; its earlier contents were put back whole.");
+    QTRY_COMPARE(fixture.dialogs().warnings, QStringList{undone.arg(settings)});
+    QCOMPARE(fixture.phone().pos(), QPoint(120, 60));
+    QCOMPARE(readFile(settings), OldSettings);
+    QVERIFY(sameFile(settings, settings + QStringLiteral(".link")));
+
+    // A list is put back before it is saved over: the save writes it whole.
+    const QString list = fixture.path(QStringLiteral("2255.selected.TXT"));
+    leaveCutShortWrite(list, "OLD\r\nLIST\r\n");
+    pickBall(fixture);
+    fixture.dialogs().saveAnswers = {list};
+    fixture.phone().findChild<QAction *>(QStringLiteral("saveSelected"))->trigger();
+    QCOMPARE(readFile(list), QByteArray("BALL\r\n"));
+    QVERIFY(sameFile(list, list + QStringLiteral(".link")));
+    QCOMPARE(fixture.dialogs().warnings, (QStringList{undone.arg(settings), undone.arg(list)}));
+    QCOMPARE(fixture.dialogs().errors, QStringList());
+    QCOMPARE(QDir(fixture.dir()).entryList(QStringList{QStringLiteral("*~saved")}, QDir::Hidden | QDir::Files),
+             QStringList());
+}
+
+void UserFilesTest::aDamagedDictionaryStopsTheLookup()
+{
+    PhoneFixture fixture;
+    // Zeros over the first records of four digits: 2255 BALL and CALL among them.
+    const QString dictionary = fixture.path(QStringLiteral("KEYSPELL.DAT"));
+    QByteArray bytes = readFile(dictionary);
+    const auto offset = [&bytes](int i) {
+        return qFromLittleEndian<qint32>(reinterpret_cast<const uchar *>(bytes.constData()) + 4 * i);
+    };
+    QVERIFY(offset(4) - offset(3) >= 12);
+    bytes.replace(offset(3), 12, QByteArray(12, '\0'));
+    writeFile(dictionary, bytes);
+    fixture.type(QStringLiteral("2255"));
+    QTest::mouseClick(fixture.phone().findChild<SpeedButton *>(QStringLiteral("allRealButton")), Qt::LeftButton);
+    QCOMPARE(fixture.dialogs().errors.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^The dictionary .*KEYSPELL.DAT is damaged at record [0-3] of section 4\\.$"))
+                 .match(fixture.dialogs().errors.value(0))
+                 .hasMatch(),
+             qPrintable(fixture.dialogs().errors.value(0)));
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(UserFilesTest)
