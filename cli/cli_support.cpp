@@ -1,5 +1,6 @@
 #include "cli_support.h"
 
+#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
