@@ -14,7 +14,7 @@ run=(
   wngerman wfrench wspanish                  # the word lists of the German, French and Spanish dictionaries
   scowl                                      # the word lists graded by commonness, for the levels files
   qt6-base-dev qt6-qpa-plugins fonts-liberation
-  qt6-l10n-tools                             # lrelease, which makes the translations' .qm files
+  qt6-l10n-tools qt6-tools-dev               # lrelease and lupdate, and Qt's CMake for them: the translations
   qt6-translations-l10n                      # Qt's own translations (qtbase_de.qm, ...): buttons and file dialogs
   libpulse-dev                               # the key tones
   libacl1-dev libattr1-dev                   # a replaced file keeps its ACL and extended attributes
