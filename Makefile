@@ -4,6 +4,7 @@
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+# Each build folder is configured from a preset of CMakePresets.json.
 CONFIGURE  := bash scripts/configure.sh
 
 .PHONY: all build run test test-asan bench fuzz screenshot package clean
@@ -14,7 +15,7 @@ all: build
 # so a second `make run` goes straight to the program.
 build:
 	@bash scripts/install-deps.sh run
-	@$(CONFIGURE) $(BUILD) $(CMAKE_ARGS)
+	@$(CONFIGURE) --preset release $(BUILD) $(CMAKE_ARGS)
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -22,7 +23,7 @@ run: build
 
 test:
 	@bash scripts/install-deps.sh test
-	@$(CONFIGURE) $(BUILD) -DKEYSPELL_TESTS=ON $(CMAKE_ARGS)
+	@$(CONFIGURE) --preset dev $(BUILD) $(CMAKE_ARGS)
 	@cmake --build $(BUILD) -j $(JOBS)
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
@@ -30,14 +31,13 @@ test:
 # The word engine's tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan:
 	@bash scripts/install-deps.sh test
-	@$(CONFIGURE) build-asan -DCMAKE_BUILD_TYPE=Debug -DKEYSPELL_SANITIZE=ON -DKEYSPELL_GUI=OFF -DKEYSPELL_TESTS=ON
+	@$(CONFIGURE) --preset asan build-asan
 	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    ctest --output-on-failure -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
 
 bench:
 	@bash scripts/install-deps.sh bench
-	@$(CONFIGURE) $(BUILD) -DKEYSPELL_BENCH=ON $(CMAKE_ARGS)
+	@$(CONFIGURE) --preset release $(BUILD) -DKEYSPELL_BENCH=ON $(CMAKE_ARGS)
 	@cmake --build $(BUILD) -j $(JOBS)
 	@$(BUILD)/bench/engine_bench
 	@$(BUILD)/bench/window_bench
@@ -55,7 +55,7 @@ FUZZ_MAX_LEN ?= 4096
 FUZZ_TIMEOUT ?= 2
 fuzz:
 	@bash scripts/install-deps.sh fuzz
-	@CXX=clang++ $(CONFIGURE) build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEYSPELL_FUZZ=ON -DKEYSPELL_GUI=OFF
+	@$(CONFIGURE) --preset fuzz build-fuzz
 	@cmake --build build-fuzz -j $(JOBS) --target $(addsuffix _fuzzer,$(FUZZ_TARGETS))
 	@for name in $(FUZZ_TARGETS); do \
 	  mkdir -p build-fuzz/corpus/$$name build-fuzz/findings/$$name && \

@@ -2,6 +2,7 @@
 
 #include "terminal_text.h"
 
+#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

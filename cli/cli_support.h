@@ -2,11 +2,13 @@
 // What the command-line programs share: exit statuses, the version, and
 // reading their arguments with CLI11 the same way.
 
-#include <CLI/CLI.hpp>
-
 #include <functional>
 #include <string>
 #include <string_view>
+
+namespace CLI {
+class App;
+}
 
 namespace keyspell {
 

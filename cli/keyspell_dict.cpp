@@ -13,6 +13,7 @@
 #include "word_filter.h"
 #include "word_list.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <string>

@@ -4,6 +4,7 @@
 #include "cli_support.h"
 #include "key_tones.h"
 
+#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
 #include <fstream>

@@ -17,6 +17,7 @@
 #include "word_levels.h"
 #include "written_number.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <string>

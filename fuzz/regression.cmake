@@ -1,9 +1,9 @@
 # Every fuzz target replays its seeds (fuzz/seeds/NAME, where a finding worth
 # keeping goes too) as a test. libFuzzer is clang's, so the targets are built
-# here with the ordinary compiler and a main of their own; in the sanitizer
-# build they run under the sanitizers. Included from tests/CMakeLists.txt.
+# here with the ordinary compiler and a main of their own, linked to the
+# program's libraries; in the sanitizer build they run under the sanitizers. Included from tests/CMakeLists.txt.
 include(${CMAKE_CURRENT_LIST_DIR}/targets.cmake)
-keyspell_add_fuzz_targets(seeds_ targets)
+keyspell_add_fuzz_targets(seeds_ targets LINK_LIBRARIES)
 foreach(target IN LISTS targets)
   string(REGEX REPLACE "^seeds_(.*)_fuzzer$" "\\1" name ${target})
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/standalone_main.cpp)

@@ -9,11 +9,12 @@ set -euo pipefail
 
 run=(
   build-essential cmake ninja-build pkg-config
+  lld                                        # the linker: links the programs and tests several times faster
   wamerican                                  # the word list of the program's dictionary
   wngerman wfrench wspanish                  # the word lists of the German, French and Spanish dictionaries
   scowl                                      # the word lists graded by commonness, for the levels files
   qt6-base-dev qt6-qpa-plugins fonts-liberation
-  qt6-l10n-tools                             # lrelease, which makes the translations' .qm files
+  qt6-l10n-tools qt6-tools-dev               # lrelease and lupdate, and Qt's CMake for them: the translations
   qt6-translations-l10n                      # Qt's own translations (qtbase_de.qm, ...): buttons and file dialogs
   libpulse-dev                               # the key tones
   libacl1-dev libattr1-dev                   # a replaced file keeps its ACL and extended attributes
@@ -68,5 +69,8 @@ else
   sudo=
 fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Another apt run (an unattended upgrade, a second terminal) holds the lock for
+# a while: wait for it, up to ten minutes, instead of failing at once.
+lock_wait=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${lock_wait[@]}" update -qq
+$sudo apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -7,10 +7,16 @@
 # writing its settings into the config folder.
 set -euo pipefail
 build=$1
-plugins=$2
+built_plugins=$2
 work=$(mktemp -d /tmp/keyspell-install-XXXXXX)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "installed_program_test: $*" >&2; exit 1; }
+
+# The user the programs run as may not be able to reach the build folder (a
+# checkout in a home folder of mode 0700): what it needs is copied here.
+plugins="$work/plugins"
+cp -r "$built_plugins" "$plugins"
+chmod -R a+rX "$plugins"
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 prefix="$work/root/usr"

@@ -1,0 +1,41 @@
+# Fails when lupdate finds a text of the program that a translation lacks, or
+# a translation whose text the program no longer has:
+#   cmake -DLUPDATE=lupdate "-DTS_FILES=a.ts;b.ts" "-DSOURCES=dir;dir" -DWORK=dir -P check_translations.cmake
+# lupdate works on copies in WORK, so the hand-written .ts files are never
+# rewritten. With "-DEXPECT=problem|problem" it checks the check instead: it
+# passes when it finds exactly those problems.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(problems "")
+foreach(ts IN LISTS TS_FILES)
+  get_filename_component(name ${ts} NAME)
+  file(COPY_FILE ${ts} ${WORK}/${name})
+  execute_process(COMMAND ${LUPDATE} -locations none ${SOURCES} -ts ${WORK}/${name}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "lupdate failed on ${name}:\n${output}")
+  endif()
+  file(READ ${WORK}/${name} updated)
+  string(REGEX MATCHALL "<message[^>]*>([^<]|<[^/]|</[^m])*</message>" messages "${updated}")
+  foreach(message IN LISTS messages)
+    string(REGEX MATCH "<source>([^<]*)</source>" source "${message}")
+    set(source "${CMAKE_MATCH_1}")
+    if(message MATCHES "type=\"(vanished|obsolete)\"")
+      string(APPEND problems "${name}: a translation of no text of the program: \"${source}\"\n")
+    elseif(message MATCHES "type=\"unfinished\"" OR message MATCHES "<translation( [^>]*)?>[ \t\n]*</translation>|<translation( [^>]*)?/>")
+      string(APPEND problems "${name}: no translation of \"${source}\"\n")
+    endif()
+  endforeach()
+endforeach()
+if(DEFINED EXPECT)
+  string(REGEX REPLACE "\n$" "" found "${problems}")
+  string(REPLACE "\n" ";" found "${found}")
+  string(REPLACE "|" ";" expected "${EXPECT}")
+  list(SORT found)
+  list(SORT expected)
+  if(NOT found STREQUAL expected)
+    message(FATAL_ERROR "Expected the problems\n  ${expected}\nbut found\n  ${found}")
+  endif()
+elseif(problems)
+  message(FATAL_ERROR "${problems}")
+endif()
