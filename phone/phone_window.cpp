@@ -126,8 +126,6 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     keypad_->setTonesOn(settings.tonesOn);
     keypad_->setRegion(userRegion());
     keypad_->setKeepAreaCode(settings.keepAreaCode);
-    keepAreaCodeAtStart_ = settings.keepAreaCode;
-    keypadAtStart_ = settings.keypad;
     // The settings' language when the phone has its dictionary, else the
     // interface's, else English; a language named in the file stays there.
     const std::vector<std::string> languages = dictionaryLanguages();
@@ -137,13 +135,13 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     language_ = has(settings.language) ? settings.language
                 : has(services_.interfaceLanguage) ? services_.interfaceLanguage
                                                    : std::string("en");
-    languageAtStart_ = language_;
-    rankCommonAtStart_ = settings.rankCommon;
     lists_->setRankCommon(settings.rankCommon);
     useKeypad(settings.keypad);
     menus_->showKeypad();
     menus_->setDictionaryLanguages(languages);
     menus_->showLanguage(language_);
+    settingsAtStart_ = settings;
+    settingsAtStart_.language = language_;
     connect(menus_, &PhoneMenus::languageRequested, this, [this](const std::string &language) {
         runGuarded([this, &language] { setLanguage(language); });
         menus_->showLanguage(language_); // a cancelled change leaves the item as it was
@@ -311,22 +309,20 @@ void PhoneWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void PhoneWindow::writeSettings()
+PhoneSettings PhoneWindow::currentSettings() const
 {
     PhoneSettings settings;
     settings.left = x();
     settings.top = y();
     settings.tonesOn = keypad_->tonesOn();
     settings.keypad = keypad_->kind();
-    settings.keypadChanged = settings.keypad != keypadAtStart_;
     settings.keepAreaCode = keypad_->keepAreaCode();
-    settings.keepAreaCodeChanged = settings.keepAreaCode != keepAreaCodeAtStart_;
     settings.rankCommon = lists_->rankCommon();
-    settings.rankChanged = settings.rankCommon != rankCommonAtStart_;
     settings.language = language_;
-    settings.languageChanged = language_ != languageAtStart_;
-    settings.write(services_.files.settingsPath);
+    return settings;
 }
+
+void PhoneWindow::writeSettings() { currentSettings().write(services_.files.settingsPath, settingsAtStart_); }
 
 // ---- Painting, the title, moving ----
 
