@@ -38,8 +38,16 @@ const char *const KeepAreaCodeItem = QT_TRANSLATE_NOOP("keyspell::Keypad", "Keep
 // The number's font size while it fits the box.
 constexpr int NumberPixels = 19;
 
-// Help contexts of the keys that share one: all ten digit keys.
-constexpr int DigitKeysContext = 4;
+// The help contexts of the keys and buttons ("What's This?"): all ten digit keys share one.
+enum KeyContext {
+    TonesContext = 1,
+    ClearContext = 2,
+    DeleteContext = 3,
+    DigitKeysContext = 4,
+    StarContext = 5,
+    PoundContext = 6,
+    AllRealContext = 7, // the three modes in MakeMode's order
+};
 
 } // namespace
 
@@ -61,11 +69,11 @@ Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(ton
     setHint(numberBox_, tr("Type a phone number - letters will be converted to digits"));
     connect(numberBox_, &QLineEdit::textChanged, this, [this] { runGuarded([this] { numberEdited(); }); });
 
-    tonesButton_ = flatButton(window, "tonesButton", QRect(16, 61, 19, 19), 1, QString(),
+    tonesButton_ = flatButton(window, "tonesButton", QRect(16, 61, 19, 19), TonesContext, QString(),
                               tr("Press button (or Ctrl+B) to turn beep tones on/off."));
-    clearButton_ = flatButton(window, "clearButton", QRect(43, 61, 51, 19), 2, tr("Clear"),
+    clearButton_ = flatButton(window, "clearButton", QRect(43, 61, 51, 19), ClearContext, tr("Clear"),
                               tr("Clear the phone number (or press Esc)"));
-    deleteButton_ = flatButton(window, "deleteButton", QRect(102, 61, 53, 19), 3, tr("Delete"),
+    deleteButton_ = flatButton(window, "deleteButton", QRect(102, 61, 53, 19), DeleteContext, tr("Delete"),
                                tr("Delete the last digit (or press Backspace)"));
     tonesButton_->setAccessibleName(tr("Tones on/off"));
     connect(tonesButton_, &QAbstractButton::clicked, this, [this] { runGuarded([this] { toggleTones(); }); });
@@ -76,18 +84,18 @@ Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(ton
 
     const struct {
         const char *name;
-        int top, tag;
+        int top;
         const char *caption, *hint;
     } modes[] = {
-        {"allRealButton", 282, 7, QT_TR_NOOP("All real words"), QT_TR_NOOP("Create keyspells that use only real words")},
-        {"someRealButton", 304, 8, QT_TR_NOOP("Some real words"),
+        {"allRealButton", 282, QT_TR_NOOP("All real words"), QT_TR_NOOP("Create keyspells that use only real words")},
+        {"someRealButton", 304, QT_TR_NOOP("Some real words"),
          QT_TR_NOOP("Create keyspells with at least one real word")},
-        {"justLettersButton", 326, 9, QT_TR_NOOP("Just letters"),
+        {"justLettersButton", 326, QT_TR_NOOP("Just letters"),
          QT_TR_NOOP("Create keyspells from all combinations of letters")},
     };
     const QImage lamp = keyspellPicture(QStringLiteral("lamp")); // one lamp picture for the three
     for (int i = 0; i < 3; ++i) {
-        SpeedButton *button = flatButton(window, modes[i].name, QRect(16, modes[i].top, 139, 21), modes[i].tag,
+        SpeedButton *button = flatButton(window, modes[i].name, QRect(16, modes[i].top, 139, 21), AllRealContext + i,
                                          tr(modes[i].caption), tr(modes[i].hint));
         button->setGlyphLayout(SpeedButton::GlyphLayout::Left);
         button->setMargin(6);
@@ -102,14 +110,14 @@ Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(ton
     tellKeyBindings();
 }
 
-SpeedButton *Keypad::flatButton(QWidget *window, const char *name, const QRect &place, int tag,
+SpeedButton *Keypad::flatButton(QWidget *window, const char *name, const QRect &place, int helpContext,
                                 const QString &caption, const QString &hint)
 {
     auto *button = new SpeedButton(window);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     button->setFlat(true);
-    button->setTag(tag);
+    button->setHelpContext(helpContext);
     button->setText(caption);
     button->setFont(arialPixels(12));
     button->setCaptionColor(PhoneColors::Lime);
@@ -122,21 +130,20 @@ void Keypad::createKeys(QWidget *window)
 {
     const struct {
         const char *name;
-        int left, top, tag;
+        int left, top, digit; // -1: the star and the pound key
         const char *caption, *picture;
     } keys[] = {
         {"key1", 16, 89, 1, " ", "key1"},      {"key2", 65, 89, 2, "ABC", "key2"},
         {"key3", 114, 89, 3, "DEF", "key3"},   {"key4", 16, 138, 4, "GHI", "key4"},
         {"key5", 65, 138, 5, "JKL", "key5"},   {"key6", 114, 138, 6, "MNO", "key6"},
         {"key7", 16, 187, 7, "PRS", "key7"},   {"key8", 65, 187, 8, "TUV", "key8"},
-        {"key9", 114, 187, 9, "WXY", "key9"},  {"starKey", 16, 236, 5, QT_TR_NOOP("exit"), "star"},
-        {"key0", 65, 236, 0, " ", "key0"},     {"poundKey", 114, 236, 6, QT_TR_NOOP("close"), "pound"},
+        {"key9", 114, 187, 9, "WXY", "key9"},  {"starKey", 16, 236, -1, QT_TR_NOOP("exit"), "star"},
+        {"key0", 65, 236, 0, " ", "key0"},     {"poundKey", 114, 236, -1, QT_TR_NOOP("close"), "pound"},
     };
     for (const auto &key : keys) {
         auto *button = new SpeedButton(window);
         button->setObjectName(QString::fromLatin1(key.name));
         button->setGeometry(key.left, key.top, 41, 41);
-        button->setTag(key.tag);
         button->setText(tr(key.caption));
         button->setFont(arialPixels(13));
         button->setCaptionColor(Qt::black);
@@ -147,17 +154,20 @@ void Keypad::createKeys(QWidget *window)
         const QString name = button->objectName();
         if (name == QLatin1String("starKey")) {
             starKey_ = button;
+            button->setHelpContext(StarContext);
             button->setAccessibleName(tr("* Exit"));
             setHint(button, tr("Exit KeySpell"));
             connect(button, &QAbstractButton::clicked, this, &Keypad::exitRequested);
         } else if (name == QLatin1String("poundKey")) {
             poundKey_ = button;
+            button->setHelpContext(PoundContext);
             button->setEnabled(false);
             button->setAccessibleName(tr("# Close"));
             setHint(button, tr("Close the keyspell lists and enter a new number"));
             connect(button, &QAbstractButton::clicked, this, &Keypad::closeListsRequested);
         } else {
-            const int digit = key.tag;
+            const int digit = key.digit;
+            button->setHelpContext(DigitKeysContext);
             digitKeys_[static_cast<size_t>(digit)] = button;
             connect(button, &QAbstractButton::clicked, this, [this, digit] { runGuarded([this, digit] { dial(digit); }); });
         }
@@ -378,14 +388,14 @@ void Keypad::paste(const QString &text)
 
 int Keypad::keyContextAt(const QPoint &windowPoint) const
 {
-    // The keys in the order their contexts are looked for: the digits, then the others by tag.
+    // The keys in the order their contexts are looked for: the digits, then the others.
     for (SpeedButton *key : digitKeys_)
         if (key->geometry().contains(windowPoint))
-            return DigitKeysContext;
+            return key->helpContext();
     for (SpeedButton *key : {clearButton_, deleteButton_, starKey_, poundKey_, modeButtons_[0], modeButtons_[1],
                              modeButtons_[2], tonesButton_})
         if (key->geometry().contains(windowPoint))
-            return key->tag();
+            return key->helpContext();
     return 0;
 }
 

@@ -84,7 +84,7 @@ private:
     // Tells why a key was not taken: in the hints box, and to screen readers.
     void refuseKey(const QString &why);
     void createKeys(QWidget *window);
-    SpeedButton *flatButton(QWidget *window, const char *name, const QRect &place, int tag, const QString &caption,
+    SpeedButton *flatButton(QWidget *window, const char *name, const QRect &place, int helpContext, const QString &caption,
                             const QString &hint);
     void dial(int digit);
     void typePlus();

@@ -171,7 +171,6 @@ void PhoneWindow::createTitle()
     title_->setObjectName(QStringLiteral("titleLabel"));
     title_->setGeometry(16, 8, 139, 16);
     title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    title_->setProperty("tag", 10);
     title_->setFont(arialPixels(13, true));
     title_->setAutoFillBackground(true);
     title_->setContextMenuPolicy(Qt::PreventContextMenu); // the window's caption: no menu

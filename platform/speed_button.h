@@ -38,8 +38,9 @@ public:
     void setKeyBinding(const QKeySequence &key) { keyBinding_ = key; }
     QKeySequence keyBinding() const { return keyBinding_; }
 
-    int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    // The help topic "What's This?" shows for the button (0: none).
+    int helpContext() const { return helpContext_; }
+    void setHelpContext(int context) { helpContext_ = context; }
 
     QSize sizeHint() const override { return size(); }
 
@@ -63,7 +64,7 @@ private:
     GlyphLayout layout_ = GlyphLayout::Left;
     int margin_ = -1;
     int spacing_ = 4;
-    int tag_ = 0;
+    int helpContext_ = 0;
     QKeySequence keyBinding_;
 };
 
