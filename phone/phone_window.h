@@ -86,6 +86,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -98,9 +99,8 @@ private:
     void setShape(const QRegion &region);
     void setTitleColors(bool active);
     void titlePressed(QMouseEvent *event);
-    bool previewKey(QKeyEvent *event);
-    // Copy, paste, the menu keys and Delete; answers whether the key was one of them.
-    bool previewEditingKey(QKeyEvent *event);
+    // Copy, paste, the menu keys and Delete in the selected list.
+    void createEditingActions();
     void popUpMenuOfFocus();
     void pasteSelection();
     // The settings as they are now.
