@@ -63,7 +63,8 @@ Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(ton
     numberBox_->setContextMenuPolicy(Qt::NoContextMenu);
     numberBox_->setAccessibleName(tr("Phone number"));
     setColors(numberBox_, PhoneColors::Lime, PhoneColors::Grey);
-    setHint(numberBox_, tr("Type a phone number - letters will be converted to digits"));
+    // Told to screen readers only: over the box the hints box shows the window's hint.
+    numberBox_->setAccessibleDescription(tr("Type a phone number - letters will be converted to digits"));
     connect(numberBox_, &QLineEdit::textChanged, this, [this] { runGuarded([this] { numberEdited(); }); });
 
     tonesButton_ = flatButton(window, "tonesButton", QRect(16, 61, 19, 19), TonesContext, QString(),

@@ -75,7 +75,6 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     createTitle();
     keypad_ = new Keypad(this, services_.tones);
     hints_ = new HintsBox(this, tr("Grab the phone by its caption to move it. Right-click for help."));
-    hints_->passThrough(keypad_->numberBox());
     lists_ = new ResultLists(this, services_.files.dictionaryPath, services_.files.saveDir);
     menus_ = new PhoneMenus(this, *keypad_, *lists_, *hints_, services_.help, services_.version);
     connect(keypad_, &Keypad::makeRequested, this, [this](MakeMode mode) { runGuarded([this, mode] { make(mode); }); });
@@ -87,11 +86,9 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
         hints_->showHint(why);
     });
 
-    // No control shows its hint as a tooltip, and every one reports the mouse.
-    for (QWidget *child : findChildren<QWidget *>()) {
-        child->setToolTip(QString());
+    // Every control reports the mouse: the hints box follows it.
+    for (QWidget *child : findChildren<QWidget *>())
         child->setMouseTracking(true);
-    }
 
     // Where the window stood and whether tones were on.
     const PhoneSettings settings = PhoneSettings::read(services_.files.settingsPath);
