@@ -5,8 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QMenu>
-#include <QMouseEvent>
+#include <QStatusTipEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -14,14 +13,15 @@ namespace keyspell {
 
 void setHint(QWidget *widget, const QString &hint)
 {
-    widget->setProperty("keyspellHint", hint);
+    widget->setStatusTip(hint);
     widget->setAccessibleDescription(hint);
 }
 
-QString hintOf(const QWidget *widget) { return widget->property("keyspellHint").toString(); }
+QString hintOf(const QWidget *widget) { return widget->statusTip(); }
 
-HintsBox::HintsBox(QWidget *window, const QString &windowHint) : QObject(window), window_(window), windowHint_(windowHint)
+HintsBox::HintsBox(QWidget *window, const QString &windowHint) : QObject(window), window_(window)
 {
+    window->setStatusTip(windowHint);
     box_ = new QPlainTextEdit(window);
     box_->setObjectName(QStringLiteral("hintsBox"));
     box_->setGeometry(16, 350, 139, 65);
@@ -36,14 +36,7 @@ HintsBox::HintsBox(QWidget *window, const QString &windowHint) : QObject(window)
     box_->setAccessibleName(tr("Hints"));
     setColors(box_, PhoneColors::Lime, PhoneColors::Grey);
     box_->setPlainText(tr("Grab the phone by its \ncaption to move it. \nRight-click for help."));
-    passThrough(box_);
-    qApp->installEventFilter(this);
-}
-
-HintsBox::~HintsBox()
-{
-    if (qApp)
-        qApp->removeEventFilter(this);
+    window->installEventFilter(this);
 }
 
 QString HintsBox::hintAt(const QPoint &windowPoint) const
@@ -51,14 +44,12 @@ QString HintsBox::hintAt(const QPoint &windowPoint) const
     const QRegion shape = window_->mask();
     if (!shape.isEmpty() && !shape.contains(windowPoint))
         return QString(); // outside the shape: not over the window at all
-    QWidget *widget = window_->childAt(windowPoint);
-    for (QWidget *w = widget; w && w != window_; w = w->parentWidget())
-        if (passThrough_.contains(w))
-            return windowHint_;
-    for (QWidget *w = widget; w && w != window_; w = w->parentWidget())
+    // Disabled keys have their hints too; the disabled boxes have none, so
+    // over them the window's shows, as over the title and the black frame.
+    for (QWidget *w = window_->childAt(windowPoint); w && w != window_; w = w->parentWidget())
         if (!hintOf(w).isEmpty())
             return hintOf(w);
-    return windowHint_;
+    return window_->statusTip();
 }
 
 void HintsBox::showHint(const QString &hint)
@@ -86,38 +77,22 @@ void HintsBox::setMenuOpen(bool open)
         followMouse();
 }
 
-bool HintsBox::eventFilter(QObject *watched, QEvent *event)
+bool HintsBox::eventFilter(QObject *, QEvent *event)
 {
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget)
-        return false;
-    const QEvent::Type type = event->type();
-    if (widget->window() != window_) {
-        // A dialog, message box or menu closing leaves the mouse over whatever is under it now.
-        if (type == QEvent::Hide && widget->isWindow())
+    switch (event->type()) {
+    case QEvent::StatusTip: {
+        // Qt tells a control's hint as the mouse enters it, an empty one as
+        // it leaves, and a menu item's as it is highlighted.
+        const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+        if (!tip.isEmpty() || menuOpen_)
+            showHint(tip);
+        else
             followMouse();
-        // Over a menu: the hint of the item under the mouse, greyed or not (a
-        // greyed item's hint says what it would do); over a separator or off
-        // the items, none.
-        if (type == QEvent::MouseMove && menuOpen_) {
-            if (auto *menu = qobject_cast<QMenu *>(widget)) {
-                const QAction *item = menu->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-                showHint(item && !item->isSeparator() ? item->statusTip() : QString());
-            }
-        }
-        return false;
+        return true;
     }
-    switch (type) {
-    case QEvent::MouseMove:
-    case QEvent::Enter:
+    case QEvent::MouseMove: // over the window, or a control that leaves the mouse to it
         followMouse();
         return false;
-    case QEvent::Leave:
-        if (widget == window_)
-            followMouse();
-        return false;
-    case QEvent::ToolTip:
-        return true; // hints show in the hints box only
     default:
         return false;
     }

@@ -1,11 +1,13 @@
 #pragma once
 // The hints box: it shows the hint of whatever the mouse is over, or of the
 // highlighted item while a menu is open, and "Right-click for help" when there
-// is none. No control shows its hint as a tooltip.
+// is none. The hints are Qt's status tips, which reach the window as
+// QEvent::StatusTip; the box adds what Qt does not do: the hint of what is
+// under the mouse again when it moves, or when the mouse leaves a control
+// for one without a hint of its own.
 
 #include <QObject>
 #include <QPoint>
-#include <QSet>
 #include <QString>
 
 class QPlainTextEdit;
@@ -13,8 +15,8 @@ class QWidget;
 
 namespace keyspell {
 
-// Sets and reads the hint of a control; a screen reader reads it as the
-// control's description.
+// Sets and reads the hint of a control (its status tip); a screen reader
+// reads it as the control's description.
 void setHint(QWidget *widget, const QString &hint);
 QString hintOf(const QWidget *widget);
 
@@ -23,13 +25,9 @@ class HintsBox : public QObject {
 public:
     // Makes the box on `window`, whose own hint shows where nothing nearer has one.
     HintsBox(QWidget *window, const QString &windowHint);
-    ~HintsBox() override;
 
     QPlainTextEdit *box() const { return box_; }
 
-    // The mouse over `widget` counts as over the window (a disabled box is no
-    // control of its own to the mouse).
-    void passThrough(QWidget *widget) { passThrough_.insert(widget); }
     // The hint of whatever is at a point of the window.
     QString hintAt(const QPoint &windowPoint) const;
     // Shows a hint: the application's current hint has changed.
@@ -45,10 +43,8 @@ protected:
 private:
     QWidget *window_;
     QPlainTextEdit *box_;
-    QString windowHint_;
     QString current_;
     bool menuOpen_ = false;
-    QSet<QWidget *> passThrough_;
 };
 
 } // namespace keyspell

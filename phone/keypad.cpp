@@ -14,7 +14,9 @@
 #include "sunken_line_edit.h"
 #include "tone_player.h"
 
+#include <QAction>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
@@ -23,11 +25,6 @@
 namespace keyspell {
 
 namespace {
-
-constexpr char16_t CtrlB = 2;
-constexpr char16_t Backspace = 8;
-constexpr char16_t Enter = 13;
-constexpr char16_t Escape = 27;
 
 const char *const DigitHintClosed = QT_TRANSLATE_NOOP("keyspell::Keypad", "Type letters, type numbers, or press buttons");
 const char *const DigitHintOpen = QT_TRANSLATE_NOOP("keyspell::Keypad", "Press # to enter a new number");
@@ -38,8 +35,16 @@ const char *const KeepAreaCodeItem = QT_TRANSLATE_NOOP("keyspell::Keypad", "Keep
 // The number's font size while it fits the box.
 constexpr int NumberPixels = 19;
 
-// Help contexts of the keys that share one: all ten digit keys.
-constexpr int DigitKeysContext = 4;
+// The help contexts of the keys and buttons ("What's This?"): all ten digit keys share one.
+enum KeyContext {
+    TonesContext = 1,
+    ClearContext = 2,
+    DeleteContext = 3,
+    DigitKeysContext = 4,
+    StarContext = 5,
+    PoundContext = 6,
+    AllRealContext = 7, // the three modes in MakeMode's order
+};
 
 } // namespace
 
@@ -58,58 +63,103 @@ Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(ton
     numberBox_->setContextMenuPolicy(Qt::NoContextMenu);
     numberBox_->setAccessibleName(tr("Phone number"));
     setColors(numberBox_, PhoneColors::Lime, PhoneColors::Grey);
-    setHint(numberBox_, tr("Type a phone number - letters will be converted to digits"));
+    // Told to screen readers only: over the box the hints box shows the window's hint.
+    numberBox_->setAccessibleDescription(tr("Type a phone number - letters will be converted to digits"));
     connect(numberBox_, &QLineEdit::textChanged, this, [this] { runGuarded([this] { numberEdited(); }); });
 
-    tonesButton_ = flatButton(window, "tonesButton", QRect(16, 61, 19, 19), 1, QString(),
+    tonesButton_ = flatButton(window, "tonesButton", QRect(16, 61, 19, 19), TonesContext, QString(),
                               tr("Press button (or Ctrl+B) to turn beep tones on/off."));
-    clearButton_ = flatButton(window, "clearButton", QRect(43, 61, 51, 19), 2, tr("Clear"),
+    clearButton_ = flatButton(window, "clearButton", QRect(43, 61, 51, 19), ClearContext, tr("Clear"),
                               tr("Clear the phone number (or press Esc)"));
-    deleteButton_ = flatButton(window, "deleteButton", QRect(102, 61, 53, 19), 3, tr("Delete"),
+    deleteButton_ = flatButton(window, "deleteButton", QRect(102, 61, 53, 19), DeleteContext, tr("Delete"),
                                tr("Delete the last digit (or press Backspace)"));
     tonesButton_->setAccessibleName(tr("Tones on/off"));
-    connect(tonesButton_, &QAbstractButton::clicked, this, [this] { runGuarded([this] { toggleTones(); }); });
-    connect(clearButton_, &QAbstractButton::clicked, this, [this] { runGuarded([this] { clearNumber(); }); });
-    connect(deleteButton_, &QAbstractButton::clicked, this, [this] { runGuarded([this] { deleteLastDigit(); }); });
 
     createKeys(window);
 
     const struct {
         const char *name;
-        int top, tag;
+        int top;
         const char *caption, *hint;
     } modes[] = {
-        {"allRealButton", 282, 7, QT_TR_NOOP("All real words"), QT_TR_NOOP("Create keyspells that use only real words")},
-        {"someRealButton", 304, 8, QT_TR_NOOP("Some real words"),
+        {"allRealButton", 282, QT_TR_NOOP("All real words"), QT_TR_NOOP("Create keyspells that use only real words")},
+        {"someRealButton", 304, QT_TR_NOOP("Some real words"),
          QT_TR_NOOP("Create keyspells with at least one real word")},
-        {"justLettersButton", 326, 9, QT_TR_NOOP("Just letters"),
+        {"justLettersButton", 326, QT_TR_NOOP("Just letters"),
          QT_TR_NOOP("Create keyspells from all combinations of letters")},
     };
     const QImage lamp = keyspellPicture(QStringLiteral("lamp")); // one lamp picture for the three
     for (int i = 0; i < 3; ++i) {
-        SpeedButton *button = flatButton(window, modes[i].name, QRect(16, modes[i].top, 139, 21), modes[i].tag,
+        SpeedButton *button = flatButton(window, modes[i].name, QRect(16, modes[i].top, 139, 21), AllRealContext + i,
                                          tr(modes[i].caption), tr(modes[i].hint));
         button->setGlyphLayout(SpeedButton::GlyphLayout::Left);
         button->setMargin(6);
         button->setSpacing(6);
         button->setEnabled(false);
         button->setGlyph(lamp);
-        const auto mode = static_cast<MakeMode>(i);
-        connect(button, &QAbstractButton::clicked, this, [this, mode] { emit makeRequested(mode); });
         modeButtons_[static_cast<size_t>(i)] = button;
     }
     showTonesPicture();
-    tellKeyBindings();
+    createActions();
 }
 
-SpeedButton *Keypad::flatButton(QWidget *window, const char *name, const QRect &place, int tag,
+template <class Handler>
+QAction *Keypad::keyAction(SpeedButton *button, const char *name, const QKeySequence &key, Handler handler,
+                           bool windowShortcut)
+{
+    QWidget *window = numberBox_->window();
+    // The window is the action's parent: a key's status tip would reach it.
+    auto *action = new QAction(window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    if (windowShortcut)
+        window->addAction(action); // Qt::WindowShortcut: from wherever the focus is in the window
+    button->setDefaultAction(action);
+    connect(action, &QAction::triggered, this, [handler] { runGuarded(handler); });
+    return action;
+}
+
+void Keypad::createActions()
+{
+    keyAction(tonesButton_, "tonesAction", QKeySequence(Qt::CTRL | Qt::Key_B), [this] { toggleTones(); });
+    keyAction(clearButton_, "clearAction", QKeySequence(Qt::Key_Escape), [this] { escape(); });
+    keyAction(deleteButton_, "deleteAction", QKeySequence(Qt::Key_Backspace), [this] {
+        if (!listsOpen_)
+            deleteLastDigit();
+    });
+    keyAction(poundKey_, "poundAction", QKeySequence(Qt::Key_NumberSign), [this] { emit closeListsRequested(); });
+    keyAction(starKey_, "starAction", QKeySequence(Qt::Key_Asterisk), [this] { emit exitRequested(); });
+    const struct {
+        const char *name;
+        Qt::Key key;
+    } modes[] = {{"allRealAction", Qt::Key_A}, {"someRealAction", Qt::Key_S}, {"justLettersAction", Qt::Key_J}};
+    for (size_t i = 0; i < modeButtons_.size(); ++i) {
+        const auto mode = static_cast<MakeMode>(i);
+        // Alt+A, Alt+S and Alt+J make keyspells whether or not their buttons are enabled.
+        keyAction(modeButtons_[i], modes[i].name, QKeySequence(Qt::ALT | modes[i].key),
+                  [this, mode] { emit makeRequested(mode); });
+    }
+    for (int digit = 0; digit <= 9; ++digit)
+        keyAction(digitKeys_[static_cast<size_t>(digit)], qPrintable(QStringLiteral("digit%1Action").arg(digit)),
+                  QKeySequence(Qt::Key_0 + digit), [this, digit] { dial(digit); }, false);
+}
+
+void Keypad::escape()
+{
+    if (listsOpen_)
+        emit closeListsRequested(); // PhoneWindow::closeLists
+    else
+        clearNumber();
+}
+
+SpeedButton *Keypad::flatButton(QWidget *window, const char *name, const QRect &place, int helpContext,
                                 const QString &caption, const QString &hint)
 {
     auto *button = new SpeedButton(window);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     button->setFlat(true);
-    button->setTag(tag);
+    button->setHelpContext(helpContext);
     button->setText(caption);
     button->setFont(arialPixels(12));
     button->setCaptionColor(PhoneColors::Lime);
@@ -122,21 +172,20 @@ void Keypad::createKeys(QWidget *window)
 {
     const struct {
         const char *name;
-        int left, top, tag;
+        int left, top, digit; // -1: the star and the pound key
         const char *caption, *picture;
     } keys[] = {
         {"key1", 16, 89, 1, " ", "key1"},      {"key2", 65, 89, 2, "ABC", "key2"},
         {"key3", 114, 89, 3, "DEF", "key3"},   {"key4", 16, 138, 4, "GHI", "key4"},
         {"key5", 65, 138, 5, "JKL", "key5"},   {"key6", 114, 138, 6, "MNO", "key6"},
         {"key7", 16, 187, 7, "PRS", "key7"},   {"key8", 65, 187, 8, "TUV", "key8"},
-        {"key9", 114, 187, 9, "WXY", "key9"},  {"starKey", 16, 236, 5, QT_TR_NOOP("exit"), "star"},
-        {"key0", 65, 236, 0, " ", "key0"},     {"poundKey", 114, 236, 6, QT_TR_NOOP("close"), "pound"},
+        {"key9", 114, 187, 9, "WXY", "key9"},  {"starKey", 16, 236, -1, QT_TR_NOOP("exit"), "star"},
+        {"key0", 65, 236, 0, " ", "key0"},     {"poundKey", 114, 236, -1, QT_TR_NOOP("close"), "pound"},
     };
     for (const auto &key : keys) {
         auto *button = new SpeedButton(window);
         button->setObjectName(QString::fromLatin1(key.name));
         button->setGeometry(key.left, key.top, 41, 41);
-        button->setTag(key.tag);
         button->setText(tr(key.caption));
         button->setFont(arialPixels(13));
         button->setCaptionColor(Qt::black);
@@ -147,19 +196,19 @@ void Keypad::createKeys(QWidget *window)
         const QString name = button->objectName();
         if (name == QLatin1String("starKey")) {
             starKey_ = button;
+            button->setHelpContext(StarContext);
             button->setAccessibleName(tr("* Exit"));
             setHint(button, tr("Exit KeySpell"));
-            connect(button, &QAbstractButton::clicked, this, &Keypad::exitRequested);
         } else if (name == QLatin1String("poundKey")) {
             poundKey_ = button;
+            button->setHelpContext(PoundContext);
             button->setEnabled(false);
             button->setAccessibleName(tr("# Close"));
             setHint(button, tr("Close the keyspell lists and enter a new number"));
-            connect(button, &QAbstractButton::clicked, this, &Keypad::closeListsRequested);
         } else {
-            const int digit = key.tag;
+            const int digit = key.digit;
+            button->setHelpContext(DigitKeysContext);
             digitKeys_[static_cast<size_t>(digit)] = button;
-            connect(button, &QAbstractButton::clicked, this, [this, digit] { runGuarded([this, digit] { dial(digit); }); });
         }
     }
     showKeyLetters();
@@ -282,6 +331,7 @@ void Keypad::setDigitHints(const QString &hint)
 
 void Keypad::setListsOpen(bool open)
 {
+    listsOpen_ = open;
     QWidget *window = numberBox_->window();
     window->setUpdatesEnabled(false);
     for (SpeedButton *key : digitKeys_)
@@ -294,35 +344,26 @@ void Keypad::setListsOpen(bool open)
     setColors(numberBox_, open ? PhoneColors::Green : PhoneColors::Lime, PhoneColors::Grey);
 }
 
-bool Keypad::typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus)
+bool Keypad::typeKey(const QKeyEvent *event)
 {
-    if (ch == QChar(CtrlB)) {
-        toggleTones();
-    } else if (ch == u'#') {
-        emit closeListsRequested(); // PhoneWindow::closeLists
-    } else if (ch == u'*') {
-        emit exitRequested(); // PhoneWindow::exit
-    } else if (!listsOpen) {
-        // Only the keypad's own letters dial: other letters whose capitals are
-        // I or S (dotless i, long s) are left alone.
-        const QChar upper = ch.unicode() < 128 ? ch.toUpper() : ch;
-        const int letterDigit = upper.unicode() < 128 ? digitOfLetter(static_cast<char>(upper.unicode()), kind_) : -1;
-        if (upper == QChar(Backspace))
-            deleteLastDigit();
-        else if (upper == QChar(Escape))
-            clearNumber();
-        else if (upper >= u'0' && upper <= u'9')
-            dial(upper.unicode() - u'0');
-        else if (letterDigit >= 0)
-            dial(letterDigit);
-        else if (upper == u'+')
-            typePlus();
-        else
-            return false; // Q and Z on the classic keypad, Enter, punctuation: on to the focused control
-    } else if (ch == QChar(Escape)) {
-        emit closeListsRequested();
-    } else if (ch == QChar(Enter) && gridHasFocus) {
-        return false; // the possible list adds its row
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int key = event->key();
+    const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+    const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+    if (!digit && !letter && key != Qt::Key_Plus)
+        return false; // punctuation, Enter, Tab: on to the focused control
+    if (listsOpen_)
+        return true;
+    if (digit) {
+        dial(key - Qt::Key_0);
+    } else if (letter) {
+        const int letterDigit = digitOfLetter(static_cast<char>('A' + (key - Qt::Key_A)), kind_);
+        if (letterDigit < 0)
+            return false; // Q and Z on the classic keypad
+        dial(letterDigit);
+    } else {
+        typePlus();
     }
     return true;
 }
@@ -382,31 +423,15 @@ void Keypad::paste(const QString &text)
 
 int Keypad::keyContextAt(const QPoint &windowPoint) const
 {
-    // The keys in the order their contexts are looked for: the digits, then the others by tag.
+    // The keys in the order their contexts are looked for: the digits, then the others.
     for (SpeedButton *key : digitKeys_)
         if (key->geometry().contains(windowPoint))
-            return DigitKeysContext;
+            return key->helpContext();
     for (SpeedButton *key : {clearButton_, deleteButton_, starKey_, poundKey_, modeButtons_[0], modeButtons_[1],
                              modeButtons_[2], tonesButton_})
         if (key->geometry().contains(windowPoint))
-            return key->tag();
+            return key->helpContext();
     return 0;
-}
-
-// Screen readers tell each key's keyboard twin; the keys themselves are
-// handled in typeCharacter and PhoneWindow::previewKey.
-void Keypad::tellKeyBindings()
-{
-    for (int digit = 0; digit <= 9; ++digit)
-        digitKeys_[static_cast<size_t>(digit)]->setKeyBinding(QKeySequence(Qt::Key_0 + digit));
-    starKey_->setKeyBinding(QKeySequence(Qt::Key_Asterisk));
-    poundKey_->setKeyBinding(QKeySequence(Qt::Key_NumberSign));
-    clearButton_->setKeyBinding(QKeySequence(Qt::Key_Escape));
-    deleteButton_->setKeyBinding(QKeySequence(Qt::Key_Backspace));
-    tonesButton_->setKeyBinding(QKeySequence(Qt::CTRL | Qt::Key_B));
-    const Qt::Key modeKeys[] = {Qt::Key_A, Qt::Key_S, Qt::Key_J}; // in MakeMode's order
-    for (size_t i = 0; i < modeButtons_.size(); ++i)
-        modeButtons_[i]->setKeyBinding(QKeySequence(Qt::ALT | modeKeys[i]));
 }
 
 } // namespace keyspell

@@ -1,8 +1,10 @@
 #pragma once
 // The keypad: the number box, the twelve keys, Clear, Delete, the tones button
-// and the three mode buttons, and typing on the keyboard. Every key press,
-// clicked or typed, goes through here: digits and letters dial, "#" and Esc
-// ask to close the lists, "*" to leave, Ctrl+B turns the tones on or off.
+// and the three mode buttons, and typing on the keyboard. Each key and button
+// triggers its action, which the keyboard triggers too: Ctrl+B turns the
+// tones on or off, Alt+A/S/J make keyspells, Esc clears (or closes the open
+// lists), Backspace deletes, "#" asks to close the lists and "*" to leave.
+// Typed digits and letters dial.
 
 #include "generators.h"
 #include "written_number.h"
@@ -12,6 +14,9 @@
 #include <QString>
 #include <array>
 
+class QAction;
+class QKeyEvent;
+class QKeySequence;
 class QLineEdit;
 class QWidget;
 
@@ -57,9 +62,10 @@ public:
     // "#" is enabled and the number turns green.
     void setListsOpen(bool open);
 
-    // Handles a character typed anywhere in the window; answers whether it was
-    // used up. `gridHasFocus`: Enter then goes on to the possible list.
-    bool typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus);
+    // Handles a digit, a letter or a + typed anywhere in the window; answers
+    // whether it was used up. While the lists are open the keypad is locked:
+    // they are used up and dial nothing.
+    bool typeKey(const QKeyEvent *event);
 
     // Pastes the first phone number in the text ("Call us at 1-800-FLOWERS
     // today" dials 18003569377) as typing it would dial it: letters become
@@ -84,8 +90,16 @@ private:
     // Tells why a key was not taken: in the hints box, and to screen readers.
     void refuseKey(const QString &why);
     void createKeys(QWidget *window);
-    SpeedButton *flatButton(QWidget *window, const char *name, const QRect &place, int tag, const QString &caption,
+    SpeedButton *flatButton(QWidget *window, const char *name, const QRect &place, int helpContext, const QString &caption,
                             const QString &hint);
+    // The action of a key or button, triggered by its click and by `key`; a
+    // window shortcut unless `windowShortcut` is false (the digits, which
+    // typeKey dials with the letters).
+    template <class Handler>
+    QAction *keyAction(SpeedButton *button, const char *name, const QKeySequence &key, Handler handler,
+                       bool windowShortcut = true);
+    void createActions();
+    void escape();
     void dial(int digit);
     void typePlus();
     int digitCount() const;
@@ -97,12 +111,12 @@ private:
     void showTonesPicture();
     void setDigitHints(const QString &hint);
     void showKeyLetters();
-    void tellKeyBindings();
 
     TonePlayer *tones_;
     KeypadKind kind_ = KeypadKind::Classic;
     bool tonesOn_ = false;
     bool keepAreaCode_ = false;
+    bool listsOpen_ = false;
     std::string region_ = "US";
     QLineEdit *numberBox_ = nullptr;
     SpokenNotice *notice_ = nullptr;

@@ -20,36 +20,35 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QStatusTipEvent>
 #include <QPlainTextEdit>
 
 namespace keyspell {
 
 namespace {
 
-struct MenuItem {
-    const char *name; // nullptr: a separator
-    const char *caption;
-    const char *hint;
-};
-const MenuItem Separator{nullptr, nullptr, nullptr};
-
-QMenu *makeMenu(QWidget *owner, const char *name, std::initializer_list<MenuItem> items)
-{
-    auto *menu = new QMenu(owner);
-    menu->setObjectName(QString::fromLatin1(name));
-    for (const MenuItem &item : items) {
-        if (!item.name) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction *action = menu->addAction(QCoreApplication::translate("keyspell::PhoneMenus", item.caption));
-        action->setObjectName(QString::fromLatin1(item.name));
-        action->setStatusTip(QCoreApplication::translate("keyspell::PhoneMenus", item.hint));
+// A menu whose greyed items tell their hints too: Qt shows an item's status
+// tip only while the item can be highlighted, and a greyed item's hint says
+// what it would do. Over a separator or off the items the hint is empty.
+class HintingMenu : public QMenu {
+public:
+    HintingMenu(QWidget *window, const char *name) : QMenu(window)
+    {
+        setObjectName(QString::fromLatin1(name));
     }
-    return menu;
-}
 
-QAction *item(QMenu *menu, const char *name) { return menu->findChild<QAction *>(QString::fromLatin1(name)); }
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        QMenu::mouseMoveEvent(event);
+        const QAction *item = actionAt(event->position().toPoint());
+        if (item && !item->isSeparator() && item->isEnabled())
+            return; // Qt has told its status tip
+        QStatusTipEvent tip(item && !item->isSeparator() ? item->statusTip() : QString());
+        QCoreApplication::sendEvent(parentWidget(), &tip);
+    }
+};
 
 void setShortcut(QAction *action, Qt::Key key, Qt::ShortcutContext context, QWidget *owner)
 {
@@ -90,78 +89,86 @@ PhoneMenus::~PhoneMenus()
         qApp->removeEventFilter(this);
 }
 
+QAction *PhoneMenus::newItem(const char *name, const QString &caption, const QString &hint)
+{
+    // The window is every item's parent, so their status tips reach its hints box.
+    auto *item = new QAction(caption, window_);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setStatusTip(hint);
+    return item;
+}
+
+PhoneMenus::HelpItems PhoneMenus::newHelpItems(const char *menuName, const QString &aboutCaption,
+                                               const QString &contentsHint)
+{
+    const QString name = QString::fromLatin1(menuName);
+    HelpItems items;
+    items.whatsThis = newItem(qPrintable(name + QStringLiteral("WhatsThis")), tr("What's This?"),
+                              tr("Help for the item you right-clicked"));
+    items.contents = newItem(qPrintable(name + QStringLiteral("HelpContents")), tr("Help Contents"), contentsHint);
+    items.about = newItem(qPrintable(name + QStringLiteral("About")), aboutCaption, tr("Copyright information"));
+    const auto handle = [this](QAction *action, void (PhoneMenus::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+    };
+    handle(items.whatsThis, &PhoneMenus::showWhatsThis);
+    handle(items.contents, &PhoneMenus::showHelpContents);
+    handle(items.about, &PhoneMenus::showAbout);
+    return items;
+}
+
 void PhoneMenus::createMenus()
 {
-    const char *whatsThisHint = QT_TR_NOOP("Help for the item you right-clicked");
-    const char *contentsHint = QT_TR_NOOP("View the full help system");
-    const char *aboutHint = QT_TR_NOOP("Copyright information");
-    windowMenu_ = makeMenu(window_, "windowMenu",
-                           {{"windowWhatsThis", QT_TR_NOOP("What's This?"), whatsThisHint},
-                            Separator,
-                            {"windowHelpContents", QT_TR_NOOP("Help Contents"), contentsHint},
-                            {"windowAbout", QT_TR_NOOP("About KeySpell.."), aboutHint},
-                            Separator,
-                            {"modernKeypad", QT_TR_NOOP("Modern keypad (Q on 7, Z on 9)"),
-                             QT_TR_NOOP("Use the keypad of today's phones: 7 = PQRS, 9 = WXYZ")},
-                            {"keepAreaCode", QT_TR_NOOP("Keep area code"),
-                             QT_TR_NOOP("Keep the area or toll-free code as digits: 1-800-FLOWERS")}});
-    possibleMenu_ = makeMenu(window_, "possibleMenu",
-                             {{"possibleWhatsThis", QT_TR_NOOP("What's This?"), whatsThisHint},
-                              Separator,
-                              {"possibleHelpContents", QT_TR_NOOP("Help Contents"), contentsHint},
-                              {"possibleAbout", QT_TR_NOOP("About Keyspell..."), aboutHint},
-                              Separator,
-                              {"savePossible", QT_TR_NOOP("Save list"),
-                               QT_TR_NOOP("Save the list of keyspells to a text file")},
-                              {"selectKeyspell", QT_TR_NOOP("Select keyspell"),
-                               QT_TR_NOOP("Copy the highlighted line to the list below")}});
-    selectedMenu_ = makeMenu(window_, "selectedMenu",
-                             {{"selectedWhatsThis", QT_TR_NOOP("What's This?"), whatsThisHint},
-                              Separator,
-                              {"selectedHelpContents", QT_TR_NOOP("Help Contents"),
-                               QT_TR_NOOP("View the full help system.")},
-                              {"selectedAbout", QT_TR_NOOP("About KeySpell.."), aboutHint},
-                              Separator,
-                              {"saveSelected", QT_TR_NOOP("Save list"),
-                               QT_TR_NOOP("Save the selected keyspells to a file")},
-                              {"clearSelected", QT_TR_NOOP("Clear list"),
-                               QT_TR_NOOP("Clear the list of selected keyspells")}});
-    // Last in the window menu: how the lists rank their keyspells.
-    commonWords_ = windowMenu_->addAction(tr("Common words first"));
-    commonWords_->setObjectName(QStringLiteral("commonWords"));
-    commonWords_->setCheckable(true);
-    // Then the dictionary's language, one radio item a language (setDictionaryLanguages).
-    dictionaryMenu_ = windowMenu_->addMenu(tr("Dictionary"));
-    dictionaryMenu_->setObjectName(QStringLiteral("dictionaryMenu"));
-    dictionaryMenu_->menuAction()->setObjectName(QStringLiteral("dictionary"));
-    dictionaryMenu_->menuAction()->setStatusTip(tr("The language of the words keyspells are made of"));
-    connect(dictionaryMenu_, &QMenu::hovered, this, [this](QAction *action) { hints_.showHint(action->statusTip()); });
-    windowWhatsThis_ = item(windowMenu_, "windowWhatsThis");
-    modernKeypad_ = item(windowMenu_, "modernKeypad");
+    const QString contentsHint = tr("View the full help system");
+    const HelpItems windowHelp = newHelpItems("window", tr("About KeySpell.."), contentsHint);
+    windowWhatsThis_ = windowHelp.whatsThis;
+    modernKeypad_ = newItem("modernKeypad", tr("Modern keypad (Q on 7, Z on 9)"),
+                            tr("Use the keypad of today's phones: 7 = PQRS, 9 = WXYZ"));
     modernKeypad_->setCheckable(true);
-    keepAreaCode_ = item(windowMenu_, "keepAreaCode");
+    keepAreaCode_ = newItem("keepAreaCode", tr("Keep area code"),
+                            tr("Keep the area or toll-free code as digits: 1-800-FLOWERS"));
     keepAreaCode_->setCheckable(true);
-    savePossible_ = item(possibleMenu_, "savePossible");
-    selectKeyspell_ = item(possibleMenu_, "selectKeyspell");
-    saveSelected_ = item(selectedMenu_, "saveSelected");
-    clearSelected_ = item(selectedMenu_, "clearSelected");
+    // How the lists rank their keyspells (its hint set by showRanking).
+    commonWords_ = newItem("commonWords", tr("Common words first"), QString());
+    commonWords_->setCheckable(true);
+    // The dictionary's language, one radio item a language (setDictionaryLanguages).
+    dictionaryMenu_ = new HintingMenu(window_, "dictionaryMenu");
+    QAction *dictionary = newItem("dictionary", tr("Dictionary"), tr("The language of the words keyspells are made of"));
+    dictionary->setMenu(dictionaryMenu_);
+    dictionaryGroup_ = new QActionGroup(this);
+    dictionaryGroup_->setExclusive(true);
+
+    windowMenu_ = new HintingMenu(window_, "windowMenu");
+    windowMenu_->addAction(windowHelp.whatsThis);
+    windowMenu_->addSeparator();
+    windowMenu_->addActions({windowHelp.contents, windowHelp.about});
+    windowMenu_->addSeparator();
+    windowMenu_->addActions({modernKeypad_, keepAreaCode_, commonWords_, dictionary});
+
+    const HelpItems possibleHelp = newHelpItems("possible", tr("About Keyspell..."), contentsHint);
+    savePossible_ = newItem("savePossible", tr("Save list"), tr("Save the list of keyspells to a text file"));
+    selectKeyspell_ = newItem("selectKeyspell", tr("Select keyspell"), tr("Copy the highlighted line to the list below"));
+    possibleMenu_ = new HintingMenu(window_, "possibleMenu");
+    possibleMenu_->addAction(possibleHelp.whatsThis);
+    possibleMenu_->addSeparator();
+    possibleMenu_->addActions({possibleHelp.contents, possibleHelp.about});
+    possibleMenu_->addSeparator();
+    possibleMenu_->addActions({savePossible_, selectKeyspell_});
+
+    const HelpItems selectedHelp = newHelpItems("selected", tr("About KeySpell.."), tr("View the full help system."));
+    saveSelected_ = newItem("saveSelected", tr("Save list"), tr("Save the selected keyspells to a file"));
+    clearSelected_ = newItem("clearSelected", tr("Clear list"), tr("Clear the list of selected keyspells"));
+    selectedMenu_ = new HintingMenu(window_, "selectedMenu");
+    selectedMenu_->addAction(selectedHelp.whatsThis);
+    selectedMenu_->addSeparator();
+    selectedMenu_->addActions({selectedHelp.contents, selectedHelp.about});
+    selectedMenu_->addSeparator();
+    selectedMenu_->addActions({saveSelected_, clearSelected_});
 
     // F1 from wherever the focus is in the window; F2 on the list that owns the menu.
-    setShortcut(item(windowMenu_, "windowHelpContents"), Qt::Key_F1, Qt::WindowShortcut, window_);
+    setShortcut(windowHelp.contents, Qt::Key_F1, Qt::WindowShortcut, window_);
     setShortcut(savePossible_, Qt::Key_F2, Qt::WidgetWithChildrenShortcut, lists_.possibleList());
     setShortcut(saveSelected_, Qt::Key_F2, Qt::WidgetWithChildrenShortcut, lists_.selectedList());
 
-    const auto handle = [this](QAction *action, auto handler) {
-        connect(action, &QAction::triggered, this, [handler] { runGuarded(handler); });
-    };
-    for (QMenu *menu : {windowMenu_, possibleMenu_, selectedMenu_}) {
-        const QString menuName = menu->objectName().chopped(4); // "window", "possible", "selected"
-        handle(item(menu, qPrintable(menuName + QStringLiteral("WhatsThis"))), [this] { showWhatsThis(); });
-        handle(item(menu, qPrintable(menuName + QStringLiteral("HelpContents"))), [this] { showHelpContents(); });
-        handle(item(menu, qPrintable(menuName + QStringLiteral("About"))), [this] { showAbout(); });
-        connect(menu, &QMenu::hovered, this, [this](QAction *action) { hints_.showHint(action->statusTip()); });
-        connect(menu, &QMenu::aboutToShow, this, [this] { hints_.showHint(QString()); });
-    }
     // The item shows the keypad the phone has after the window decided: a
     // cancelled change leaves it as it was.
     connect(modernKeypad_, &QAction::triggered, this, [this] {
@@ -171,6 +178,9 @@ void PhoneMenus::createMenus()
     connect(keepAreaCode_, &QAction::toggled, this, [this](bool keep) { keypad_.setKeepAreaCode(keep); });
     // Applies from the next make action: the lists on show keep their order.
     connect(commonWords_, &QAction::triggered, this, [this](bool checked) { lists_.setRankCommon(checked); });
+    const auto handle = [this](QAction *action, auto handler) {
+        connect(action, &QAction::triggered, this, [handler] { runGuarded(handler); });
+    };
     // F2 on a folded list is taken and does nothing: the list is not there to save.
     handle(savePossible_, [this] {
         if (lists_.listsOpen())
@@ -244,16 +254,17 @@ void PhoneMenus::showRanking()
 void PhoneMenus::setDictionaryLanguages(const std::vector<std::string> &languages)
 {
     dictionaryMenu_->clear();
-    auto *group = new QActionGroup(dictionaryMenu_);
-    group->setExclusive(true);
+    qDeleteAll(dictionaryItems_);
+    dictionaryItems_.clear();
     for (const std::string &code : languages) {
         const Language *language = languageWithCode(code);
-        QAction *action = dictionaryMenu_->addAction(
-            language ? QString::fromUtf8(language->ownName) : QString::fromStdString(code));
+        QAction *action = newItem("", language ? QString::fromUtf8(language->ownName) : QString::fromStdString(code),
+                                  tr("Make keyspells of words in this language"));
         action->setObjectName(QStringLiteral("dictionary_") + QString::fromStdString(code));
+        dictionaryItems_ << action;
         action->setCheckable(true);
-        action->setActionGroup(group);
-        action->setStatusTip(tr("Make keyspells of words in this language"));
+        action->setActionGroup(dictionaryGroup_);
+        dictionaryMenu_->addAction(action);
         connect(action, &QAction::triggered, this, [this, code] { emit languageRequested(code); });
     }
 }
@@ -312,14 +323,22 @@ void PhoneMenus::showAbout()
 
 bool PhoneMenus::eventFilter(QObject *watched, QEvent *event)
 {
+    // The program's other windows: its menus, dialogs and message boxes.
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() == window_)
+        return false;
+    // One that closes leaves the mouse over whatever is under it now.
+    if (event->type() == QEvent::Hide && widget->isWindow()) {
+        hints_.followMouse();
+        return false;
+    }
     // F1 in an open menu or a dialog asks for a context topic; only the
     // popup topics of "What's This?" are shown by context, so: the contents.
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1)
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1)
         return false;
     QWidget *keyReceiver = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                               : QApplication::focusWidget();
-    if (widget->window() == window_ || widget != keyReceiver ||
+    if (widget != keyReceiver ||
         !(qobject_cast<QMenu *>(widget->window()) || qobject_cast<QDialog *>(widget->window())))
         return false;
     runGuarded([this] { showHelpContents(); });

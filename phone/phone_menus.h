@@ -7,12 +7,14 @@
 #include "keyletters.h"
 #include "version_record.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <string>
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QWidget;
 
@@ -72,6 +74,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // "What's This?", "Help Contents" and "About" of one menu.
+    struct HelpItems {
+        QAction *whatsThis, *contents, *about;
+    };
+    QAction *newItem(const char *name, const QString &caption, const QString &hint);
+    HelpItems newHelpItems(const char *menuName, const QString &aboutCaption, const QString &contentsHint);
     void createMenus();
     void popUp(QMenu *menu, const QPoint &globalPos);
     // The help context of the part of the phone at a point of the window.
@@ -91,6 +99,8 @@ private:
     QAction *keepAreaCode_ = nullptr;
     QAction *commonWords_ = nullptr;
     QMenu *dictionaryMenu_ = nullptr;
+    QActionGroup *dictionaryGroup_ = nullptr;
+    QList<QAction *> dictionaryItems_;
     QMenu *possibleMenu_ = nullptr;
     QAction *savePossible_ = nullptr;
     QAction *selectKeyspell_ = nullptr;

@@ -53,7 +53,7 @@ PhoneSettings PhoneSettings::read(const std::string &path)
     return settings;
 }
 
-void PhoneSettings::write(const std::string &path) const
+void PhoneSettings::write(const std::string &path, const PhoneSettings &atStart) const
 {
     if (path.empty())
         throw InOutError(
@@ -87,13 +87,13 @@ void PhoneSettings::write(const std::string &path) const
     ini.setValue("Position", "Left", std::to_string(left.value_or(0)));
     ini.setValue("Position", "Top", std::to_string(top.value_or(0)));
     ini.setValue("Settings", "Beeps", tonesOn ? "1" : "0");
-    if (keypadChanged)
+    if (keypad != atStart.keypad)
         ini.setValue("Settings", "Keypad", keypad == KeypadKind::Modern ? "Modern" : "Classic");
-    if (keepAreaCodeChanged)
+    if (keepAreaCode != atStart.keepAreaCode)
         ini.setValue("Settings", "KeepAreaCode", keepAreaCode ? "1" : "0");
-    if (rankChanged)
+    if (rankCommon != atStart.rankCommon)
         ini.setValue("Settings", "Rank", rankCommon ? "Common" : "Length");
-    if (languageChanged)
+    if (language != atStart.language)
         ini.setValue("Settings", "Language", language);
 
     // Written whole and synced before it replaces the old file, or not at all.

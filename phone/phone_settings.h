@@ -17,22 +17,15 @@ struct PhoneSettings {
     bool tonesOn = false;
     // [Settings] Keypad=Classic or Modern (any case); Classic when missing or unknown.
     KeypadKind keypad = KeypadKind::Classic;
-    // Keypad is written only when the user changed it, so a file that never
-    // named it does not gain it.
-    bool keypadChanged = false;
-    // [Settings] KeepAreaCode=1 or 0, written only when the user switched it.
+    // [Settings] KeepAreaCode=1 or 0.
     bool keepAreaCode = false;
-    bool keepAreaCodeChanged = false;
     // [Settings] Rank=Common or Length (any case): whether the lists put the
-    // best-known words first; Length when missing or unknown. Written only
-    // when the user switched it, as Keypad is.
+    // best-known words first; Length when missing or unknown.
     bool rankCommon = false;
-    bool rankChanged = false;
     // [Settings] Language=en, de, fr or es: the dictionary's language as the
     // file names it ("" when it does not); the phone falls back from one it
-    // has no dictionary for. Written only when the user switched it.
+    // has no dictionary for.
     std::string language;
-    bool languageChanged = false;
 
     // Whether read() found the file's last write cut short and put its
     // earlier contents back first (recoverInterruptedWrite).
@@ -40,11 +33,14 @@ struct PhoneSettings {
 
     // Reads the file; one that is missing or cannot be read gives the defaults.
     static PhoneSettings read(const std::string &path);
-    // Writes the values into the file, which is replaced whole or not at all.
+    // Writes the values into the file, which is replaced whole or not at all:
+    // the place and the tones always, Keypad, KeepAreaCode, Rank and Language
+    // only where they differ from `atStart` (what the phone took from the file
+    // when it started), so a file that never named one does not gain it.
     // Throws InOutError, "Unable to write to PATH: why" (or "Unable to read"
     // when the old file cannot be read, which is then left as it is).
     // An empty path is nowhere to write: said so, with nothing written.
-    void write(const std::string &path) const;
+    void write(const std::string &path, const PhoneSettings &atStart) const;
 };
 
 } // namespace keyspell

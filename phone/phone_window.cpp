@@ -18,6 +18,7 @@
 #include "user_region.h"
 #include "window_placement.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -51,34 +52,6 @@ QString clipboardTextOrThrow(QClipboard::Mode mode)
 
 } // namespace
 
-namespace {
-
-// What a key press types: a character, or a null one when it types none.
-QChar typedCharacter(const QKeyEvent *event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
-        return {};
-    switch (event->key()) {
-    case Qt::Key_Backspace: return QChar(8);
-    case Qt::Key_Escape: return QChar(27);
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return QChar(13);
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return {}; // moves the focus, types nothing
-    default: break;
-    }
-    if (modifiers & Qt::ControlModifier) {
-        if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
-            return QChar(static_cast<char16_t>(event->key() - Qt::Key_A + 1));
-        return {};
-    }
-    const QString text = event->text();
-    return text.size() == 1 ? text.at(0) : QChar();
-}
-
-} // namespace
-
 PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidget(parent), services_(services)
 {
     setObjectName(QStringLiteral("phoneWindow"));
@@ -103,7 +76,6 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     createTitle();
     keypad_ = new Keypad(this, services_.tones);
     hints_ = new HintsBox(this, tr("Grab the phone by its caption to move it. Right-click for help."));
-    hints_->passThrough(keypad_->numberBox());
     lists_ = new ResultLists(this, services_.files.dictionaryPath, services_.files.saveDir);
     menus_ = new PhoneMenus(this, *keypad_, *lists_, *hints_, services_.help, services_.version);
     connect(keypad_, &Keypad::makeRequested, this, [this](MakeMode mode) { runGuarded([this, mode] { make(mode); }); });
@@ -115,11 +87,9 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
         hints_->showHint(why);
     });
 
-    // No control shows its hint as a tooltip, and every one reports the mouse.
-    for (QWidget *child : findChildren<QWidget *>()) {
-        child->setToolTip(QString());
+    // Every control reports the mouse: the hints box follows it.
+    for (QWidget *child : findChildren<QWidget *>())
         child->setMouseTracking(true);
-    }
 
     // Where the window stood and whether tones were on.
     const PhoneSettings settings = PhoneSettings::read(services_.files.settingsPath);
@@ -132,8 +102,6 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     keypad_->setTonesOn(settings.tonesOn);
     keypad_->setRegion(userRegion());
     keypad_->setKeepAreaCode(settings.keepAreaCode);
-    keepAreaCodeAtStart_ = settings.keepAreaCode;
-    keypadAtStart_ = settings.keypad;
     // The settings' language when the phone has its dictionary, else the
     // interface's, else English; a language named in the file stays there.
     const std::vector<std::string> languages = dictionaryLanguages();
@@ -143,13 +111,13 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     language_ = has(settings.language) ? settings.language
                 : has(services_.interfaceLanguage) ? services_.interfaceLanguage
                                                    : std::string("en");
-    languageAtStart_ = language_;
-    rankCommonAtStart_ = settings.rankCommon;
     lists_->setRankCommon(settings.rankCommon);
     useKeypad(settings.keypad);
     menus_->showKeypad();
     menus_->setDictionaryLanguages(languages);
     menus_->showLanguage(language_);
+    settingsAtStart_ = settings;
+    settingsAtStart_.language = language_;
     connect(menus_, &PhoneMenus::languageRequested, this, [this](const std::string &language) {
         runGuarded([this, &language] { setLanguage(language); });
         menus_->showLanguage(language_); // a cancelled change leaves the item as it was
@@ -162,15 +130,52 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     openShape_ = closedShape_ + closedShape_.translated(170, 0);
     setShape(closedShape_);
 
-    // Key preview: the window sees every key first.
-    qApp->installEventFilter(this);
+    createEditingActions();
+    // Key preview: typed digits and letters dial from whatever has the focus
+    // (the lists, or the window itself when nothing has).
+    installEventFilter(this);
+    for (QWidget *control : findChildren<QWidget *>())
+        if (control->focusPolicy() != Qt::NoFocus)
+            control->installEventFilter(this);
+    title_->installEventFilter(this);
     lists_->possibleList()->setFocus(); // hidden, but it has the focus
 }
 
-PhoneWindow::~PhoneWindow()
+PhoneWindow::~PhoneWindow() = default;
+
+void PhoneWindow::createEditingActions()
 {
-    if (qApp)
-        qApp->removeEventFilter(this);
+    const auto add = [this](const char *name, const QList<QKeySequence> &keys, auto handler,
+                            QWidget *owner = nullptr, Qt::ShortcutContext context = Qt::WindowShortcut) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(context);
+        (owner ? owner : this)->addAction(action);
+        connect(action, &QAction::triggered, this, [handler] { runGuarded(handler); });
+    };
+    // Folded, the lists are not there: what shows is the number.
+    add("copyAction", QKeySequence::keyBindings(QKeySequence::Copy), [this] {
+        const QString text = listsOpen_ ? lists_->currentKeyspell() : keypad_->number();
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
+    });
+    QList<QKeySequence> pasteKeys = QKeySequence::keyBindings(QKeySequence::Paste);
+    if (!pasteKeys.contains(QKeySequence(Qt::SHIFT | Qt::Key_Insert)))
+        pasteKeys << QKeySequence(Qt::SHIFT | Qt::Key_Insert);
+    // The number changes only while the lists are closed.
+    add("pasteAction", pasteKeys, [this] {
+        if (!listsOpen_)
+            keypad_->paste(clipboardTextOrThrow(QClipboard::Clipboard));
+    });
+    add("menuAction", {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
+        [this] { popUpMenuOfFocus(); });
+    add("removeSelectedAction", {QKeySequence(Qt::Key_Delete)},
+        [this] {
+            if (listsOpen_)
+                lists_->removeCurrentSelected();
+        },
+        lists_->selectedList(), Qt::WidgetShortcut);
 }
 
 void PhoneWindow::createTitle()
@@ -179,7 +184,6 @@ void PhoneWindow::createTitle()
     title_->setObjectName(QStringLiteral("titleLabel"));
     title_->setGeometry(16, 8, 139, 16);
     title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    title_->setProperty("tag", 10);
     title_->setFont(arialPixels(13, true));
     title_->setAutoFillBackground(true);
     title_->setContextMenuPolicy(Qt::PreventContextMenu); // the window's caption: no menu
@@ -317,22 +321,20 @@ void PhoneWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void PhoneWindow::writeSettings()
+PhoneSettings PhoneWindow::currentSettings() const
 {
     PhoneSettings settings;
     settings.left = x();
     settings.top = y();
     settings.tonesOn = keypad_->tonesOn();
     settings.keypad = keypad_->kind();
-    settings.keypadChanged = settings.keypad != keypadAtStart_;
     settings.keepAreaCode = keypad_->keepAreaCode();
-    settings.keepAreaCodeChanged = settings.keepAreaCode != keepAreaCodeAtStart_;
     settings.rankCommon = lists_->rankCommon();
-    settings.rankChanged = settings.rankCommon != rankCommonAtStart_;
     settings.language = language_;
-    settings.languageChanged = language_ != languageAtStart_;
-    settings.write(services_.files.settingsPath);
+    return settings;
 }
+
+void PhoneWindow::writeSettings() { currentSettings().write(services_.files.settingsPath, settingsAtStart_); }
 
 // ---- Painting, the title, moving ----
 
@@ -422,57 +424,6 @@ void PhoneWindow::contextMenuEvent(QContextMenuEvent *event)
 
 // ---- Keys ----
 
-bool PhoneWindow::previewKey(QKeyEvent *event)
-{
-    if (previewEditingKey(event))
-        return true;
-    // Alt+A, Alt+S and Alt+J make keyspells whether or not the mode buttons are enabled.
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
-        const int key = event->key();
-        if (key == Qt::Key_A || key == Qt::Key_S || key == Qt::Key_J) {
-            const MakeMode mode = key == Qt::Key_A   ? MakeMode::AllReal
-                                  : key == Qt::Key_S ? MakeMode::SomeReal
-                                                     : MakeMode::JustLetters;
-            runGuarded([this, mode] { make(mode); });
-            return true;
-        }
-    }
-    const QChar ch = typedCharacter(event);
-    if (ch.isNull())
-        return false;
-    bool usedUp = true; // a key whose action fails is used up all the same: it must not act twice
-    runGuarded([&] { usedUp = keypad_->typeCharacter(ch, listsOpen_, lists_->possibleList()->hasFocus()); });
-    return usedUp;
-}
-
-bool PhoneWindow::previewEditingKey(QKeyEvent *event)
-{
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->matches(QKeySequence::Copy)) {
-        // Folded, the lists are not there: what shows is the number.
-        const QString text = listsOpen_ ? lists_->currentKeyspell() : keypad_->number();
-        if (!text.isEmpty())
-            QGuiApplication::clipboard()->setText(text);
-        return true;
-    }
-    if (event->matches(QKeySequence::Paste) || (key == Qt::Key_Insert && modifiers == Qt::ShiftModifier)) {
-        // The number changes only while the lists are closed.
-        if (!listsOpen_)
-            runGuarded([this] { keypad_->paste(clipboardTextOrThrow(QClipboard::Clipboard)); });
-        return true;
-    }
-    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
-        popUpMenuOfFocus();
-        return true;
-    }
-    if (key == Qt::Key_Delete && modifiers == Qt::NoModifier && listsOpen_ && lists_->selectedList()->hasFocus()) {
-        runGuarded([this] { lists_->removeCurrentSelected(); });
-        return true;
-    }
-    return false;
-}
-
 void PhoneWindow::pasteSelection()
 {
     // Middle-click pastes what is selected in any program (X11's primary
@@ -502,29 +453,35 @@ void PhoneWindow::popUpMenuOfFocus()
     }
 }
 
+void PhoneWindow::mousePressEvent(QMouseEvent *event)
+{
+    // A middle click that no control took (keys, labels and the disabled
+    // boxes leave it to the window) pastes X11's primary selection.
+    if (event->button() == Qt::MiddleButton && !listsOpen_) {
+        pasteSelection();
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
 bool PhoneWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != this)
-        return false;
-    if (event->type() == QEvent::KeyPress) {
-        // A key goes to the focused control (or the window when none has the
-        // focus) and then, unhandled, to its parents: the window sees it once, first.
-        QWidget *focus = QApplication::focusWidget();
-        if (watched != (focus && focus->window() == this ? focus : static_cast<QWidget *>(this)))
-            return false;
-        return previewKey(static_cast<QKeyEvent *>(event));
-    }
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton &&
-        !listsOpen_) {
-        pasteSelection();
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonPress && widget == title_) {
+    if (watched == title_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         titlePressed(static_cast<QMouseEvent *>(event));
         return true;
     }
-    return false;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // A key goes to the focused control (or the window when none has the
+    // focus) and then, unhandled, to its parents: it is looked at once, first.
+    QWidget *focus = QApplication::focusWidget();
+    if (watched != (focus && focus->window() == this ? focus : static_cast<QWidget *>(this)))
+        return false;
+    bool usedUp = true; // a key whose action fails is used up all the same: it must not act twice
+    runGuarded([&] { usedUp = keypad_->typeKey(static_cast<QKeyEvent *>(event)); });
+    return usedUp;
 }
 
 } // namespace keyspell

@@ -6,6 +6,7 @@
 // painting, moving by the title, and closing; its parts do the rest.
 
 #include "generators.h"
+#include "phone_settings.h"
 #include "program_files.h"
 #include "version_record.h"
 
@@ -85,6 +86,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -97,11 +99,12 @@ private:
     void setShape(const QRegion &region);
     void setTitleColors(bool active);
     void titlePressed(QMouseEvent *event);
-    bool previewKey(QKeyEvent *event);
-    // Copy, paste, the menu keys and Delete; answers whether the key was one of them.
-    bool previewEditingKey(QKeyEvent *event);
+    // Copy, paste, the menu keys and Delete in the selected list.
+    void createEditingActions();
     void popUpMenuOfFocus();
     void pasteSelection();
+    // The settings as they are now.
+    PhoneSettings currentSettings() const;
     void writeSettings();
 
     PhoneServices services_;
@@ -117,11 +120,10 @@ private:
     bool painted_ = false; // painted at least once
     bool exitConfirmed_ = false; // "*" has asked about unsaved keyspells already
     bool sessionEnding_ = false;
-    KeypadKind keypadAtStart_ = KeypadKind::Classic; // the settings file's, written back only when changed
-    bool keepAreaCodeAtStart_ = false;               // the same for keep area code
-    bool rankCommonAtStart_ = false; // the same for the ranking
-    std::string language_ = "en";    // the dictionary's
-    std::string languageAtStart_;    // the same for the language
+    std::string language_ = "en"; // the dictionary's
+    // The settings as the phone took them at start; the switchable ones are
+    // written back only when they changed.
+    PhoneSettings settingsAtStart_;
     // Moving the window by hand where the window system does not.
     QPoint moveOffset_;
     bool movingByHand_ = false;

@@ -35,14 +35,12 @@ const char RowMimeType[] = "application/x-keyspell-row";
 constexpr int PanelLeft = 172;
 constexpr int ListLeft = 178 - PanelLeft;
 
-QLabel *makeListLabel(QWidget *parent, const char *name, int top, int tag, const QString &caption,
-                      const QString &hint)
+QLabel *makeListLabel(QWidget *parent, const char *name, int top, const QString &caption, const QString &hint)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(ListLeft, top, 154, 15);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setProperty("tag", tag);
     setColors(label, PhoneColors::Lime);
     label->setContextMenuPolicy(Qt::CustomContextMenu);
     setHint(label, hint);
@@ -89,9 +87,9 @@ ResultLists::ResultLists(QWidget *window, const std::string &dictionaryPath, con
     panel_ = new FoldingPanel(window);
     panel_->setObjectName(QStringLiteral("listsPanel"));
     panel_->setGeometry(PanelLeft, 0, window->width() - PanelLeft, window->height());
-    possibleLabel_ = makeListLabel(panel_, "possibleLabel", 8, 12, tr("Possible Keyspells"),
+    possibleLabel_ = makeListLabel(panel_, "possibleLabel", 8, tr("Possible Keyspells"),
                                    tr("Drag good keyspells into the list below."));
-    selectedLabel_ = makeListLabel(panel_, "selectedLabel", 284, 13, tr("Selected Keyspells"),
+    selectedLabel_ = makeListLabel(panel_, "selectedLabel", 284, tr("Selected Keyspells"),
                                    tr("Drag good keyspells from the list above"));
     createGrid();
     createSelectedList();

@@ -2,18 +2,26 @@
 
 #include "speed_button.h"
 
+#include <QAction>
+
 namespace keyspell {
 
 ButtonAccessible::ButtonAccessible(SpeedButton *button) : QAccessibleWidget(button, QAccessible::Button) {}
 
 SpeedButton *ButtonAccessible::button() const { return static_cast<SpeedButton *>(widget()); }
 
+QString ButtonAccessible::key() const
+{
+    const QAction *action = button()->defaultAction();
+    return action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
+}
+
 QString ButtonAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && button()->accessibleName().isEmpty())
         return button()->text().trimmed();
-    if (t == QAccessible::Accelerator && !button()->keyBinding().isEmpty())
-        return button()->keyBinding().toString(QKeySequence::NativeText);
+    if (t == QAccessible::Accelerator && !key().isEmpty())
+        return key();
     return QAccessibleWidget::text(t);
 }
 
@@ -37,9 +45,9 @@ void ButtonAccessible::doAction(const QString &actionName)
 
 QStringList ButtonAccessible::keyBindingsForAction(const QString &actionName) const
 {
-    if (actionName != pressAction() || button()->keyBinding().isEmpty())
+    if (actionName != pressAction() || key().isEmpty())
         return {};
-    return {button()->keyBinding().toString(QKeySequence::NativeText)};
+    return {key()};
 }
 
 } // namespace keyspell

@@ -1,7 +1,7 @@
 #pragma once
 // What screen readers see of a SpeedButton: a push button named by its
 // accessible name or caption, that can be pressed, and that tells the key
-// which does the same (Alt+A, Ctrl+B, #, ...).
+// which does the same (Alt+A, Ctrl+B, #, ...): its default action's shortcut.
 
 #include <QAccessibleWidget>
 
@@ -21,6 +21,8 @@ public:
 
 private:
     SpeedButton *button() const;
+    // The key of the button's default action, as the user reads it.
+    QString key() const;
 };
 
 } // namespace keyspell

@@ -1,5 +1,6 @@
 #include "speed_button.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -61,6 +62,15 @@ SpeedButton::SpeedButton(QWidget *parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+}
+
+void SpeedButton::setDefaultAction(QAction *action)
+{
+    if (defaultAction_)
+        disconnect(this, &QAbstractButton::clicked, defaultAction_, &QAction::trigger);
+    defaultAction_ = action;
+    if (action)
+        connect(this, &QAbstractButton::clicked, action, &QAction::trigger);
 }
 
 bool SpeedButton::event(QEvent *event)

@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QImage>
-#include <QKeySequence>
+#include <QPointer>
+
+class QAction;
 
 namespace keyspell {
 
@@ -33,13 +35,16 @@ public:
     void setSpacing(int spacing) { spacing_ = spacing; update(); }
     void setCaptionColor(const QColor &color);
 
-    // The key that does what a click does, told to screen readers; the
-    // window handles the key itself.
-    void setKeyBinding(const QKeySequence &key) { keyBinding_ = key; }
-    QKeySequence keyBinding() const { return keyBinding_; }
+    // The action a click triggers, as a tool button's default action: its
+    // shortcut, the key that does the same, is told to screen readers. The
+    // button grabs no key of its own, so the action's shortcut works while
+    // the button is greyed too.
+    void setDefaultAction(QAction *action);
+    QAction *defaultAction() const { return defaultAction_; }
 
-    int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    // The help topic "What's This?" shows for the button (0: none).
+    int helpContext() const { return helpContext_; }
+    void setHelpContext(int context) { helpContext_ = context; }
 
     QSize sizeHint() const override { return size(); }
 
@@ -63,8 +68,8 @@ private:
     GlyphLayout layout_ = GlyphLayout::Left;
     int margin_ = -1;
     int spacing_ = 4;
-    int tag_ = 0;
-    QKeySequence keyBinding_;
+    int helpContext_ = 0;
+    QPointer<QAction> defaultAction_;
 };
 
 // The picture with its lower-left pixel's colour made transparent.

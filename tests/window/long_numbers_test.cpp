@@ -28,8 +28,6 @@ private slots:
     void theCountryCodeIsKeptWhereverAKeyspellGoes();
     void keepAreaCodeKeepsItInEveryRow_data();
     void keepAreaCodeKeepsItInEveryRow();
-    void keepAreaCodeIsWrittenOnlyWhenSwitched_data();
-    void keepAreaCodeIsWrittenOnlyWhenSwitched();
     void theModernKeypadKeepsTheAreaCodeToo();
     void aNumberThatCannotBeSpeltIsToldAndTheListsStayClosed();
     void aPlusStartsANumberOnly();
@@ -91,45 +89,6 @@ void LongNumbersTest::keepAreaCodeKeepsItInEveryRow()
     QVERIFY(!rows.isEmpty());
     QCOMPARE(rows.first(), first);
     QVERIFY2(allStartWith(rows, kept), qPrintable(rows.join(u'|')));
-}
-
-void LongNumbersTest::keepAreaCodeIsWrittenOnlyWhenSwitched_data()
-{
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<int>("switches");
-    QTest::addColumn<QByteArray>("settingsAfter"); // the [Settings] section as written
-    QTest::newRow("never named, unchanged") << QByteArray("[Settings]\nBeeps=0\n") << 0
-                                           << QByteArray("[Settings]\nBeeps=0\n");
-    QTest::newRow("switched on") << QByteArray("[Settings]\nBeeps=0\n") << 1
-                                 << QByteArray("[Settings]\nBeeps=0\nKeepAreaCode=1\n");
-    QTest::newRow("switched on and off") << QByteArray("[Settings]\nBeeps=0\n") << 2
-                                         << QByteArray("[Settings]\nBeeps=0\n");
-    QTest::newRow("switched off") << QByteArray("[Settings]\nKeepAreaCode=1\nBeeps=0\n") << 1
-                                  << QByteArray("[Settings]\nKeepAreaCode=0\nBeeps=0\n");
-    QTest::newRow("on, unchanged") << QByteArray("[Settings]\nKeepAreaCode=1\nBeeps=0\n") << 0
-                                   << QByteArray("[Settings]\nKeepAreaCode=1\nBeeps=0\n");
-}
-
-void LongNumbersTest::keepAreaCodeIsWrittenOnlyWhenSwitched()
-{
-    QFETCH(QByteArray, before);
-    QFETCH(int, switches);
-    QFETCH(QByteArray, settingsAfter);
-    PhoneFixture fixture;
-    writeFile(displayPath(fixture.files.settingsPath), "[Position]\nLeft=10\nTop=10\n" + before);
-    fixture.recreate();
-    PhoneWindow &phone = fixture.phone();
-    const bool onAtStart = before.contains("KeepAreaCode=1");
-    QCOMPARE(phone.keypad().keepAreaCode(), onAtStart);
-    phone.menus().prepareWindowMenu(&phone);
-    QCOMPARE(action(phone, "keepAreaCode")->isChecked(), onAtStart);
-    for (int i = 0; i < switches; ++i)
-        action(phone, "keepAreaCode")->trigger();
-    QCOMPARE(phone.keypad().keepAreaCode(), onAtStart != (switches % 2 == 1));
-    phone.move(10, 10);
-    phone.close();
-    const QByteArray after = readFile(displayPath(fixture.files.settingsPath));
-    QCOMPARE(after.mid(after.indexOf("[Settings]")), settingsAfter);
 }
 
 void LongNumbersTest::theModernKeypadKeepsTheAreaCodeToo()

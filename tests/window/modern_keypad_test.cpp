@@ -44,8 +44,6 @@ private slots:
     void aMissingOrClassicModernDictionaryIsAnError();
     void theSettingIsReadInAnyCase_data();
     void theSettingIsReadInAnyCase();
-    void theSettingIsWrittenOnlyWhenChanged_data();
-    void theSettingIsWrittenOnlyWhenChanged();
 };
 
 void ModernKeypadTest::theMenuItemSwitchesKeysTypingAndDictionary()
@@ -159,42 +157,6 @@ void ModernKeypadTest::theSettingIsReadInAnyCase()
     QCOMPARE(sevenAndNine(fixture.phone()), modern ? ModernKeys : ClassicKeys);
     QCOMPARE(action(fixture.phone(), "modernKeypad")->isChecked(), modern);
     QCOMPARE(menuShowsModern(fixture.phone()), modern);
-}
-
-void ModernKeypadTest::theSettingIsWrittenOnlyWhenChanged_data()
-{
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<int>("switches");
-    QTest::addColumn<QByteArray>("settingsAfter"); // the [Settings] section as written
-    QTest::newRow("never named, unchanged") << QByteArray("[Settings]\nBeeps=0\n") << 0
-                                           << QByteArray("[Settings]\nBeeps=0\n");
-    QTest::newRow("switched to modern") << QByteArray("[Settings]\nBeeps=0\n") << 1
-                                        << QByteArray("[Settings]\nBeeps=0\nKeypad=Modern\n");
-    QTest::newRow("switched there and back") << QByteArray("[Settings]\nBeeps=0\n") << 2
-                                             << QByteArray("[Settings]\nBeeps=0\n");
-    QTest::newRow("as the user wrote it, unchanged") << QByteArray("[Settings]\nkeypad=modern\nBeeps=0\n") << 0
-                                                     << QByteArray("[Settings]\nkeypad=modern\nBeeps=0\n");
-    QTest::newRow("switched back to classic") << QByteArray("[Settings]\nKeypad=Modern\nBeeps=0\n") << 1
-                                              << QByteArray("[Settings]\nKeypad=Classic\nBeeps=0\n");
-    QTest::newRow("unknown, unchanged") << QByteArray("[Settings]\nKeypad=qwerty\nBeeps=0\n") << 0
-                                        << QByteArray("[Settings]\nKeypad=qwerty\nBeeps=0\n");
-}
-
-void ModernKeypadTest::theSettingIsWrittenOnlyWhenChanged()
-{
-    QFETCH(QByteArray, before);
-    QFETCH(int, switches);
-    QFETCH(QByteArray, settingsAfter);
-    PhoneFixture fixture;
-    writeFile(displayPath(fixture.files.settingsPath), "[Position]\nLeft=10\nTop=10\n" + before);
-    fixture.recreate();
-    PhoneWindow &phone = fixture.phone();
-    for (int i = 0; i < switches; ++i)
-        action(phone, "modernKeypad")->trigger();
-    phone.move(10, 10);
-    phone.close();
-    const QByteArray after = readFile(displayPath(fixture.files.settingsPath));
-    QCOMPARE(after.mid(after.indexOf("[Settings]")), settingsAfter);
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(ModernKeypadTest)

@@ -89,7 +89,7 @@ void PhoneWindowTest::startsClosedWithEveryControlInPlace()
     for (int i = 0; i < 18; ++i)
         QCOMPARE(keyButtons(phone)[i]->objectName(), QString::fromLatin1(order[i]));
     for (int digit = 0; digit <= 9; ++digit) {
-        QCOMPARE(keyButtons(phone)[digit]->tag(), digit);
+        QCOMPARE(keyButtons(phone)[digit]->helpContext(), 4); // the digit keys share one help topic
         QCOMPARE(hintOf(keyButtons(phone)[digit]), ClosedKeyHint);
     }
     QCOMPARE(button(phone, "someRealButton")->glyph(), button(phone, "allRealButton")->glyph());

@@ -60,6 +60,8 @@ private slots:
     void helpWindowsAndAMissingHelpFile();
     void aboutBoxLinesAndPlace();
     void closingChangesOnlyTheThreeValues();
+    void switchedSettingsAreWrittenOnlyWhenChanged_data();
+    void switchedSettingsAreWrittenOnlyWhenChanged();
     void placementOnTheScreenThatHoldsIt_data();
     void placementOnTheScreenThatHoldsIt();
     void titleIsOnScreenAtAnyScale();
@@ -397,6 +399,76 @@ void SettingsHelpTest::closingChangesOnlyTheThreeValues()
                                         "Name = two  spaces \r\n"
                                         "[Settings]\r\n"
                                         "Beeps=1\r\n"));
+}
+
+void SettingsHelpTest::switchedSettingsAreWrittenOnlyWhenChanged_data()
+{
+    QTest::addColumn<QByteArray>("item");   // the window menu's item that switches the value
+    QTest::addColumn<QByteArray>("before"); // the [Settings] section at start
+    QTest::addColumn<int>("switches");
+    QTest::addColumn<QByteArray>("settingsAfter"); // the [Settings] section as written
+    const struct {
+        const char *name, *item, *before;
+        int switches;
+        const char *after;
+    } rows[] = {
+        {"keypad never named, unchanged", "modernKeypad", "Beeps=0\n", 0, "Beeps=0\n"},
+        {"switched to modern", "modernKeypad", "Beeps=0\n", 1, "Beeps=0\nKeypad=Modern\n"},
+        {"keypad switched there and back", "modernKeypad", "Beeps=0\n", 2, "Beeps=0\n"},
+        {"keypad as the user wrote it, unchanged", "modernKeypad", "keypad=modern\nBeeps=0\n", 0,
+         "keypad=modern\nBeeps=0\n"},
+        {"switched back to classic", "modernKeypad", "Keypad=Modern\nBeeps=0\n", 1, "Keypad=Classic\nBeeps=0\n"},
+        {"keypad unknown, unchanged", "modernKeypad", "Keypad=qwerty\nBeeps=0\n", 0, "Keypad=qwerty\nBeeps=0\n"},
+        {"keep area code never named, unchanged", "keepAreaCode", "Beeps=0\n", 0, "Beeps=0\n"},
+        {"keep area code switched on", "keepAreaCode", "Beeps=0\n", 1, "Beeps=0\nKeepAreaCode=1\n"},
+        {"keep area code switched on and off", "keepAreaCode", "Beeps=0\n", 2, "Beeps=0\n"},
+        {"keep area code switched off", "keepAreaCode", "KeepAreaCode=1\nBeeps=0\n", 1, "KeepAreaCode=0\nBeeps=0\n"},
+        {"keep area code on, unchanged", "keepAreaCode", "KeepAreaCode=1\nBeeps=0\n", 0,
+         "KeepAreaCode=1\nBeeps=0\n"},
+        {"rank never named, unchanged", "commonWords", "Beeps=0\n", 0, "Beeps=0\n"},
+        {"switched to common words", "commonWords", "Beeps=0\n", 1, "Beeps=0\nRank=Common\n"},
+        {"rank switched there and back", "commonWords", "Beeps=0\n", 2, "Beeps=0\n"},
+        {"switched back to length", "commonWords", "Rank=Common\nBeeps=0\n", 1, "Rank=Length\nBeeps=0\n"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QByteArray(row.item) << QByteArray(row.before) << row.switches
+                                << QByteArray(row.after);
+}
+
+void SettingsHelpTest::switchedSettingsAreWrittenOnlyWhenChanged()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QByteArray, before);
+    QFETCH(int, switches);
+    QFETCH(QByteArray, settingsAfter);
+    PhoneFixture fixture;
+    // The dictionary with levels, so "Common words first" can be switched.
+    for (const char *suffix : {".DAT", ".LVL"}) {
+        const QString from = QStringLiteral(KEYSPELL_COMMON_FIXTURE_DICT).chopped(4) + QLatin1String(suffix);
+        const QString to = fixture.path(QStringLiteral("KEYSPELL") + QLatin1String(suffix));
+        QFile::remove(to);
+        QVERIFY2(QFile::copy(from, to), qPrintable(from));
+    }
+    writeFile(displayPath(fixture.files.settingsPath), "[Position]\nLeft=10\nTop=10\n[Settings]\n" + before);
+    fixture.recreate();
+    PhoneWindow &phone = fixture.phone();
+    phone.menus().prepareWindowMenu(&phone);
+    QAction *switching = action(phone, item.constData());
+    QVERIFY(switching->isEnabled());
+    // The item shows the value the file gave; each switch flips it.
+    const bool onAtStart = before.contains("=Modern") || before.contains("=modern") ||
+                           before.contains("KeepAreaCode=1") || before.contains("Rank=Common");
+    QCOMPARE(switching->isChecked(), onAtStart);
+    for (int i = 0; i < switches; ++i)
+        switching->trigger();
+    phone.menus().prepareWindowMenu(&phone);
+    QCOMPARE(switching->isChecked(), onAtStart != (switches % 2 == 1));
+    if (item == "keepAreaCode")
+        QCOMPARE(phone.keypad().keepAreaCode(), onAtStart != (switches % 2 == 1));
+    phone.move(10, 10);
+    phone.close();
+    const QByteArray after = readFile(displayPath(fixture.files.settingsPath));
+    QCOMPARE(after.mid(after.indexOf("[Settings]")), "[Settings]\n" + settingsAfter);
 }
 
 void SettingsHelpTest::placementOnTheScreenThatHoldsIt_data()
