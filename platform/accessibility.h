@@ -1,6 +1,6 @@
 #pragma once
 // The program's own accessible interfaces, for the controls Qt knows nothing
-// about or tells too little of: the draw grid, the speed buttons, the folding
+// about or tells too little of: the speed buttons, the folding
 // panel and the help text with its headings.
 
 class QAccessibleEvent;
