@@ -3,7 +3,7 @@
 // offscreen platform unless another is chosen.
 
 #include "application.h"
-#include "draw_grid.h"
+#include "possible_list_view.h"
 #include "file_paths.h"
 #include "keypad.h"
 #include "phone_window.h"
@@ -104,7 +104,7 @@ void scrollToLastRow(benchmark::State &state)
 {
     Phone phone(QStringLiteral("2222222222"));
     phone.form->make(MakeMode::SomeReal);
-    DrawGrid *grid = phone.form->lists().possibleList();
+    PossibleListView *grid = phone.form->lists().possibleList();
     bool last = false;
     for (auto _ : state) {
         grid->setRow(last ? 0 : grid->rowCount() - 1);

@@ -2,7 +2,7 @@
 
 #include "about_box.h"
 #include "application.h"
-#include "draw_grid.h"
+#include "possible_list_view.h"
 #include "help_system.h"
 #include "hints_box.h"
 #include "keypad.h"

@@ -4,7 +4,7 @@
 #include "accessibility.h"
 #include "clipboard_text.h"
 #include "cut_short_writes.h"
-#include "draw_grid.h"
+#include "possible_list_view.h"
 #include "folding_panel.h"
 #include "hints_box.h"
 #include "key_tones.h"
@@ -441,7 +441,7 @@ void PhoneWindow::popUpMenuOfFocus()
 {
     // The menu opens beside what has the focus: a list's current row, else the window's number box.
     if (listsOpen_ && lists_->possibleList()->hasFocus()) {
-        DrawGrid *grid = lists_->possibleList();
+        PossibleListView *grid = lists_->possibleList();
         const QRect row = grid->cellRect(grid->row());
         menus_->popUpPossibleMenu(grid->viewport()->mapToGlobal(row.bottomLeft()));
     } else if (listsOpen_ && lists_->selectedList()->hasFocus()) {

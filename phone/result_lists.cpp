@@ -4,16 +4,16 @@
 
 #include "application.h"
 #include "cut_short_writes.h"
-#include "draw_grid.h"
 #include "file_replace.h"
 #include "folding_panel.h"
 #include "hints_box.h"
 #include "inout_error.h"
 #include "keyspell_pieces.h"
 #include "phone_style.h"
+#include "possible_list_delegate.h"
+#include "possible_list_view.h"
 
-#include <QCoreApplication>
-#include <QDrag>
+#include <QApplication>
 #include <QDragMoveEvent>
 #include <QFile>
 #include <QImage>
@@ -21,15 +21,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
 
 namespace keyspell {
 
 namespace {
-
-const char RowMimeType[] = "application/x-keyspell-row";
 
 // Where the right half begins in the window, and the lists' left edge in it.
 constexpr int PanelLeft = 172;
@@ -91,36 +88,30 @@ ResultLists::ResultLists(QWidget *window, const std::string &dictionaryPath, con
                                    tr("Drag good keyspells into the list below."));
     selectedLabel_ = makeListLabel(panel_, "selectedLabel", 284, tr("Selected Keyspells"),
                                    tr("Drag good keyspells from the list above"));
-    createGrid();
+    createPossibleList();
     createSelectedList();
     QWidget::setTabOrder(grid_, selected_);
 }
 
-void ResultLists::createGrid()
+void ResultLists::createPossibleList()
 {
-    grid_ = new DrawGrid(panel_);
+    model_ = new PossibleListModel(this);
+    model_->showState(ListState::Ready, stateText(ListState::Ready));
+    grid_ = new PossibleListView(panel_);
     grid_->setObjectName(QStringLiteral("possibleList"));
     grid_->setGeometry(ListLeft, 28, 154, 247);
-    grid_->setColumnWidth(144);
-    grid_->setRowHeight(20);
-    grid_->setRowCount(1);
+    grid_->setItemDelegate(new PossibleListDelegate(QSize(144, 20), grid_));
+    grid_->setModel(model_);
+    grid_->setRow(0);
     setSilverBackground(grid_);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     grid_->setAccessibleName(tr("Possible keyspells"));
     setHint(grid_, tr("Drag good keyspells into the list below."));
-    grid_->setCellDrawer([this](QPainter &painter, int, int row, const QRect &rect, GridCellState) {
-        drawCell(painter, row, rect);
-    });
-    grid_->setRowText([this](int row) {
-        return state_ == ListState::Results && row >= 0 && row < static_cast<int>(possibleCount())
-                   ? possibleAt(static_cast<size_t>(row))
-                   : QString();
-    });
-    grid_->setStatus(stateText(state_));
-    connect(grid_, &DrawGrid::cellDoubleClicked, this, [this] { runGuarded([this] { addCurrentToSelected(); }); });
-    connect(grid_, &DrawGrid::cellPressed, this, &ResultLists::gridPressed);
+    // A row drags once the mouse has moved 5 pixels from the press.
+    QApplication::setStartDragDistance(5);
+    connect(grid_, &PossibleListView::rowDoubleClicked, this,
+            [this] { runGuarded([this] { addCurrentToSelected(); }); });
     grid_->installEventFilter(this);
-    grid_->viewport()->installEventFilter(this);
 }
 
 void ResultLists::createSelectedList()
@@ -160,8 +151,6 @@ void ResultLists::make(MakeMode mode, const QString &number, const QString &kept
     mode_ = mode;
     kept_ = kept;
     showState(ListState::Working);
-    grid_->setRowCount(1);
-    grid_->setRow(0);
     possible_.clear();
     ranked_ = nullptr;
     grid_->refresh();
@@ -196,8 +185,11 @@ void ResultLists::make(MakeMode mode, const QString &number, const QString &kept
         maker_.make(mode, dictionary_, number.toStdString(), possible_);
     dictionary_.close();
 
-    showState(possibleCount() == 0 ? ListState::None : ListState::Results);
-    grid_->setRowCount(static_cast<int>(possibleCount()));
+    if (possibleCount() == 0)
+        showState(ListState::None);
+    else
+        model_->showResults(
+            possibleCount(), [this](size_t row) { return keyspellAt(row); }, kept_, mode == MakeMode::SomeReal);
     grid_->setRow(0);
     grid_->refresh();
     grid_->setFocus();
@@ -254,8 +246,8 @@ QString ResultLists::keyspellAt(size_t row) const
 
 void ResultLists::showState(ListState state)
 {
-    state_ = state;
-    grid_->setStatus(stateText(state_), state == ListState::Working);
+    model_->showState(state, stateText(state));
+    grid_->setRow(0);
 }
 
 // What the grid shows in place of keyspells, or "" when it shows keyspells.
@@ -270,58 +262,11 @@ QString ResultLists::stateText(ListState state)
     return {};
 }
 
-void ResultLists::drawCell(QPainter &painter, int row, const QRect &rect)
-{
-    const QPoint start = rect.topLeft() + QPoint(1, 1);
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-    const auto drawClipped = [&](const QString &text) {
-        painter.save();
-        painter.setClipRect(rect, Qt::IntersectClip);
-        painter.drawText(QRect(start, rect.bottomRight()), flags, text);
-        painter.restore();
-    };
-    if (state_ != ListState::Results) {
-        drawClipped(stateText(state_));
-        return;
-    }
-    if (row < 0 || row >= static_cast<int>(possibleCount()))
-        return;
-    if (mode_ != MakeMode::SomeReal) {
-        drawClipped(possibleAt(static_cast<size_t>(row)));
-        return;
-    }
-    // The kept digits plain, then words in bold between plain runs of digits,
-    // each piece keeping its space.
-    const QString result = keyspellAt(static_cast<size_t>(row));
-    painter.fillRect(rect, painter.brush());
-    const QFont plain = painter.font();
-    QFont bold = plain;
-    bold.setBold(true);
-    const QFontMetrics plainMetrics(plain), boldMetrics(bold);
-    int x = start.x();
-    if (!kept_.isEmpty()) {
-        const int width = plainMetrics.horizontalAdvance(kept_);
-        painter.drawText(QRect(x, start.y(), width + 1, plainMetrics.height()), flags, kept_);
-        x += width;
-    }
-    for (const KeyspellPiece &piece : keyspellPieces(result)) {
-        painter.setFont(piece.word ? bold : plain);
-        const QFontMetrics &metrics = piece.word ? boldMetrics : plainMetrics;
-        const int width = metrics.horizontalAdvance(piece.text);
-        painter.drawText(QRect(x, start.y(), width + 1, metrics.height()), flags, piece.text);
-        x += width;
-    }
-    painter.setFont(plain);
-}
-
 void ResultLists::addCurrentToSelected()
 {
-    if (state_ != ListState::Results)
+    const QString item = model_->keyspellRow(grid_->row());
+    if (item.isEmpty())
         return;
-    const int row = grid_->row();
-    if (row < 0 || row >= static_cast<int>(possibleCount()))
-        return;
-    const QString item = possibleAt(static_cast<size_t>(row));
     for (const QString &existing : selectedItems())
         if (existing.compare(item, Qt::CaseInsensitive) == 0)
             return;
@@ -344,10 +289,7 @@ QString ResultLists::currentKeyspell() const
 {
     if (selected_->hasFocus())
         return selected_->currentItem() ? selected_->currentItem()->text() : QString();
-    const int row = grid_->row();
-    if (state_ != ListState::Results || row < 0 || row >= static_cast<int>(possibleCount()))
-        return QString();
-    return possibleAt(static_cast<size_t>(row));
+    return model_->keyspellRow(grid_->row());
 }
 
 void ResultLists::removeCurrentSelected()
@@ -360,35 +302,9 @@ void ResultLists::removeCurrentSelected()
 
 // ---- Dragging a row into the selected list ----
 
-void ResultLists::gridPressed(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &at)
-{
-    dragArmed_ = buttons == Qt::LeftButton && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier &&
-                 grid_->rowAt(at) >= 0;
-    dragStart_ = at;
-}
+QMimeData *ResultLists::rowMimeData(int row) const { return model_->mimeData({model_->index(row, 0)}); }
 
-void ResultLists::gridMouseMoved(QMouseEvent *event)
-{
-    if (!dragArmed_ || !(event->buttons() & Qt::LeftButton))
-        return;
-    const QPoint moved = event->position().toPoint() - dragStart_;
-    if (std::abs(moved.x()) < 5 && std::abs(moved.y()) < 5)
-        return;
-    dragArmed_ = false;
-    auto *drag = new QDrag(grid_);
-    drag->setMimeData(rowMimeData(grid_->row()));
-    drag->exec(Qt::CopyAction);
-}
-
-QMimeData *ResultLists::rowMimeData(int row) const
-{
-    auto *data = new QMimeData;
-    data->setData(QString::fromLatin1(RowMimeType), QByteArray::number(row));
-    data->setText(possibleAt(static_cast<size_t>(row))); // for an editor or a browser
-    return data;
-}
-
-bool ResultLists::acceptsDrop(QObject *source) const { return source == grid_ && state_ == ListState::Results; }
+bool ResultLists::acceptsDrop(QObject *source) const { return source == grid_ && state() == ListState::Results; }
 
 bool ResultLists::selectedListDragEvent(QEvent *event)
 {
@@ -421,8 +337,6 @@ bool ResultLists::selectedListDragEvent(QEvent *event)
 
 bool ResultLists::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == grid_->viewport() && event->type() == QEvent::MouseMove)
-        gridMouseMoved(static_cast<QMouseEvent *>(event));
     if (watched == selected_->viewport())
         return selectedListDragEvent(event);
     if (event->type() == QEvent::KeyPress && (watched == grid_ || watched == selected_)) {

@@ -1,34 +1,27 @@
 #pragma once
 // The right half of the phone: the possible keyspells of the last make action
-// in a grid, the keyspells the user selected in a list below it, dragging from
+// in a list view, the keyspells the user selected in a list below it, dragging from
 // one to the other, saving either list, and the question asked before
 // unsaved selected keyspells would be lost.
 
 #include "dictionary.h"
 #include "generators.h"
 #include "keyspell_list.h"
+#include "possible_list_model.h"
 
 #include <QObject>
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 class QLabel;
 class QListWidget;
 class QMimeData;
-class QMouseEvent;
-class QPainter;
-class QRect;
 class QWidget;
 
 namespace keyspell {
 
-class DrawGrid;
 class FoldingPanel;
-struct GridCellState;
-
-// What the possible list shows.
-enum class ListState { Ready, Working, None, Results };
+class PossibleListView;
 
 class ResultLists : public QObject {
     Q_OBJECT
@@ -37,7 +30,7 @@ public:
     ResultLists(QWidget *window, const std::string &dictionaryPath, const QString &saveFolder);
 
     FoldingPanel *panel() const { return panel_; }
-    DrawGrid *possibleList() const { return grid_; }
+    PossibleListView *possibleList() const { return grid_; }
     QListWidget *selectedList() const { return selected_; }
     QLabel *possibleLabel() const { return possibleLabel_; }
     QLabel *selectedLabel() const { return selectedLabel_; }
@@ -60,7 +53,7 @@ public:
     // grid's glyphs are drawn and the ranking's memory is taken. For the
     // time after the window is shown, while the user types a number.
     void prepareFirstMake();
-    ListState state() const { return state_; }
+    ListState state() const { return model_->state(); }
     MakeMode mode() const { return mode_; }
     size_t possibleCount() const;
     // A row as the list shows it and carries: the kept groups and the keyspell.
@@ -72,7 +65,7 @@ public:
     // Folded away, the lists still hold the focus but take no keys.
     bool listsOpen() const { return listsOpen_; }
 
-    // Whether the selected list takes a drop from `source`: a row of the grid with results.
+    // Whether the selected list takes a drop from `source`: a row of the possible list with results.
     bool acceptsDrop(QObject *source) const;
     // Copies the grid's current row into the selected list, once.
     void addCurrentToSelected();
@@ -105,11 +98,8 @@ protected:
 
 private:
     QString keyspellAt(size_t row) const;
-    void createGrid();
+    void createPossibleList();
     void createSelectedList();
-    void drawCell(QPainter &painter, int row, const QRect &rect);
-    void gridPressed(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &at);
-    void gridMouseMoved(QMouseEvent *event);
     bool selectedListDragEvent(QEvent *event);
     QString askSaveName(const QString &title, const QString &number, const QString &suffix);
     void writeList(const QStringList &lines, const QString &path);
@@ -120,7 +110,8 @@ private:
     FoldingPanel *panel_;
     QLabel *possibleLabel_ = nullptr;
     QLabel *selectedLabel_ = nullptr;
-    DrawGrid *grid_ = nullptr;
+    PossibleListModel *model_ = nullptr;
+    PossibleListView *grid_ = nullptr;
     QListWidget *selected_ = nullptr;
     QString saveFolder_;
     Dictionary dictionary_;
@@ -129,14 +120,10 @@ private:
     KeyspellMaker maker_;
     KeyspellList possible_;       // the results of All real words and Just letters
     const RankedKeyspells *ranked_ = nullptr; // those of Some real words, kept by the maker
-    ListState state_ = ListState::Ready;
     MakeMode mode_ = MakeMode::AllReal;
     QString kept_; // written before every keyspell
     bool listsOpen_ = false;
     bool selectedModified_ = false;
-    // The press that may start a drag of a row.
-    QPoint dragStart_;
-    bool dragArmed_ = false;
 };
 
 } // namespace keyspell

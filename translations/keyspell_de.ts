@@ -171,7 +171,7 @@
     </message>
 </context>
 <context>
-    <name>keyspell::DrawGrid</name>
+    <name>keyspell::PossibleListModel</name>
     <message>
         <source>row %1 of %2</source>
         <translation>Zeile %1 von %2</translation>

@@ -171,7 +171,7 @@
     </message>
 </context>
 <context>
-    <name>keyspell::DrawGrid</name>
+    <name>keyspell::PossibleListModel</name>
     <message>
         <source>row %1 of %2</source>
         <translation>ligne %1 sur %2</translation>

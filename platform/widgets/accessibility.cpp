@@ -1,9 +1,7 @@
 #include "accessibility.h"
 
 #include "button_accessible.h"
-#include "draw_grid.h"
 #include "folding_panel.h"
-#include "grid_accessible.h"
 #include "speed_button.h"
 #include "spoken_notice.h"
 
@@ -61,8 +59,6 @@ QAccessibleInterface *keyspellInterface(const QString &className, QObject *objec
 {
     if (className == QLatin1String("keyspell::SpokenNotice"))
         return new SpokenNoticeAccessible(static_cast<SpokenNotice *>(object));
-    if (className == QLatin1String("keyspell::DrawGrid"))
-        return new GridAccessible(static_cast<DrawGrid *>(object));
     if (className == QLatin1String("keyspell::SpeedButton"))
         return new ButtonAccessible(static_cast<SpeedButton *>(object));
     if (className == QLatin1String("keyspell::FoldingPanel"))

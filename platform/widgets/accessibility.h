@@ -1,7 +1,7 @@
 #pragma once
 // The program's own accessible interfaces, for the controls Qt knows nothing
-// about or tells too little of: the draw grid, the speed buttons, the folding
-// panel and the spoken notice (the help viewer installs its text's own).
+// about or tells too little of: the speed buttons, the folding panel and the
+// spoken notice (the help viewer installs its text's own).
 
 class QAccessibleEvent;
 

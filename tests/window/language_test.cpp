@@ -102,7 +102,7 @@ void LanguageTest::phoneSpeaksTheLanguage()
     QCOMPARE(action(phone, "windowHelpContents")->text(), texts[3]);
     QCOMPARE(hintsBox(phone)->toPlainText(), texts[4]);
     QCOMPARE(hintOf(button(phone, "clearButton")), texts[5]);
-    QCOMPARE(grid(phone)->status(), texts[6]);
+    QCOMPARE(grid(phone)->currentIndex().data().toString(), texts[6]); // the one row of "Ready"
     QCOMPARE(action(phone, "dictionary")->text(), texts[7]);
 
     // The About box.

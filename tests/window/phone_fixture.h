@@ -4,7 +4,7 @@
 #include "application.h"
 #include "file_paths.h"
 #include "help_system.h"
-#include "draw_grid.h"
+#include "possible_list_view.h"
 #include "hints_box.h"
 #include "keypad.h"
 #include "phone_menus.h"
@@ -132,7 +132,7 @@ inline SpeedButton *digitKey(const QWidget &phone, int digit)
     return child<SpeedButton>(phone, qPrintable(QStringLiteral("key%1").arg(digit)));
 }
 inline QAction *action(const QWidget &phone, const char *name) { return child<QAction>(phone, name); }
-inline DrawGrid *grid(const QWidget &phone) { return child<DrawGrid>(phone, "possibleList"); }
+inline PossibleListView *grid(const QWidget &phone) { return child<PossibleListView>(phone, "possibleList"); }
 inline QListWidget *selectedList(const QWidget &phone) { return child<QListWidget>(phone, "selectedList"); }
 inline QLineEdit *numberBox(const QWidget &phone) { return child<QLineEdit>(phone, "numberBox"); }
 inline QPlainTextEdit *hintsBox(const QWidget &phone) { return child<QPlainTextEdit>(phone, "hintsBox"); }

@@ -1,6 +1,6 @@
 // The phone window: start state, the two states, number entry and tones.
 
-#include "draw_grid.h"
+#include "possible_list_view.h"
 #include "phone_fixture.h"
 #include "speed_button.h"
 

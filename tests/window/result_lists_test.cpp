@@ -1,6 +1,6 @@
 // The result lists: making keyspells, picking them, and saving either list.
 
-#include "draw_grid.h"
+#include "possible_list_view.h"
 #include "keyspell_pieces.h"
 #include "phone_fixture.h"
 #include "speed_button.h"
@@ -51,6 +51,7 @@ private slots:
     void aKeyWhoseActionFailsActsOnce();
     void savesWithDefaultNamesAndCrLf();
     void someRealWordsDrawWordsInBold();
+    void keysMoveByRowsAndWholePages();
 };
 
 void ResultListsTest::makesKeyspellsByButtonAndShortcut()
@@ -348,6 +349,26 @@ void ResultListsTest::someRealWordsDrawWordsInBold()
     QCOMPARE(trailing.size(), 4);
     QVERIFY(trailing[0].word && !trailing[1].word && trailing[2].word && !trailing[3].word);
     QCOMPARE(trailing[3].text, QStringLiteral("53 "));
+}
+
+void ResultListsTest::keysMoveByRowsAndWholePages()
+{
+    // Eleven rows fit whole in the list: a page is eleven rows, a letter searches nothing.
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    fixture.type(QStringLiteral("7777777777"));
+    fixture.typeKey(Qt::Key_J, Qt::AltModifier); // 59,049 rows
+    const struct {
+        Qt::Key key;
+        int row;
+    } moves[] = {{Qt::Key_PageDown, 11}, {Qt::Key_PageDown, 22}, {Qt::Key_Down, 23}, {Qt::Key_PageUp, 12},
+                 {Qt::Key_Q, 12},        {Qt::Key_End, 59048},   {Qt::Key_PageDown, 59048}, {Qt::Key_PageUp, 59037},
+                 {Qt::Key_Home, 0},      {Qt::Key_PageUp, 0},    {Qt::Key_Up, 0}};
+    for (const auto &move : moves) {
+        fixture.typeKey(move.key);
+        QCOMPARE(grid(phone)->row(), move.row);
+        QVERIFY(grid(phone)->selectionModel()->isRowSelected(move.row, {}));
+    }
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(ResultListsTest)

@@ -2,7 +2,7 @@
 
 #include "about_box.h"
 #include "help_system.h"
-#include "draw_grid.h"
+#include "possible_list_view.h"
 #include "phone_fixture.h"
 #include "settings_values.h"
 #include "speed_button.h"

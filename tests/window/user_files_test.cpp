@@ -1,7 +1,7 @@
 // The user's files survive whatever lies at their paths: a full disk, a FIFO,
 // a device, a folder; and closing the phone never drops unsaved keyspells.
 
-#include "draw_grid.h"
+#include "possible_list_view.h"
 #include "phone_fixture.h"
 #include "speed_button.h"
 
