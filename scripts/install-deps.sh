@@ -11,7 +11,7 @@ run=(
   build-essential cmake ninja-build pkg-config
   wamerican                                  # the word list of the program's dictionary
   wngerman wfrench wspanish                  # the word lists of the German, French and Spanish dictionaries
-  scowl                                      # the word lists graded by commonness, for the levels files
+  onboard-data                               # counts of words in four languages, for the levels files
   qt6-base-dev qt6-qpa-plugins fonts-liberation
   qt6-l10n-tools                             # lrelease, which makes the translations' .qm files
   qt6-translations-l10n                      # Qt's own translations (qtbase_de.qm, ...): buttons and file dialogs
@@ -24,6 +24,7 @@ run=(
 test=(
   googletest libgtest-dev libgmock-dev
   wamerican-huge                             # the larger dictionary some engine tests use
+  scowl                                      # the word lists graded by commonness, for the tests' graded levels
   pulseaudio pulseaudio-utils                # a private sound server to hear the tones
   desktop-file-utils appstream               # the desktop entry and metadata validators
   man-db                                     # renders the manual pages
