@@ -7,6 +7,7 @@
 #include "file_replace.h"
 #include "inout_error.h"
 #include "level_lists.h"
+#include "word_counts.h"
 #include "output_buffer.h"
 #include "terminal_text.h"
 #include "word_levels.h"
@@ -16,6 +17,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,8 +39,10 @@ const char Footer[] =
     "\n"
     "Examples:\n"
     "  $ keyspell-dict build -o KEYSPELL.DAT /usr/share/dict/words\n"
+    "  $ keyspell-dict build --counts /usr/share/onboard/models/en_US.lm -o KEYSPELL.DAT /usr/share/dict/words\n"
     "  $ keyspell-dict build --keypad modern -o KEYSPELL-E161.DAT /usr/share/dict/words\n"
-    "  $ keyspell-dict build --keep-capitals --no-levels -o KEYSPELL-de.DAT /usr/share/dict/ngerman\n"
+    "  $ keyspell-dict build --keep-capitals --counts /usr/share/onboard/models/de_DE.lm \\\n"
+    "      -o KEYSPELL-de.DAT /usr/share/dict/ngerman\n"
     "  $ keyspell-dict dump KEYSPELL.DAT | grep ' CALL$'\n"
     "  $ keyspell-dict dump --levels KEYSPELL.DAT | grep ' CALL '\n"
     "  $ keyspell-dict check KEYSPELL.DAT\n";
@@ -51,7 +55,41 @@ struct BuildOptions {
     std::string keypad = "classic";
     std::string levels; // the graded lists' folder; the default one when it exists
     bool noLevels = false;
+    std::string counts; // a count of words the levels file is made from instead
 };
+
+// A word of the counts at least this common (common_score.h: one in a
+// million words or more) is added to the dictionary, whatever its case.
+constexpr unsigned AddedWordCost = 60;
+// A word of this many letters or fewer that the counts do not know is
+// dropped, where they count words of its length: short abbreviations fill a list's first rows with keyspells no one
+// means (0800-1 A EG LOS).
+constexpr size_t ShortWordLetters = 3;
+
+// "such as A, B, C" of the first few `words`, or "".
+std::string suchAs(const std::vector<std::string> &words)
+{
+    std::string text;
+    for (size_t i = 0; i < words.size() && i < 5; ++i)
+        text += (i == 0 ? " (such as " : ", ") + words[i];
+    return text.empty() ? text : text + ")";
+}
+
+// The words of the counts common enough to be added, the most common first.
+std::vector<std::string> wordsToAdd(const WordCounts &counts)
+{
+    std::vector<std::pair<uint64_t, std::string>> common;
+    for (const auto &[word, count] : counts.words())
+        if (counts.cost(word) <= AddedWordCost)
+            common.emplace_back(count, word);
+    std::sort(common.begin(), common.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::vector<std::string> words;
+    for (auto &entry : common)
+        words.push_back(std::move(entry.second));
+    return words;
+}
 
 bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -122,6 +160,17 @@ int buildDictionary(const BuildOptions &options)
     if (refused >= 0)
         return refused;
 
+    if (!options.counts.empty() && (!options.levels.empty() || options.noLevels))
+        return fail(Program, "--counts makes the levels file: give it without --levels or --no-levels");
+    std::optional<WordCounts> counts;
+    if (!options.counts.empty()) {
+        try {
+            counts = WordCounts::read(options.counts);
+        } catch (const InOutError &e) {
+            return fail(Program, "cannot read the word counts in " + options.counts + ": " + e.what());
+        }
+    }
+
     const KeypadKind keypad = options.keypad == "modern" ? KeypadKind::Modern : KeypadKind::Classic;
     WordFilter filter(options.keepCapitals, keypad);
     size_t overlong = 0;
@@ -132,6 +181,17 @@ int buildDictionary(const BuildOptions &options)
             return fail(Program, "cannot read " + list + ": " + e.what());
         }
     }
+    // The words people use that the lists lack, names and brands among them,
+    // and none of the short words no one uses.
+    std::vector<std::string> added, droppedShort;
+    if (counts) {
+        for (const std::string &word : wordsToAdd(*counts))
+            if (filter.takeKnown(word))
+                added.push_back(word);
+        droppedShort = filter.dropShort(ShortWordLetters, [&counts](const std::string &word) {
+            return counts->countsLength(word.size()) && counts->count(word) == 0;
+        });
+    }
     if (filter.words().empty()) {
         std::fprintf(stderr, "%s: no words kept; %s not written\n", Program.c_str(),
                      visibleOnTerminal(options.output).c_str());
@@ -139,7 +199,7 @@ int buildDictionary(const BuildOptions &options)
     }
     std::vector<std::string> levelLists;
     const std::string levelsFolder = options.levels.empty() ? DefaultLevelsFolder : options.levels;
-    if (!options.noLevels && (!options.levels.empty() || isFolder(DefaultLevelsFolder))) {
+    if (!counts && !options.noLevels && (!options.levels.empty() || isFolder(DefaultLevelsFolder))) {
         try {
             levelLists = levelListsIn(levelsFolder);
         } catch (const InOutError &e) {
@@ -155,7 +215,17 @@ int buildDictionary(const BuildOptions &options)
     }
     const std::string levelsPath = levelsPathOf(options.output);
     size_t graded = 0;
-    if (!levelLists.empty()) {
+    if (counts) {
+        try {
+            for (const std::string &word : filter.words())
+                graded += counts->count(word) != 0;
+            const std::vector<unsigned char> levelsImage = buildLevelsImage(
+                image, costsOfRecords(image, *counts), fileTime(options.output), LevelsKind::Costs);
+            replaceFile(levelsPath, levelsImage.data(), levelsImage.size());
+        } catch (const InOutError &e) {
+            return fail(Program, "cannot write " + levelsPath + ": " + e.what());
+        }
+    } else if (!levelLists.empty()) {
         try {
             const std::vector<uint8_t> levels = levelsOfRecords(image, levelLists);
             graded = levels.size() - static_cast<size_t>(std::count(levels.begin(), levels.end(), UnknownLevel));
@@ -168,7 +238,7 @@ int buildDictionary(const BuildOptions &options)
     }
     if (!options.quiet) {
         std::printf("%s: kept %zu words, dropped %zu\n", options.output.c_str(), filter.words().size(),
-                    filter.droppedTotal());
+                    filter.droppedTotal() + droppedShort.size());
         for (int r = 1; r < static_cast<int>(DropReason::Count); ++r) {
             const auto reason = static_cast<DropReason>(r);
             if (reason == DropReason::QOrZ && keypad == KeypadKind::Modern)
@@ -176,6 +246,14 @@ int buildDictionary(const BuildOptions &options)
             std::printf("  %8zu %s\n", filter.dropped(reason), dropReasonText(reason));
         }
         std::printf("  %8zu lines longer than %zu bytes\n", overlong, MaxWordListLine);
+        if (counts) {
+            std::printf("  %8zu words of %zu letters or fewer that the counts do not know%s\n", droppedShort.size(),
+                        ShortWordLetters, suchAs(droppedShort).c_str());
+            std::printf("%s: added %zu words of the counts, one in a million words or more%s\n",
+                        options.output.c_str(), added.size(), suchAs(added).c_str());
+            std::printf("%s: the costs of %zu words, %zu of them counted in %s\n", levelsPath.c_str(),
+                        filter.words().size(), graded, options.counts.c_str());
+        }
         if (!levelLists.empty())
             std::printf("%s: the levels of %zu words, %zu of them in the graded lists of %s\n", levelsPath.c_str(),
                         filter.words().size(), graded, levelsFolder.c_str());
@@ -299,6 +377,14 @@ int main(int argc, char **argv)
                                              "--no-levels for a dictionary of another language)")
         ->type_name("DIR");
     buildCommand->add_flag("--no-levels", build.noLevels, "Write no levels file");
+    buildCommand
+        ->add_option("--counts", build.counts,
+                     "Write FILE's levels file from a count of words in running text instead: lines COUNT WORD, "
+                     "or the unigrams of a language model (the \\1-grams: section of an ARPA-like file, as "
+                     "/usr/share/onboard/models/LANG.lm of Debian's onboard-data). Each word then costs as much "
+                     "as it is rare; a word the counts hold once in a million words or more is added, whatever "
+                     "its case, and a word of 3 letters or fewer that they do not hold is dropped")
+        ->type_name("FILE");
     buildCommand->add_option("WORDLIST", build.lists, "Word lists to read")->required()->type_name("");
 
     std::string dumpPath, checkPath;
@@ -306,7 +392,9 @@ int main(int argc, char **argv)
     CLI::App *dumpCommand = app.add_subcommand(
         "dump", "Prints every word stored in FILE, a dictionary for either keypad, as NUMBER WORD, in file order.");
     dumpCommand->add_flag("--levels", dumpLevels,
-                          "Print NUMBER WORD LEVEL, LEVEL from FILE's levels file (0: a word no graded list holds)");
+                          "Print NUMBER WORD LEVEL, LEVEL from FILE's levels file: the word's cost when it was made "
+                          "from word counts (tenths of a decade of rarity), else its graded level (0: a word no "
+                          "graded list holds)");
     dumpCommand->add_option("FILE", dumpPath, "The dictionary")->required()->type_name("");
     CLI::App *checkCommand = app.add_subcommand(
         "check", "Checks that FILE is a sound dictionary for either keypad: the sections start right after the "

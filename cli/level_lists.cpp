@@ -71,7 +71,15 @@ std::string asUtf8(const std::string &line)
     return text;
 }
 
-// A list's word as the dictionary stores it, or "" when it could not be stored.
+// A word's number and letter choice as one integer: its length, its digits
+// and its choice index, each in a field of its own.
+uint64_t codeOf(int length, uint64_t digits, uint32_t index)
+{
+    return static_cast<uint64_t>(length) << 56 | digits << 22 | index;
+}
+
+} // namespace
+
 std::string storedForm(const std::string &line)
 {
     std::string word = foldLatinLetters(asUtf8(line));
@@ -87,15 +95,6 @@ std::string storedForm(const std::string &line)
     }
     return word;
 }
-
-// A word's number and letter choice as one integer: its length, its digits
-// and its choice index, each in a field of its own.
-uint64_t codeOf(int length, uint64_t digits, uint32_t index)
-{
-    return static_cast<uint64_t>(length) << 56 | digits << 22 | index;
-}
-
-} // namespace
 
 std::vector<std::string> levelListsIn(const std::string &folder)
 {

@@ -13,6 +13,11 @@ namespace keyspell {
 // Where the builder looks for the lists when none are named.
 inline constexpr char DefaultLevelsFolder[] = "/usr/share/dict/scowl";
 
+// A word of a list (UTF-8, or Latin-1 when it is not UTF-8) as the
+// dictionary stores it: folded, in capitals, 1 to 10 letters A to Z; "" when
+// it could not be stored.
+std::string storedForm(const std::string &line);
+
 // The lists in `folder`, sorted by name; throws InOutError when the folder
 // cannot be read or holds none.
 std::vector<std::string> levelListsIn(const std::string &folder);

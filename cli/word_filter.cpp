@@ -36,7 +36,7 @@ const char *dropReasonText(DropReason reason)
     }
 }
 
-DropReason WordFilter::judge(const std::string &line, std::string &word) const
+DropReason WordFilter::judge(const std::string &line, std::string &word, bool keepCapitals) const
 {
     word = foldLatinLetters(trim(line));
     if (word.empty())
@@ -49,7 +49,7 @@ DropReason WordFilter::judge(const std::string &line, std::string &word) const
     }
     if (word.size() > 10)
         return DropReason::TooLong;
-    if (capital && !keepCapitals_)
+    if (capital && !keepCapitals)
         return DropReason::Capital;
     for (char &ch : word)
         if (ch >= 'a' && ch <= 'z')
@@ -70,7 +70,7 @@ DropReason WordFilter::take(const std::string &line)
     if (trim(line).empty())
         return DropReason::None;
     std::string word;
-    const DropReason reason = judge(line, word);
+    const DropReason reason = judge(line, word, keepCapitals_);
     if (reason == DropReason::None) {
         seen_.insert(word);
         words_.push_back(std::move(word));
@@ -78,6 +78,16 @@ DropReason WordFilter::take(const std::string &line)
         ++dropped_[static_cast<size_t>(reason)];
     }
     return reason;
+}
+
+bool WordFilter::takeKnown(const std::string &known)
+{
+    std::string word;
+    if (known.empty() || judge(known, word, true) != DropReason::None)
+        return false;
+    seen_.insert(word);
+    words_.push_back(std::move(word));
+    return true;
 }
 
 // A kept word is 1 to 10 letters A to Z: with its length, it fits 54 bits, and

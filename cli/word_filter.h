@@ -27,13 +27,29 @@ public:
     // Accented Latin letters count as their base letters (foldLatinLetters).
     // Blank lines are skipped and counted nowhere.
     DropReason take(const std::string &line);
+    // Takes a word known to be in use, as a count of words knows it: a
+    // capital letter keeps it too. Answers whether it was added; a word
+    // dropped is counted nowhere.
+    bool takeKnown(const std::string &word);
+    // Drops the kept words of `letters` letters or fewer for which `unknown`
+    // answers true, and answers them in the order they were kept.
+    template <class Unknown>
+    std::vector<std::string> dropShort(size_t letters, Unknown unknown)
+    {
+        std::vector<std::string> dropped;
+        std::vector<std::string> kept;
+        for (std::string &word : words_)
+            (word.size() <= letters && unknown(word) ? dropped : kept).push_back(std::move(word));
+        words_ = std::move(kept);
+        return dropped;
+    }
 
     const std::vector<std::string> &words() const { return words_; }
     size_t dropped(DropReason reason) const { return dropped_[static_cast<size_t>(reason)]; }
     size_t droppedTotal() const;
 
 private:
-    DropReason judge(const std::string &line, std::string &word) const;
+    DropReason judge(const std::string &line, std::string &word, bool keepCapitals) const;
 
     bool keepCapitals_;
     KeypadKind keypad_;

@@ -88,6 +88,7 @@ public:
     // The score of the ranking by commonness in a key whose places are `bits` wide.
     static constexpr uint64_t scoreField(unsigned score, int bits = 3)
     {
+        static_assert(4 * MaxDigits + 8 + common_score::ScoreBits <= 64, "a score fits the keys of either keypad");
         return static_cast<uint64_t>(score) << (bits * MaxDigits + 8);
     }
     // The width of the places in this collection's keys (placeBits of its keypad).

@@ -2,6 +2,7 @@
 
 #include "open_file.h"
 
+#include "common_score.h"
 #include "dict_header.h"
 #include "generation.h"
 #include "inout_error.h"
@@ -12,11 +13,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace keyspell {
 
 namespace {
 
+// Version 3 holds costs; versions 1 and 2, levels.
+constexpr uint32_t CostsVersion = 3;
 constexpr uint32_t LevelsVersion = 2;
 // Version 1 had no dictionary time: its levels start here.
 constexpr size_t FirstVersionHeaderBytes = 40;
@@ -61,6 +65,7 @@ struct LevelsHeader {
     uint32_t count;      // of records
     size_t levelsStart;  // where their levels start
     int64_t dictionaryTime; // 0: unknown
+    LevelsKind kind;
 };
 
 // `bytes` holds the first LevelsHeaderBytes of the file, or the whole file if shorter.
@@ -69,13 +74,26 @@ LevelsHeader checkedHeader(const unsigned char *bytes, size_t size)
     if (size < FirstVersionHeaderBytes || std::memcmp(bytes, LevelsMagic, sizeof LevelsMagic) != 0)
         throw InOutError(NotALevelsFile);
     const uint32_t version = littleEndian(bytes + 16, 4);
-    if (version != 1 && version != LevelsVersion)
+    if (version != 1 && version != LevelsVersion && version != CostsVersion)
         throw InOutError(NotALevelsFile);
     const size_t levelsStart = version == 1 ? FirstVersionHeaderBytes : LevelsHeaderBytes;
     const uint32_t count = littleEndian(bytes + 20, 4);
     if (size != levelsStart + size_t{count})
         throw InOutError(NotALevelsFile);
-    return {count, levelsStart, version == 1 ? 0 : static_cast<int64_t>(load64(bytes + 40))};
+    return {count, levelsStart, version == 1 ? 0 : static_cast<int64_t>(load64(bytes + 40)),
+            version == CostsVersion ? LevelsKind::Costs : LevelsKind::Levels};
+}
+
+// Refuses levels that hold a value no builder writes: damage, which would
+// otherwise reorder the lists unseen.
+void checkValues(const std::vector<uint8_t> &levels, LevelsKind kind)
+{
+    const unsigned most = kind == LevelsKind::Costs ? common_score::MostWordCost : MostLevel;
+    uint8_t highest = 0;
+    for (const uint8_t level : levels)
+        highest = std::max(highest, level);
+    if (highest > most)
+        throw InOutError(DamagedLevels);
 }
 
 // Refuses a companion made for a dictionary of another size or record count
@@ -185,11 +203,12 @@ int64_t fileTime(const std::string &path)
 }
 
 std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &dictionary,
-                                            const std::vector<uint8_t> &levels, int64_t dictionaryTime)
+                                            const std::vector<uint8_t> &levels, int64_t dictionaryTime,
+                                            LevelsKind kind)
 {
     std::vector<unsigned char> image(LevelsHeaderBytes + levels.size());
     std::memcpy(image.data(), LevelsMagic, sizeof LevelsMagic);
-    put(image, 16, LevelsVersion, 4);
+    put(image, 16, kind == LevelsKind::Costs ? CostsVersion : LevelsVersion, 4);
     put(image, 20, levels.size(), 4);
     put(image, 24, dictionary.size(), 8);
     put(image, 32, dictionaryChecksum(dictionary.data(), dictionary.size()), 8);
@@ -200,21 +219,16 @@ std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &di
 
 void WordLevels::clear()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
-    blocks_.clear();
-    count_ = 0;
+    levels_.clear();
+    kind_ = LevelsKind::Levels;
     generation_ = newGeneration();
 }
 
-const uint8_t *WordLevels::readBlock(size_t block) const
+void WordLevels::take(std::vector<uint8_t> levels, LevelsKind kind)
 {
-    const size_t first = block * BlockLevels;
-    std::unique_ptr<uint8_t[]> levels(new uint8_t[BlockLevels]);
-    readAt(fd_, levels.get(), std::min(BlockLevels, count_ - first), static_cast<off_t>(levelsStart_ + first));
-    blocks_[block] = std::move(levels);
-    return blocks_[block].get();
+    checkValues(levels, kind);
+    levels_ = std::move(levels);
+    kind_ = kind;
 }
 
 void WordLevels::setImage(const std::vector<unsigned char> &image, const std::vector<unsigned char> &dictionary)
@@ -225,15 +239,8 @@ void WordLevels::setImage(const std::vector<unsigned char> &image, const std::ve
     checkSizes(image.data(), count, dictionary.size(), recordsOf(dictionary.data(), dictionary.size(), dictionary.size()));
     if (load64(image.data() + 32) != dictionaryChecksum(dictionary.data(), dictionary.size()))
         throw InOutError(LevelsOfAnotherDictionary);
-    blocks_.resize((count + BlockLevels - 1) / BlockLevels);
-    for (size_t block = 0; block < blocks_.size(); ++block) {
-        const size_t first = block * BlockLevels;
-        blocks_[block].reset(new uint8_t[BlockLevels]);
-        std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(header.levelsStart + first),
-                    std::min<size_t>(BlockLevels, count - first),
-                    blocks_[block].get());
-    }
-    count_ = count;
+    const auto first = image.begin() + static_cast<std::ptrdiff_t>(header.levelsStart);
+    take(std::vector<uint8_t>(first, first + count), header.kind);
 }
 
 bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
@@ -245,7 +252,7 @@ bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
             return false;
         throw InOutError::fromSystem(errno);
     }
-    OpenFile file(fd);
+    const OpenFile file(fd);
     const long long size = regularFileSize(fd, NotALevelsFile);
     if (size < static_cast<long long>(FirstVersionHeaderBytes) || size > MostLevelsBytes)
         throw InOutError(NotALevelsFile);
@@ -269,10 +276,9 @@ bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
     if (!unchanged && load64(header + 32) != checksumOfFile(dictionaryFd, dictionarySize))
         throw InOutError(LevelsOfAnotherDictionary);
 
-    blocks_.resize((count + BlockLevels - 1) / BlockLevels);
-    count_ = count;
-    levelsStart_ = levels.levelsStart;
-    fd_ = file.release();
+    std::vector<uint8_t> values(count);
+    readAt(fd, values.data(), count, static_cast<off_t>(levels.levelsStart));
+    take(std::move(values), levels.kind);
     return true;
 }
 

@@ -5,15 +5,21 @@
 //
 // Format, little-endian:
 //   bytes  0..15  "KEYSPELL LEVELS" and a NUL
-//   bytes 16..19  the format's version, 2 (1: without bytes 40..47)
+//   bytes 16..19  the format's version: 3, or 2 (the bytes of levels, not
+//                 costs), or 1 (levels, and without bytes 40..47)
 //   bytes 20..23  N, the number of records of the dictionary
 //   bytes 24..31  the dictionary file's size in bytes
 //   bytes 32..39  the dictionary file's checksum (dictionaryChecksum)
 //   bytes 40..47  the dictionary file's modification time when the companion
 //                 was made, in nanoseconds since 1970, or 0 when unknown
 //   bytes 48..    N bytes, one for each record of the dictionary in file
-//                 order: the level of its word, 1 to 99 (the most common
-//                 words have the lowest), or 0 when no list graded it.
+//                 order. Version 3: the cost of its word (common_score.h),
+//                 0 to MostWordCost, in tenths of a decade of the word's
+//                 rarity in a count of words, a word the count missed rarer
+//                 than any it holds. Versions 1 and 2: the level of its
+//                 word, 1 to 99 (the most common words have the lowest), or
+//                 0 when no list graded it.
+// A byte outside those values is not one a builder writes: the file is damaged.
 // The size and the checksum tie the companion to the one dictionary it was
 // made for; against any other it is refused. A dictionary of the size and
 // the modification time the companion names is taken as the one it was made
@@ -22,13 +28,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace keyspell {
 
 constexpr uint8_t UnknownLevel = 0;
+// The highest level of the graded lists (the highest cost: common_score.h).
+constexpr uint8_t MostLevel = 99;
 constexpr int LevelsHeaderBytes = 48;
 inline constexpr char LevelsMagic[] = "KEYSPELL LEVELS";
 
@@ -36,6 +43,8 @@ inline constexpr char LevelsMagic[] = "KEYSPELL LEVELS";
 inline constexpr char NotALevelsFile[] = "not a Keyspell levels file, or a damaged one";
 inline constexpr char LevelsOfAnotherDictionary[] =
     "made for another dictionary (build both again with keyspell-dict build)";
+inline constexpr char DamagedLevels[] =
+    "damaged: it holds values no dictionary builder writes (build both again with keyspell-dict build)";
 
 // NAME.LVL for NAME.DAT: the dictionary's path with its extension (if any)
 // replaced, in the extension's case (name.dat -> name.lvl).
@@ -45,11 +54,16 @@ std::string levelsPathOf(const std::string &dictionaryPath);
 // words, each lane rotated and multiplied, the tail and the size mixed in.
 uint64_t dictionaryChecksum(const unsigned char *data, size_t size);
 
+// What a companion's bytes are: the levels of graded lists, or costs made
+// from counts of words.
+enum class LevelsKind { Levels, Costs };
+
 // The bytes of the companion of the dictionary `dictionary` (the whole file),
 // with levels[r] for record r in file order; `dictionaryTime`: the
 // dictionary file's modification time in nanoseconds, 0 when unknown.
 std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &dictionary,
-                                            const std::vector<uint8_t> &levels, int64_t dictionaryTime = 0);
+                                            const std::vector<uint8_t> &levels, int64_t dictionaryTime = 0,
+                                            LevelsKind kind = LevelsKind::Levels);
 
 // The modification time of the file at `path` in nanoseconds since 1970, or 0.
 int64_t fileTime(const std::string &path);
@@ -78,10 +92,9 @@ public:
 
     // Reads the companion of the dictionary at `dictionaryPath`. Answers false,
     // holding no levels, when there is none. Throws InOutError when it cannot
-    // be read, is not a levels file (NotALevelsFile) or belongs to another
-    // dictionary (LevelsOfAnotherDictionary), holding no levels. The file is
-    // then kept open and its levels read a block at a time as they are asked
-    // for: one number asks for a few dozen of a hundred thousand and more.
+    // be read, is not a levels file (NotALevelsFile), belongs to another
+    // dictionary (LevelsOfAnotherDictionary) or holds a value no builder
+    // writes (DamagedLevels), holding no levels.
     // `checksumAlways`: the dictionary is read for its checksum even when its
     // size and modification time are the ones the companion names (a check).
     bool load(const std::string &dictionaryPath, bool checksumAlways = false);
@@ -89,29 +102,20 @@ public:
     void setImage(const std::vector<unsigned char> &image, const std::vector<unsigned char> &dictionary);
     void clear();
 
-    bool empty() const { return count_ == 0; }
-    size_t size() const { return count_; }
+    bool empty() const { return levels_.empty(); }
+    size_t size() const { return levels_.size(); }
+    // Costs made from counts of words, or the levels of graded lists.
+    LevelsKind kind() const { return kind_; }
     // Changes whenever the levels may have changed (newGeneration()).
     uint64_t generation() const { return generation_; }
-    // The level of record `record` (UnknownLevel past the end). Throws
-    // InOutError when the levels file can no longer be read.
-    uint8_t level(uint32_t record) const
-    {
-        if (record >= count_)
-            return UnknownLevel;
-        const size_t block = record / BlockLevels;
-        const uint8_t *levels = blocks_[block] ? blocks_[block].get() : readBlock(block);
-        return levels[record % BlockLevels];
-    }
+    // The byte of record `record`, its level or its cost (UnknownLevel past the end).
+    uint8_t level(uint32_t record) const { return record < levels_.size() ? levels_[record] : UnknownLevel; }
 
 private:
-    static constexpr size_t BlockLevels = 4096;
-    const uint8_t *readBlock(size_t block) const;
+    void take(std::vector<uint8_t> levels, LevelsKind kind);
 
-    mutable std::vector<std::unique_ptr<uint8_t[]>> blocks_; // null: not read yet
-    size_t count_ = 0;
-    size_t levelsStart_ = LevelsHeaderBytes; // where the file's levels start
-    int fd_ = -1; // the levels file while blocks are left to read
+    std::vector<uint8_t> levels_;
+    LevelsKind kind_ = LevelsKind::Levels;
     uint64_t generation_ = 0;
 };
 

@@ -219,14 +219,19 @@ void ResultLists::prepareFirstMake()
 
 QString ResultLists::commonRankProblem() const
 {
-    const std::string levelsPath = levelsPathOf(dictionary_.path());
+    // Said in words, short enough for the hints box: the file's path is no help there.
     try {
         WordLevels levels;
         if (levels.load(dictionary_.path()))
             return {};
-        return tr("the dictionary has no levels file (%1)").arg(displayPath(levelsPath));
+        return tr("the dictionary has no word counts");
     } catch (const InOutError &e) {
-        return QStringLiteral("%1: %2").arg(displayPath(levelsPath), QString::fromLocal8Bit(e.what()));
+        const std::string why = e.what();
+        if (why == LevelsOfAnotherDictionary)
+            return tr("the word counts are those of another dictionary");
+        if (why == DamagedLevels || why == NotALevelsFile)
+            return tr("the dictionary's word counts are damaged");
+        return tr("the dictionary's word counts cannot be read");
     }
 }
 

@@ -12,7 +12,7 @@ run=(
   lld                                        # the linker: links the programs and tests several times faster
   wamerican                                  # the word list of the program's dictionary
   wngerman wfrench wspanish                  # the word lists of the German, French and Spanish dictionaries
-  scowl                                      # the word lists graded by commonness, for the levels files
+  onboard-data                               # counts of words in four languages, for the levels files
   qt6-base-dev qt6-qpa-plugins fonts-liberation
   qt6-l10n-tools qt6-tools-dev               # lrelease and lupdate, and Qt's CMake for them: the translations
   qt6-translations-l10n                      # Qt's own translations (qtbase_de.qm, ...): buttons and file dialogs
@@ -25,6 +25,7 @@ run=(
 test=(
   googletest libgtest-dev libgmock-dev
   wamerican-huge                             # the larger dictionary some engine tests use
+  scowl                                      # the word lists graded by commonness, for the tests' graded levels
   pulseaudio pulseaudio-utils                # a private sound server to hear the tones
   desktop-file-utils appstream               # the desktop entry and metadata validators
   man-db                                     # renders the manual pages

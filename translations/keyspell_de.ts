@@ -95,6 +95,10 @@
         <translation>für ein anderes Wörterbuch erstellt (beide neu erstellen mit keyspell-dict build)</translation>
     </message>
     <message>
+        <source>damaged: it holds values no dictionary builder writes (build both again with keyspell-dict build)</source>
+        <translation>beschädigt: enthält Werte, die kein Wörterbuch-Erzeuger schreibt (beide neu erstellen mit keyspell-dict build)</translation>
+    </message>
+    <message>
         <source>no temporary file could be made beside it</source>
         <translation>daneben ließ sich keine temporäre Datei anlegen</translation>
     </message>
@@ -524,8 +528,20 @@ Rechtsklick für Hilfe.</translation>
         <translation>Kein Wörterbuch für das klassische Tastenfeld</translation>
     </message>
     <message>
-        <source>the dictionary has no levels file (%1)</source>
-        <translation>das Wörterbuch hat keine Stufendatei (%1)</translation>
+        <source>the dictionary has no word counts</source>
+        <translation>das Wörterbuch hat keine Worthäufigkeiten</translation>
+    </message>
+    <message>
+        <source>the word counts are those of another dictionary</source>
+        <translation>die Worthäufigkeiten gehören zu einem anderen Wörterbuch</translation>
+    </message>
+    <message>
+        <source>the dictionary&apos;s word counts are damaged</source>
+        <translation>die Worthäufigkeiten des Wörterbuchs sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the dictionary&apos;s word counts cannot be read</source>
+        <translation>die Worthäufigkeiten des Wörterbuchs sind nicht lesbar</translation>
     </message>
     <message>
         <source>Ready</source>

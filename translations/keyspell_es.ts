@@ -95,6 +95,10 @@
         <translation>hecho para otro diccionario (vuelva a crear ambos con keyspell-dict build)</translation>
     </message>
     <message>
+        <source>damaged: it holds values no dictionary builder writes (build both again with keyspell-dict build)</source>
+        <translation>dañado: contiene valores que ningún generador de diccionarios escribe (vuelva a crear ambos con keyspell-dict build)</translation>
+    </message>
+    <message>
         <source>no temporary file could be made beside it</source>
         <translation>no se pudo crear un archivo temporal a su lado</translation>
     </message>
@@ -524,8 +528,20 @@ Clic derecho: ayuda.</translation>
         <translation>No es un diccionario para el teclado clásico</translation>
     </message>
     <message>
-        <source>the dictionary has no levels file (%1)</source>
-        <translation>el diccionario no tiene archivo de niveles (%1)</translation>
+        <source>the dictionary has no word counts</source>
+        <translation>el diccionario no tiene frecuencias de palabras</translation>
+    </message>
+    <message>
+        <source>the word counts are those of another dictionary</source>
+        <translation>las frecuencias de palabras son de otro diccionario</translation>
+    </message>
+    <message>
+        <source>the dictionary&apos;s word counts are damaged</source>
+        <translation>las frecuencias de palabras del diccionario están dañadas</translation>
+    </message>
+    <message>
+        <source>the dictionary&apos;s word counts cannot be read</source>
+        <translation>no se pueden leer las frecuencias de palabras del diccionario</translation>
     </message>
     <message>
         <source>Ready</source>

@@ -95,6 +95,10 @@
         <translation>fait pour un autre dictionnaire (refaites les deux avec keyspell-dict build)</translation>
     </message>
     <message>
+        <source>damaged: it holds values no dictionary builder writes (build both again with keyspell-dict build)</source>
+        <translation>endommagé : contient des valeurs qu&apos;aucun générateur de dictionnaire n&apos;écrit (refaites les deux avec keyspell-dict build)</translation>
+    </message>
+    <message>
         <source>no temporary file could be made beside it</source>
         <translation>aucun fichier temporaire n'a pu être créé à côté</translation>
     </message>
@@ -524,8 +528,20 @@ Clic droit pour l'aide.</translation>
         <translation>Ce n'est pas un dictionnaire pour le clavier classique</translation>
     </message>
     <message>
-        <source>the dictionary has no levels file (%1)</source>
-        <translation>le dictionnaire n'a pas de fichier de niveaux (%1)</translation>
+        <source>the dictionary has no word counts</source>
+        <translation>le dictionnaire n&apos;a pas de fréquences de mots</translation>
+    </message>
+    <message>
+        <source>the word counts are those of another dictionary</source>
+        <translation>les fréquences de mots sont celles d&apos;un autre dictionnaire</translation>
+    </message>
+    <message>
+        <source>the dictionary&apos;s word counts are damaged</source>
+        <translation>les fréquences de mots du dictionnaire sont endommagées</translation>
+    </message>
+    <message>
+        <source>the dictionary&apos;s word counts cannot be read</source>
+        <translation>les fréquences de mots du dictionnaire sont illisibles</translation>
     </message>
     <message>
         <source>Ready</source>

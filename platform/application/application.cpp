@@ -19,6 +19,8 @@ const char *const EngineMessages[] = {
     QT_TRANSLATE_NOOP("keyspell::Application", "not a Keyspell levels file, or a damaged one"),
     QT_TRANSLATE_NOOP("keyspell::Application",
                       "made for another dictionary (build both again with keyspell-dict build)"),
+    QT_TRANSLATE_NOOP("keyspell::Application", "damaged: it holds values no dictionary builder writes (build both "
+                                               "again with keyspell-dict build)"),
     QT_TRANSLATE_NOOP("keyspell::Application", "no temporary file could be made beside it"),
     QT_TRANSLATE_NOOP("keyspell::Application", "it is a folder, not a regular file"),
     QT_TRANSLATE_NOOP("keyspell::Application", "it is a device, not a regular file"),

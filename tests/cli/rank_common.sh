@@ -63,6 +63,21 @@ error_says "W.LVL: made for another dictionary (build both again with keyspell-d
 rm W.LVL
 expect 0 "$words" -d W.DAT -m some -r common -b 1 4685865
 error_says "W.LVL: no such file, so no levels: ranking by length"
+
+# 1,900 bytes of 0xFF in the levels of a dictionary of 2,500 words: damage,
+# refused by check and by the ranking, which keeps the order by length.
+awk 'BEGIN { split("b c d f g h j k l m n p r s t", c, " "); split("a e i o u", v, " ");
+  for (i = 1; i <= 15; i++) for (j = 1; j <= 5; j++) for (k = 1; k <= 15; k++) for (l = 1; l <= 5; l++)
+    if (n++ < 2500) print c[i] v[j] c[k] v[l] }' >big.txt
+expect 0 "$dict" build -q --levels graded -o B.DAT big.txt list.txt
+expect 0 "$words" -d B.DAT -m some -b 1 4685865
+by_length=$(cat "$out")
+printf '\377%.0s' $(seq 1900) | dd of=B.LVL bs=1 seek=300 conv=notrunc status=none
+expect 1 "$dict" check B.DAT
+grep -qF "B.LVL: damaged: it holds values no dictionary builder writes" "$out" || fail "check of damaged levels: $(cat "$out")"
+expect 0 "$words" -d B.DAT -m some -r common -b 1 4685865
+[ "$(cat "$out")" = "$by_length" ] || fail "damaged levels still ranked: $(cat "$out")"
+error_says "B.LVL: damaged: it holds values no dictionary builder writes (build both again with keyspell-dict build): ranking by length"
 expect 2 "$words" -d W.DAT -r often 2255
 error_says "unknown rank"
 finish

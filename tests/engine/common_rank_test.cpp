@@ -1,6 +1,7 @@
 // The ranking by commonness: the levels file beside a dictionary, and the order
 // both dictionary modes take with it, on a small fixture of graded words.
 
+#include "common_score.h"
 #include "dict_writer.h"
 #include "generators.h"
 #include "inout_error.h"
@@ -247,6 +248,50 @@ TEST(LevelsFile, AnotherDictionarysLevelsAreRefused)
     WordLevels levels;
     writeBytes(empty.path() + "/K.DAT", words.image());
     EXPECT_FALSE(levels.load(empty.path() + "/K.DAT")); // no levels file: none, no error
+}
+
+// A byte no builder writes is damage, refused as a levels file of another
+// dictionary is: the lists then keep the order by length.
+TEST(LevelsFile, ValuesNoBuilderWritesAreRefused)
+{
+    GradedDictionary words;
+    const std::vector<uint8_t> levelBytes(words.levelsImage().begin() + LevelsHeaderBytes, words.levelsImage().end());
+    struct Case {
+        const char *what;
+        LevelsKind kind;
+        uint8_t value; // put in the middle record
+        bool sound;
+    };
+    const Case cases[] = {
+        {"the rarest level", LevelsKind::Levels, MostLevel, true},
+        {"a level past the lists'", LevelsKind::Levels, MostLevel + 1, false},
+        {"a level of 0xFF", LevelsKind::Levels, 0xFF, false},
+        {"the highest cost", LevelsKind::Costs, common_score::MostWordCost, true},
+        {"a cost past the highest", LevelsKind::Costs, common_score::MostWordCost + 1, false},
+        {"a cost of 0xFF", LevelsKind::Costs, 0xFF, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> damaged = levelBytes;
+        damaged[damaged.size() / 2] = c.value;
+        const std::vector<unsigned char> image = buildLevelsImage(words.image(), damaged, 0, c.kind);
+        writeBytes(levelsPathOf(words.path()), image);
+        for (const bool fromFile : {true, false}) {
+            WordLevels levels;
+            try {
+                if (fromFile)
+                    levels.load(words.path());
+                else
+                    levels.setImage(image, words.image());
+                EXPECT_TRUE(c.sound) << "accepted";
+                EXPECT_EQ(levels.kind(), c.kind);
+            } catch (const InOutError &e) {
+                EXPECT_FALSE(c.sound) << e.what();
+                EXPECT_STREQ(e.what(), DamagedLevels);
+                EXPECT_TRUE(levels.empty());
+            }
+        }
+    }
 }
 
 // A levels file names the time of the dictionary it was made for: a dictionary

@@ -3,6 +3,7 @@
 // settings only when switched.
 
 #include "phone_fixture.h"
+#include "word_levels.h"
 
 #include <QFile>
 #include <QTimer>
@@ -46,8 +47,20 @@ void CommonWordsTest::withoutLevelsTheItemIsGreyedAndSaysWhy()
     QAction *item = action(phone, "commonWords");
     QVERIFY(item->isCheckable());
     QVERIFY(!item->isEnabled());
-    QCOMPARE(item->statusTip(), QStringLiteral("Not available: the dictionary has no levels file (%1)")
-                                    .arg(fixture.path(QStringLiteral("KEYSPELL.LVL"))));
+    // Said in words, without the file's path, which would not fit the hints box.
+    QCOMPARE(item->statusTip(), QStringLiteral("Not available: the dictionary has no word counts"));
+
+    // Levels no builder writes are damage: the item says so.
+    useDictionaryWithLevels(fixture);
+    QFile levels(fixture.path(QStringLiteral("KEYSPELL.LVL")));
+    QVERIFY(levels.open(QIODevice::ReadWrite));
+    QVERIFY(levels.seek(LevelsHeaderBytes));
+    levels.write(QByteArray(8, '\xFF'));
+    levels.close();
+    fixture.phone().menus().prepareWindowMenu(&fixture.phone());
+    item = action(fixture.phone(), "commonWords");
+    QVERIFY(!item->isEnabled());
+    QCOMPARE(item->statusTip(), QStringLiteral("Not available: the dictionary's word counts are damaged"));
 }
 
 void CommonWordsTest::theItemRanksTheNextListAndIsRemembered()

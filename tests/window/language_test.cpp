@@ -314,10 +314,12 @@ void LanguageTest::dictionaryMenuListsInstalledLanguages()
     fixture.interfaceLanguage = "de";
     fixture.recreate();
     QCOMPARE(dictionaryItems(fixture.phone()), (QStringList{"English", "Deutsch *"}));
-    // Only English has a levels file: Common words first says why it is off.
+    // This German dictionary has no word counts: Common words first says why
+    // it is off, in words, without the path.
     fixture.phone().menus().prepareWindowMenu(&fixture.phone());
     QVERIFY(!action(fixture.phone(), "commonWords")->isEnabled());
-    QVERIFY(action(fixture.phone(), "commonWords")->statusTip().contains(QStringLiteral("KEYSPELL-de.LVL")));
+    const QString why = action(fixture.phone(), "commonWords")->statusTip();
+    QVERIFY2(!why.isEmpty() && !why.contains(QLatin1Char('/')) && !why.contains(QStringLiteral(".LVL")), qPrintable(why));
 }
 
 void LanguageTest::switchingLanguageClosesListsAndIsWrittenOnlyWhenSwitched()

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# keyspell-dict build --counts: the levels file from a count of words (an
+# ARPA-like model's unigrams), the words it adds and drops, the ranking it
+# gives.
+# Usage: word_counts.sh KEYSPELL-WORDS KEYSPELL-DICT COUNTS
+words=$1 dict=$2 counts=$3
+source "$(dirname "$0")/expect.sh"
+cd "$work" || exit 1
+
+printf '%s\n' got junk call now my apple god indeed car pet go a i defy carpet hot gnu balk mow \
+  callnow gov ball ox eddy >list.txt
+expect 0 "$dict" build --counts "$counts" -o W.DAT list.txt
+[ -f W.LVL ] || fail "build wrote no W.LVL"
+for line in \
+  "W.DAT: kept 26 words, dropped 2" \
+  "2 words of 3 letters or fewer that the counts do not know (such as GOV, OX)" \
+  "W.DAT: added 4 words of the counts, one in a million words or more (such as THE, AG, FEDEX, ETE)" \
+  "W.LVL: the costs of 26 words, 23 of them counted in $counts"; do
+  grep -qF -- "$line" "$out" || fail "the build's report lacks '$line': $(cat "$out")"
+done
+expect 0 "$dict" check W.DAT
+grep -qF "W.LVL: sound" "$out" || fail "check of the levels: $(cat "$out")"
+# The costs: ten times -log10 of each word's share of the 10,659,115 words
+# counted; a word the counts missed, 3 more than the rarest counted one of its length.
+expect 0 "$dict" dump --levels W.DAT
+# (none of 7 letters: the rarest of all).
+for line in "843 THE 1" "2255 CALL 20" "468 GNU 63" "2255 BALL 67" "2255669 CALLNOW 69" "33339 FEDEX 30" \
+  "24 AG 27" "383 ETE 40"; do
+  grep -qxF "$line" "$out" || fail "dump --levels lacks '$line'"
+done
+grep -q " \(RARENAME\|OX\|GOV\)$" "$out" && fail "a word below the threshold or short and unknown was kept"
+
+while read -r mode number length common; do
+  expect 0 "$words" -d W.DAT -m "$mode" -b 1 "$number"
+  [ "$(cat "$out")" = "${length//_/ }" ] || fail "-m $mode $number by length: $(cat "$out")"
+  expect 0 "$words" -d W.DAT -m "$mode" -r common -b 1 "$number"
+  [ "$(cat "$out")" = "${common//_/ }" ] || fail "-m $mode $number by commonness: $(cat "$out")"
+  [ -s "$err" ] && fail "-r common with a sound levels file warned: $(cat "$err")"
+done <<'END'
+some 4685865 GNU_JUNK GOT_JUNK
+all 4685865 GNU_JUNK GOT_JUNK
+some 2255669 CALLNOW CALL_NOW
+all 2255669 CALLNOW CALL_NOW
+some 227738 CARPET CARPET
+END
+
+# Counts and graded lists are two ways to the same file: not both.
+expect 2 "$dict" build --counts "$counts" --levels . -o X.DAT list.txt
+error_says "give it without --levels"
+printf 'no counts here\n' >empty.lm
+expect 2 "$dict" build --counts empty.lm -o X.DAT list.txt
+error_says "cannot read the word counts in empty.lm: it counts no word"
+
+finish
