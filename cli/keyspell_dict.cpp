@@ -1,6 +1,7 @@
 // keyspell-dict: builds, lists and checks dictionary files.
 
 #include "cli_support.h"
+#include "error_description.h"
 #include "dict_inspect.h"
 #include "dict_writer.h"
 #include "file_replace.h"
@@ -66,7 +67,7 @@ bool loadLevels(const std::string &path, WordLevels &levels, std::string &error,
     try {
         return levels.load(path, checksumAlways);
     } catch (const InOutError &e) {
-        error = levelsPathOf(path) + ": " + e.what();
+        error = levelsPathOf(path) + ": " + describeError(e.error());
         return false;
     }
 }
@@ -79,7 +80,7 @@ int checkOutput(const BuildOptions &options)
     try {
         target = replacementTarget(options.output);
     } catch (const InOutError &e) {
-        return fail(Program, "will not write " + options.output + ": " + e.what());
+        return fail(Program, "will not write " + options.output + ": " + describeError(e.error()));
     }
     struct stat output;
     if (::stat(target.c_str(), &output) != 0)
@@ -126,7 +127,7 @@ int buildDictionary(const BuildOptions &options)
         try {
             overlong += readWordList(list, filter);
         } catch (const InOutError &e) {
-            return fail(Program, "cannot read " + list + ": " + e.what());
+            return fail(Program, "cannot read " + list + ": " + describeError(e.error()));
         }
     }
     if (filter.words().empty()) {
@@ -139,14 +140,14 @@ int buildDictionary(const BuildOptions &options)
         try {
             levelLists = levelListsIn(levelsFolder);
         } catch (const InOutError &e) {
-            return fail(Program, "cannot read the graded word lists in " + levelsFolder + ": " + e.what());
+            return fail(Program, "cannot read the graded word lists in " + levelsFolder + ": " + describeError(e.error()));
         }
     }
     const std::vector<unsigned char> image = buildDictionaryImage(filter.words(), keypad);
     try {
         replaceFile(options.output, image.data(), image.size());
     } catch (const InOutError &e) {
-        return fail(Program, "cannot write " + options.output + ": " + e.what());
+        return fail(Program, "cannot write " + options.output + ": " + describeError(e.error()));
     }
     const std::string levelsPath = levelsPathOf(options.output);
     size_t graded = 0;
@@ -157,7 +158,7 @@ int buildDictionary(const BuildOptions &options)
             const std::vector<unsigned char> levelsImage = buildLevelsImage(image, levels, fileTime(options.output));
             replaceFile(levelsPath, levelsImage.data(), levelsImage.size());
         } catch (const InOutError &e) {
-            return fail(Program, "cannot write " + levelsPath + ": " + e.what());
+            return fail(Program, "cannot write " + levelsPath + ": " + describeError(e.error()));
         }
     }
     if (!options.quiet) {
@@ -197,7 +198,7 @@ int dumpDictionary(const std::string &path, bool withLevels)
     try {
         file = readDictionaryFile(path);
     } catch (const InOutError &e) {
-        return fail(Program, path + ": " + e.what());
+        return fail(Program, path + ": " + describeError(e.error()));
     }
     if (!file.fault.empty())
         return fail(Program, path + ": not a sound dictionary: " + file.fault);
@@ -225,7 +226,7 @@ int checkDictionary(const std::string &path)
     try {
         file = readDictionaryFile(path);
     } catch (const InOutError &e) {
-        return fail(Program, path + ": " + e.what());
+        return fail(Program, path + ": " + describeError(e.error()));
     }
     if (file.fault.empty())
         std::printf("%s: sound\n", path.c_str());

@@ -1,6 +1,7 @@
 // keyspell-words: prints the keyspells of phone numbers, one a line.
 
 #include "cli_support.h"
+#include "error_description.h"
 #include "dictionary.h"
 #include "file_layout.h"
 #include "generators.h"
@@ -138,7 +139,7 @@ std::string checkRegion(const std::string &name)
         if (isKnownRegion(upperCase(name)))
             return {};
     } catch (const PhoneNumbersMissing &missing) {
-        return missing.what();
+        return describeError(missing.error());
     }
     return "unknown region " + inQuotes(name) + " (use a two-letter country code such as US, CA, GB or DE)";
 }
@@ -162,9 +163,9 @@ public:
 
     void take(const std::string &text, const std::string &where)
     {
-        std::string error;
+        Error error;
         if (!readWrittenNumber(text, how_, number_, error)) {
-            bad(where, "cannot use " + inQuotes(text) + ": " + error);
+            bad(where, "cannot use " + inQuotes(text) + ": " + describeError(error));
         } else if (digitsOnly_) {
             out_.append(number_.dialled());
             out_.append('\n');
@@ -195,7 +196,7 @@ public:
                 status = reader.next(line);
             } catch (const InOutError &e) {
                 out_.flush(); // what was made before the fault is kept, and comes first
-                fail(Program, std::string("cannot read standard input: ") + e.what());
+                fail(Program, std::string("cannot read standard input: ") + describeError(e.error()).c_str());
                 return false;
             }
             const std::string where = "standard input line " + std::to_string(reader.lineNumber());
@@ -276,7 +277,7 @@ int run(const Options &options)
         if (mode != MakeMode::JustLetters && !options.digitsOnly)
             many ? dict.openInMemory() : dict.open();
     } catch (const InOutError &e) {
-        return fail(Program, dictPath + ": " + e.what());
+        return fail(Program, dictPath + ": " + describeError(e.error()).c_str());
     }
     // The words of another keypad's file would be spelt with letters the numbers were not typed with.
     if (dict.isOpen() && dict.keypad() != keypad)
@@ -292,7 +293,7 @@ int run(const Options &options)
                              levelsPathOf(dictPath).c_str());
         } catch (const InOutError &e) {
             std::fprintf(stderr, "%s: %s: %s: ranking by length\n", Program.c_str(), levelsPathOf(dictPath).c_str(),
-                         e.what());
+                         describeError(e.error()).c_str());
         }
     }
 
@@ -314,7 +315,7 @@ int run(const Options &options)
         }
     } catch (const InOutError &e) {
         out.flush();
-        return fail(Program, dictPath + ": " + e.what());
+        return fail(Program, dictPath + ": " + describeError(e.error()).c_str());
     }
     if (!out.flush())
         return fail(Program, "cannot write to standard output: " + out.errorText());

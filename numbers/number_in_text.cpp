@@ -42,7 +42,7 @@ Found firstVanityNumber(const std::string &text)
 
 } // namespace
 
-bool findNumberInText(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error)
+bool findNumberInText(const std::string &text, const NumberReading &how, WrittenNumber &number, Error &error)
 {
     if (readWrittenNumber(text, how, number, error))
         return true;
@@ -50,7 +50,7 @@ bool findNumberInText(const std::string &text, const NumberReading &how, Written
     try {
         digits = firstDigitNumber(text, how.region);
     } catch (const PhoneNumbersMissing &missing) {
-        error = missing.what();
+        error = missing.error();
         return false;
     }
     const Found vanity = firstVanityNumber(text);

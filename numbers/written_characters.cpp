@@ -48,12 +48,10 @@ bool isSeparator(char32_t ch)
 // The digit of a Unicode decimal digit (Arabic-Indic, full-width, ...), or -1.
 int unicodeDigit(const std::string &character) { return phoneNumbers().unicodeDigit(character); }
 
-std::string quoted(const std::string &character) { return "'" + character + "'"; }
-
 } // namespace
 
 bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCharacters &written,
-                           std::string &error)
+                           Error &error)
 {
     written = WrittenCharacters();
     size_t at = text.find_first_not_of(" \t");
@@ -77,12 +75,11 @@ bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCh
         } else if (ch < 0x80 && digitOfLetter(static_cast<char>(ch), keypad) >= 0) {
             written.digits += static_cast<char>('0' + digitOfLetter(static_cast<char>(ch), keypad));
         } else if (ch == 'Q' || ch == 'q' || ch == 'Z' || ch == 'z') {
-            error = quoted(std::string(1, static_cast<char>(ch))) +
-                    " is on no key of the classic keypad (there is no Q and no Z; --keypad modern has them)";
+            error = Error(ErrorCode::NotOnClassicKeypad, {std::string(1, static_cast<char>(ch))});
             return false;
         } else if (ch == '+' || ch == 0xFF0B) {
             if (!written.digits.empty() || written.plus) {
-                error = "a + comes only before the number's first digit";
+                error = Error(ErrorCode::PlusNotFirst);
                 return false;
             }
             written.plus = true;
@@ -91,10 +88,10 @@ bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCh
             written.digits += static_cast<char>('0' + unicodeDigit(character));
             written.lettersFrom = written.digits.size();
         } else if (ch < 0x20 || ch == 0x7F || ch == 0xFFFD || (ch >= 0x80 && ch < 0xA0)) {
-            error = "a control character or a byte that is not UTF-8 is not a digit, a keypad letter or a separator";
+            error = Error(ErrorCode::ControlCharacter);
             return false;
         } else {
-            error = quoted(character) + " is not a digit, a keypad letter or a separator";
+            error = Error(ErrorCode::NotAKeypadCharacter, {character});
             return false;
         }
     }

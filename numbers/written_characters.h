@@ -5,6 +5,7 @@
 // parentheses of any script between them.
 
 #include "keyletters.h"
+#include "keyspell_error.h"
 
 #include <string>
 
@@ -16,11 +17,11 @@ struct WrittenCharacters {
     size_t lettersFrom = 0; // digits from here on were written as letters
 };
 
-// Reads `text`; answers false with a message in `error` for a character that
+// Reads `text`; answers false with the error in `error` for a character that
 // is no digit, keypad letter or separator, or a + after the first digit.
 // Throws PhoneNumbersMissing for a non-ASCII character that is no separator
 // when libphonenumber's module, which knows Unicode's digits, is missing.
 bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCharacters &written,
-                           std::string &error);
+                           Error &error);
 
 } // namespace keyspell

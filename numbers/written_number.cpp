@@ -15,14 +15,11 @@ bool writtenWithPlus(const std::string &text)
     return first != std::string::npos && text[first] == '+';
 }
 
-std::string tooLongToSpell(const WrittenNumber &number, size_t length, const NumberReading &how)
+Error tooLongToSpell(const WrittenNumber &number, size_t length, const NumberReading &how)
 {
     const std::string kept = number.keptText();
-    std::string message = kept.empty() ? "the number" : "after " + kept.substr(0, kept.size() - 1) + " the number";
-    message += " leaves " + std::to_string(length) + " digits to spell; at most ten";
-    if (!how.keepAreaCode)
-        message += " \u2014 try " + how.keepAreaCodeName;
-    return message;
+    return Error(how.keepAreaCode ? ErrorCode::TooLongToSpellKept : ErrorCode::TooLongToSpell,
+                 {kept.empty() ? kept : kept.substr(0, kept.size() - 1), std::to_string(length)});
 }
 
 } // namespace
@@ -48,7 +45,8 @@ bool isKnownRegion(const std::string &region) { return phoneNumbers().isKnownReg
 bool readPlainNumber(const std::string &text, const NumberReading &how, WrittenNumber &number)
 {
     number = WrittenNumber();
-    std::string digits, ignored;
+    std::string digits;
+    Error ignored;
     if (how.keepAreaCode || writtenWithPlus(text) || !parsePhoneNumber(text, digits, ignored, how.keypad))
         return false;
     number.spelled = digits;
@@ -56,12 +54,12 @@ bool readPlainNumber(const std::string &text, const NumberReading &how, WrittenN
     return true;
 }
 
-bool readWrittenNumber(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error)
+bool readWrittenNumber(const std::string &text, const NumberReading &how, WrittenNumber &number, Error &error)
 {
     return readPlainNumber(text, how, number) || readNumberInFull(text, how, number, error);
 }
 
-bool readNumberInFull(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error)
+bool readNumberInFull(const std::string &text, const NumberReading &how, WrittenNumber &number, Error &error)
 try {
     number = WrittenNumber();
     WrittenCharacters written;
@@ -69,11 +67,11 @@ try {
         return false;
     std::string digits = written.digits;
     if (digits.empty()) {
-        error = "the number has no digits";
+        error = Error(ErrorCode::NoDigits);
         return false;
     }
     if (written.lettersFrom == 0 && digits.size() > static_cast<size_t>(MaxDigits)) {
-        error = "letters only: a number of more than ten digits starts with its digits, as 1-800-FLOWERS does";
+        error = Error(ErrorCode::LettersOnlyTooLong);
         return false;
     }
 
@@ -84,7 +82,7 @@ try {
     if (written.plus) {
         countryCode = phone.countryCodeAtStart(digits);
         if (countryCode == 0) {
-            error = "no country has a calling code that +" + digits.substr(0, 3) + " starts with";
+            error = Error(ErrorCode::UnknownCallingCode, {digits.substr(0, 3)});
             return false;
         }
     } else if (how.keepAreaCode || digits.size() > static_cast<size_t>(MaxDigits)) {
@@ -96,8 +94,7 @@ try {
     digits.erase(0, prefixLength);
     const size_t lettersFrom = written.lettersFrom > prefixLength ? written.lettersFrom - prefixLength : 0;
     if (digits.size() > static_cast<size_t>(MaxNumberDigits)) {
-        error = "the number has " + std::to_string(digits.size()) + " digits; at most " +
-                std::to_string(MaxNumberDigits) + " are allowed";
+        error = Error(ErrorCode::TooManyDigits, {std::to_string(digits.size()), std::to_string(MaxNumberDigits)});
         return false;
     }
 
@@ -128,7 +125,7 @@ try {
         }
     }
     if (national.empty()) {
-        error = "the number has no digits after its country code " + code;
+        error = Error(ErrorCode::NoDigitsAfterCountryCode, {code});
         return false;
     }
     if (how.spelling && national.size() > static_cast<size_t>(MaxDigits)) {
@@ -138,7 +135,7 @@ try {
     number.spelled = national;
     return true;
 } catch (const PhoneNumbersMissing &missing) {
-    error = missing.what();
+    error = missing.error();
     return false;
 }
 

@@ -37,7 +37,7 @@ struct PhoneSettings {
     // Reads the file; one that is missing or cannot be read gives the defaults.
     static PhoneSettings read(const std::string &path);
     // Writes the values into the file, which is replaced whole or not at all.
-    // Throws InOutError, "Unable to write to PATH: why" (or "Unable to read"
+    // Throws ShownError, "Unable to write to PATH: why" (or "Unable to read"
     // when the old file cannot be read, which is then left as it is).
     // An empty path is nowhere to write: said so, with nothing written.
     void write(const std::string &path) const;

@@ -3,6 +3,7 @@
 #include "file_paths.h"
 
 #include "application.h"
+#include "error_text.h"
 #include "draw_grid.h"
 #include "file_replace.h"
 #include "folding_panel.h"
@@ -10,6 +11,7 @@
 #include "inout_error.h"
 #include "keyspell_pieces.h"
 #include "phone_style.h"
+#include "visible_text.h"
 
 #include <QCoreApplication>
 #include <QDrag>
@@ -175,9 +177,8 @@ void ResultLists::make(MakeMode mode, const QString &number, const QString &kept
     dictionary_.open();
     // Another keypad's words would be spelt with letters the number was not dialled with.
     if (mode != MakeMode::JustLetters && dictionary_.keypad() != maker_.keypad())
-        throw InOutError((maker_.keypad() == KeypadKind::Modern ? tr("Not a dictionary for the modern keypad")
-                                                                : tr("Not a dictionary for the classic keypad"))
-                             .toStdString());
+        throw ShownError(maker_.keypad() == KeypadKind::Modern ? tr("Not a dictionary for the modern keypad")
+                                                               : tr("Not a dictionary for the classic keypad"));
     // Without usable levels the lists keep the order by length; the menu item says why.
     levels_.clear();
     if (rankCommon_ && mode != MakeMode::JustLetters) {
@@ -235,7 +236,7 @@ QString ResultLists::commonRankProblem() const
             return {};
         return tr("the dictionary has no levels file (%1)").arg(displayPath(levelsPath));
     } catch (const InOutError &e) {
-        return QStringLiteral("%1: %2").arg(displayPath(levelsPath), QString::fromLocal8Bit(e.what()));
+        return errorText(e.about(levelsPath).error());
     }
 }
 
@@ -462,7 +463,7 @@ void ResultLists::writeList(const QStringList &lines, const QString &path)
     try {
         replaceFile(pathBytes(path), bytes.constData(), static_cast<size_t>(bytes.size()));
     } catch (const InOutError &e) {
-        throw InOutError(tr("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(e.what())).toStdString());
+        throw ShownError(tr("Cannot write %1: %2").arg(visibleText(path), errorText(e.error())));
     }
 }
 

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "error_description.h"
+
 #include <gtest/gtest.h>
 #include <set>
 
@@ -97,7 +99,7 @@ TEST(FileLayout, SettingsFoldersAreMadePrivateAndFailuresSayWhere)
         makeFolders(folder.path() + "/file/keyspell", 0700);
         ADD_FAILURE() << "a file was taken for a folder";
     } catch (const InOutError &e) {
-        EXPECT_EQ(std::string(e.what()), "cannot make the folder " + folder.path() + "/file: it is a regular file");
+        EXPECT_EQ(describeError(e.error()), "cannot make the folder " + folder.path() + "/file: it is a regular file");
     }
 }
 
