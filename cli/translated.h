@@ -22,6 +22,12 @@ void setUpTranslations();
 // `text` in the user's language, or as it is.
 inline const char *translated(const char *text) { return ::dgettext("keyspell", text); }
 
+// The form of `singular` or `plural` that fits `count` in the user's language.
+inline const char *translatedPlural(const char *singular, const char *plural, unsigned long count)
+{
+    return ::dngettext("keyspell", singular, plural, count);
+}
+
 // `format` with %1, %2, ... replaced by `values`, in one pass: a value
 // holding "%2" stays as it is.
 std::string withValues(const std::string &format, std::initializer_list<std::string> values);
