@@ -94,9 +94,9 @@ std::string description(const Error &e)
         return withValues(_("the number has no digits after its country code %1"), {value(e, 0)});
     case ErrorCode::TooLongToSpell:
         return value(e, 0).empty()
-                   ? withValues(_("the number leaves %1 digits to spell; at most ten — try %2"),
+                   ? withValues(_("the number leaves %1 digits to spell; at most ten \u2014 try %2"),
                                 {value(e, 1), "--keep-area-code"})
-                   : withValues(_("after %1 the number leaves %2 digits to spell; at most ten — try %3"),
+                   : withValues(_("after %1 the number leaves %2 digits to spell; at most ten \u2014 try %3"),
                                 {value(e, 0), value(e, 1), "--keep-area-code"});
     case ErrorCode::TooLongToSpellKept:
         return value(e, 0).empty()

@@ -183,7 +183,8 @@ public:
     void bad(const std::string &where, const std::string &message)
     {
         out_.flush(); // the keyspells of earlier numbers come first on a terminal
-        std::fprintf(stderr, "%s: %s: %s\n", Program.c_str(), where.c_str(), message.c_str());
+        // TRANSLATORS: where a bad number was found, and why it is bad.
+        fail(Program, withValues(_("%1: %2"), {where, message}));
         anyBad_ = true;
     }
 

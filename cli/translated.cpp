@@ -9,10 +9,10 @@ namespace keyspell {
 
 void setUpTranslations()
 {
-    std::setlocale(LC_ALL, "");
-    // Numbers are read and written as in C whatever the locale: only the
-    // messages take the user's language.
-    std::setlocale(LC_NUMERIC, "C");
+    // Only the messages (and the system's texts, strerror) take the user's
+    // language, in the locale's character set; everything else stays as in C.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     const std::string dir = messageCatalogueDir(executableDir());
     ::bindtextdomain("keyspell", dir.c_str());
     ::bind_textdomain_codeset("keyspell", "UTF-8");
