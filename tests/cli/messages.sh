@@ -33,7 +33,7 @@ while IFS='|' read -r locale bad_number help_usage dict_group tones_error; do
 done <<'TABLE'
 LC_ALL=C.UTF-8 LANGUAGE=de|Argument 1: "12#4" ist nicht verwendbar: '#' ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen|Aufruf: keyspell-words [OPTIONEN] NUMBER...|Befehle:|lässt sich nicht schreiben
 LC_ALL=C.UTF-8 LANGUAGE=fr|argument 1 : impossible d'utiliser "12#4" : '#' n'est ni un chiffre, ni une lettre du clavier, ni un séparateur|Utilisation : keyspell-words [OPTIONS] NUMBER...|Commandes :|impossible d'écrire
-LANG=C.UTF-8 LANGUAGE=es:de|argumento 1: no se puede usar "12#4": '#' no es una cifra, una letra del teclado ni un separador|Uso: keyspell-words [OPCIONES] NUMBER...|Órdenes:|no se puede escribir
+LANG=C.UTF-8 LANGUAGE=es:de|argumento 1: no se puede usar "12#4": '#' no es una cifra, una letra del teclado ni un separador|Modo de empleo: keyspell-words [OPCIONES] NUMBER...|Órdenes:|no se puede escribir
 LC_ALL=C LANGUAGE=de|argument 1: cannot use "12#4": '#' is not a digit, a keypad letter or a separator|Usage: keyspell-words [OPTIONS] NUMBER...|Commands:|cannot write
 LANG=it_IT.UTF-8|argument 1: cannot use "12#4": '#' is not a digit, a keypad letter or a separator|Usage: keyspell-words [OPTIONS] NUMBER...|Commands:|cannot write
 TABLE
