@@ -1,6 +1,7 @@
 #include "cli_support.h"
 
 #include "terminal_text.h"
+#include "translated.h"
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -54,8 +55,11 @@ public:
     HelpLayout()
     {
         label("REQUIRED", "");
-        label("SUBCOMMAND", "COMMAND");
-        label("Positionals", "Arguments");
+        label("Usage", _("Usage"));
+        label("OPTIONS", _("OPTIONS"));
+        label("SUBCOMMAND", _("COMMAND"));
+        label("SUBCOMMANDS", _("COMMANDS"));
+        label("Positionals", _("Arguments"));
     }
 
     std::string make_help(const CLI::App *app, std::string name, CLI::AppFormatMode mode) const override
@@ -151,8 +155,9 @@ std::string inQuotes(std::string_view text)
 void setUpCommandLine(CLI::App &app)
 {
     app.formatter(std::make_shared<HelpLayout>());
-    app.set_help_flag("-h,--help", "Print this help and exit");
-    app.set_version_flag("--version", std::string(), "Print the version and exit");
+    app.option_defaults()->group(_("Options"));
+    app.set_help_flag("-h,--help", _("Print this help and exit"));
+    app.set_version_flag("--version", std::string(), _("Print the version and exit"));
 }
 
 int parseCommandLine(CLI::App &app, int argc, char **argv)
@@ -172,7 +177,7 @@ int parseCommandLine(CLI::App &app, int argc, char **argv)
         return printToStandardOutput(program, version) ? ExitSuccess : ExitError;
     } catch (const CLI::ParseError &error) {
         fail(program, shortenArguments(error.what(), argc, argv));
-        std::fprintf(stderr, "Try '%s --help' for more information.\n", program.c_str());
+        std::fprintf(stderr, "%s\n", tryHelp(program).c_str());
         return ExitError;
     }
 }
@@ -182,8 +187,13 @@ int runCatchingOutOfMemory(const std::string &program, const std::function<int()
     try {
         return work();
     } catch (const std::bad_alloc &) {
-        return fail(program, "out of memory");
+        return fail(program, _("out of memory"));
     }
+}
+
+std::string tryHelp(const std::string &program)
+{
+    return withValues(_("Try '%1 --help' for more information."), {program});
 }
 
 int fail(const std::string &program, const std::string &message)
@@ -196,7 +206,7 @@ bool flushStandardOutput(const std::string &program)
 {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return true;
-    fail(program, std::string("cannot write to standard output: ") + std::strerror(errno));
+    fail(program, withValues(_("cannot write to standard output: %1"), {std::strerror(errno)}));
     return false;
 }
 

@@ -37,6 +37,9 @@ int parseCommandLine(CLI::App &app, int argc, char **argv);
 // like any other error instead of aborting.
 int runCatchingOutOfMemory(const std::string &program, const std::function<int()> &work);
 
+// "Try 'PROGRAM --help' for more information." in the user's language.
+std::string tryHelp(const std::string &program);
+
 // Prints "program: message" on standard error and answers ExitError.
 int fail(const std::string &program, const std::string &message);
 

@@ -1,9 +1,10 @@
 #include "cut_short_writes.h"
 
+#include "cli_support.h"
+#include "error_description.h"
 #include "file_replace.h"
 #include "inout_error.h"
-
-#include <cstdio>
+#include "translated.h"
 
 namespace keyspell {
 
@@ -11,11 +12,12 @@ void recoverCutShortWrite(const std::string &program, const std::string &path)
 {
     try {
         if (recoverInterruptedWrite(path))
-            std::fprintf(stderr, "%s: %s: its last write was cut short; its earlier contents were put back whole\n",
-                         program.c_str(), path.c_str());
+            fail(program, withValues(_("%1: its last write was cut short; its earlier contents were put back whole"),
+                                     {path}));
     } catch (const InOutError &e) {
-        std::fprintf(stderr, "%s: %s: its last write was cut short, and its earlier contents could not be put back: %s\n",
-                     program.c_str(), path.c_str(), e.what());
+        fail(program, withValues(_("%1: its last write was cut short, and its earlier contents could not be put "
+                                   "back: %2"),
+                                 {path, describeError(e.error())}));
     }
 }
 

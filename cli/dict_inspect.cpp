@@ -89,7 +89,7 @@ public:
     ReadOnlyFile(const ReadOnlyFile &) = delete;
     ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
 
-    int64_t regularFileSize() const { return keyspell::regularFileSize(fd_, "not a regular file"); }
+    int64_t regularFileSize() const { return keyspell::regularFileSize(fd_, ErrorCode::SpecialFile); }
 
     // Reads up to `size` bytes from `offset`; fewer only at the file's end.
     size_t read(unsigned char *buffer, size_t size, int64_t offset) const
@@ -141,7 +141,7 @@ DictionaryFile readDictionaryFile(const std::string &path)
     dictionary.image.resize(end);
     if (file.read(dictionary.image.data() + headerBytes, end - headerBytes, static_cast<int64_t>(headerBytes)) <
         end - headerBytes)
-        throw InOutError("Read beyond end of file"); // cut short while being read
+        throw InOutError(ErrorCode::ReadBeyondEnd); // cut short while being read
     dictionary.fault = findDictionaryFault(dictionary.image);
     return dictionary;
 }

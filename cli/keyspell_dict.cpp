@@ -2,6 +2,7 @@
 
 #include "cli_support.h"
 #include "cut_short_writes.h"
+#include "error_description.h"
 #include "dict_inspect.h"
 #include "dict_writer.h"
 #include "file_replace.h"
@@ -10,6 +11,7 @@
 #include "word_counts.h"
 #include "output_buffer.h"
 #include "terminal_text.h"
+#include "translated.h"
 #include "word_levels.h"
 #include "word_filter.h"
 #include "word_list.h"
@@ -29,15 +31,15 @@ namespace {
 
 const std::string Program = "keyspell-dict";
 
-const char Footer[] =
+const char *const ExitStatus = N_(
     "Exit status:\n"
     "  0  the dictionary was written, listed or found sound\n"
     "  1  build: no word was kept, nothing was written; check: the file is not a\n"
     "     sound dictionary (the first rule it breaks is printed)\n"
     "  2  an error: bad arguments, a file that cannot be read or written, an\n"
-    "     output that is not a regular file or is one of the word lists\n"
-    "\n"
-    "Examples:\n"
+    "     output that is not a regular file or is one of the word lists\n");
+
+const char Examples[] =
     "  $ keyspell-dict build -o KEYSPELL.DAT /usr/share/dict/words\n"
     "  $ keyspell-dict build --counts /usr/share/onboard/models/en_US.lm -o KEYSPELL.DAT /usr/share/dict/words\n"
     "  $ keyspell-dict build --keypad modern -o KEYSPELL-E161.DAT /usr/share/dict/words\n"
@@ -71,7 +73,7 @@ std::string suchAs(const std::vector<std::string> &words)
 {
     std::string text;
     for (size_t i = 0; i < words.size() && i < 5; ++i)
-        text += (i == 0 ? " (such as " : ", ") + words[i];
+        text += (i == 0 ? std::string(" (") + _("such as") + " " : std::string(", ")) + words[i];
     return text.empty() ? text : text + ")";
 }
 
@@ -107,7 +109,7 @@ bool loadLevels(const std::string &path, WordLevels &levels, std::string &error,
     try {
         return levels.load(path, checksumAlways);
     } catch (const InOutError &e) {
-        error = levelsPathOf(path) + ": " + e.what();
+        error = levelsPathOf(path) + ": " + describeError(e.error());
         return false;
     }
 }
@@ -120,7 +122,7 @@ int checkOutput(const BuildOptions &options)
     try {
         target = replacementTarget(options.output);
     } catch (const InOutError &e) {
-        return fail(Program, "will not write " + options.output + ": " + e.what());
+        return fail(Program, withValues(_("will not write %1: %2"), {options.output, describeError(e.error())}));
     }
     struct stat output;
     if (::stat(target.c_str(), &output) != 0)
@@ -128,7 +130,7 @@ int checkOutput(const BuildOptions &options)
     for (const std::string &list : options.lists) {
         struct stat input;
         if (::stat(list.c_str(), &input) == 0 && sameFile(input, output))
-            return fail(Program, "will not write " + options.output + ": it is the word list " + list);
+            return fail(Program, withValues(_("will not write %1: it is the word list %2"), {options.output, list}));
     }
     return -1;
 }
@@ -145,13 +147,10 @@ bool droppedMany(const WordFilter &filter, size_t overlong, DropReason reason)
     return count > 0 && (count * 5 >= allDropped || count * 20 >= filter.words().size());
 }
 
-// "N words were dropped for WHY (P% as many as were kept)".
-std::string droppedShare(const WordFilter &filter, DropReason reason, const char *why)
+// The share of the words dropped for `reason`, P% of as many as were kept.
+size_t droppedPercent(const WordFilter &filter, DropReason reason)
 {
-    const size_t count = filter.dropped(reason);
-    const size_t percent = (count * 100 + filter.words().size() / 2) / filter.words().size();
-    return std::to_string(count) + (count == 1 ? " word was" : " words were") + " dropped for " + why + " (" +
-           std::to_string(percent) + "% as many as were kept)";
+    return (filter.dropped(reason) * 100 + filter.words().size() / 2) / filter.words().size();
 }
 
 int buildDictionary(const BuildOptions &options)
@@ -161,13 +160,14 @@ int buildDictionary(const BuildOptions &options)
         return refused;
 
     if (!options.counts.empty() && (!options.levels.empty() || options.noLevels))
-        return fail(Program, "--counts makes the levels file: give it without --levels or --no-levels");
+        return fail(Program, _("--counts makes the levels file: give it without --levels or --no-levels"));
     std::optional<WordCounts> counts;
     if (!options.counts.empty()) {
         try {
             counts = WordCounts::read(options.counts);
         } catch (const InOutError &e) {
-            return fail(Program, "cannot read the word counts in " + options.counts + ": " + e.what());
+            return fail(Program, withValues(_("cannot read the word counts in %1: %2"),
+                                            {options.counts, describeError(e.error())}));
         }
     }
 
@@ -178,7 +178,7 @@ int buildDictionary(const BuildOptions &options)
         try {
             overlong += readWordList(list, filter);
         } catch (const InOutError &e) {
-            return fail(Program, "cannot read " + list + ": " + e.what());
+            return fail(Program, withValues(_("cannot read %1: %2"), {list, describeError(e.error())}));
         }
     }
     // The words people use that the lists lack, names and brands among them,
@@ -193,8 +193,7 @@ int buildDictionary(const BuildOptions &options)
         });
     }
     if (filter.words().empty()) {
-        std::fprintf(stderr, "%s: no words kept; %s not written\n", Program.c_str(),
-                     visibleOnTerminal(options.output).c_str());
+        fail(Program, withValues(_("no words kept; %1 not written"), {options.output}));
         return ExitNothing;
     }
     std::vector<std::string> levelLists;
@@ -203,7 +202,8 @@ int buildDictionary(const BuildOptions &options)
         try {
             levelLists = levelListsIn(levelsFolder);
         } catch (const InOutError &e) {
-            return fail(Program, "cannot read the graded word lists in " + levelsFolder + ": " + e.what());
+            return fail(Program, withValues(_("cannot read the graded word lists in %1: %2"),
+                                            {levelsFolder, describeError(e.error())}));
         }
     }
     const std::vector<unsigned char> image = buildDictionaryImage(filter.words(), keypad);
@@ -211,7 +211,7 @@ int buildDictionary(const BuildOptions &options)
     try {
         replaceFile(options.output, image.data(), image.size());
     } catch (const InOutError &e) {
-        return fail(Program, "cannot write " + options.output + ": " + e.what());
+        return fail(Program, withValues(_("cannot write %1: %2"), {options.output, describeError(e.error())}));
     }
     const std::string levelsPath = levelsPathOf(options.output);
     size_t graded = 0;
@@ -223,7 +223,7 @@ int buildDictionary(const BuildOptions &options)
                 image, costsOfRecords(image, *counts), fileTime(options.output), LevelsKind::Costs);
             replaceFile(levelsPath, levelsImage.data(), levelsImage.size());
         } catch (const InOutError &e) {
-            return fail(Program, "cannot write " + levelsPath + ": " + e.what());
+            return fail(Program, withValues(_("cannot write %1: %2"), {levelsPath, describeError(e.error())}));
         }
     } else if (!levelLists.empty()) {
         try {
@@ -233,37 +233,46 @@ int buildDictionary(const BuildOptions &options)
             recoverCutShortWrite(Program, levelsPath);
             replaceFile(levelsPath, levelsImage.data(), levelsImage.size());
         } catch (const InOutError &e) {
-            return fail(Program, "cannot write " + levelsPath + ": " + e.what());
+            return fail(Program, withValues(_("cannot write %1: %2"), {levelsPath, describeError(e.error())}));
         }
     }
     if (!options.quiet) {
-        std::printf("%s: kept %zu words, dropped %zu\n", options.output.c_str(), filter.words().size(),
+        std::printf(_("%s: kept %zu words, dropped %zu\n"), options.output.c_str(), filter.words().size(),
                     filter.droppedTotal() + droppedShort.size());
         for (int r = 1; r < static_cast<int>(DropReason::Count); ++r) {
             const auto reason = static_cast<DropReason>(r);
             if (reason == DropReason::QOrZ && keypad == KeypadKind::Modern)
                 continue; // the modern keypad has them
-            std::printf("  %8zu %s\n", filter.dropped(reason), dropReasonText(reason));
+            std::printf("  %8zu %s\n", filter.dropped(reason), _(dropReasonText(reason)));
         }
-        std::printf("  %8zu lines longer than %zu bytes\n", overlong, MaxWordListLine);
+        std::printf(_("  %8zu lines longer than %zu bytes\n"), overlong, MaxWordListLine);
         if (counts) {
-            std::printf("  %8zu words of %zu letters or fewer that the counts do not know%s\n", droppedShort.size(),
+            std::printf(_("  %8zu words of %zu letters or fewer that the counts do not know%s\n"), droppedShort.size(),
                         ShortWordLetters, suchAs(droppedShort).c_str());
-            std::printf("%s: added %zu words of the counts, one in a million words or more%s\n",
+            std::printf(_("%s: added %zu words of the counts, one in a million words or more%s\n"),
                         options.output.c_str(), added.size(), suchAs(added).c_str());
-            std::printf("%s: the costs of %zu words, %zu of them counted in %s\n", levelsPath.c_str(),
+            std::printf(_("%s: the costs of %zu words, %zu of them counted in %s\n"), levelsPath.c_str(),
                         filter.words().size(), graded, options.counts.c_str());
         }
         if (!levelLists.empty())
-            std::printf("%s: the levels of %zu words, %zu of them in the graded lists of %s\n", levelsPath.c_str(),
+            std::printf(_("%s: the levels of %zu words, %zu of them in the graded lists of %s\n"), levelsPath.c_str(),
                         filter.words().size(), graded, levelsFolder.c_str());
         if (droppedMany(filter, overlong, DropReason::Capital))
-            std::printf("%s, such as names or German nouns; --keep-capitals keeps such words.\n",
-                        droppedShare(filter, DropReason::Capital, "a capital letter").c_str());
+            std::printf(translatedPlural("%zu word was dropped for a capital letter (%zu%% as many as were kept), "
+                                         "such as names or German nouns; --keep-capitals keeps such words.\n",
+                                         "%zu words were dropped for a capital letter (%zu%% as many as were kept), "
+                                         "such as names or German nouns; --keep-capitals keeps such words.\n",
+                                         filter.dropped(DropReason::Capital)),
+                        filter.dropped(DropReason::Capital), droppedPercent(filter, DropReason::Capital));
         if (droppedMany(filter, overlong, DropReason::QOrZ))
-            std::printf("%s; --keypad modern makes the file for the modern keypad (7 = PQRS, 9 = WXYZ), "
-                        "which keeps such words.\n",
-                        droppedShare(filter, DropReason::QOrZ, "Q or Z").c_str());
+            std::printf(translatedPlural("%zu word was dropped for Q or Z (%zu%% as many as were kept); --keypad "
+                                         "modern makes the file for the modern keypad (7 = PQRS, 9 = WXYZ), which "
+                                         "keeps such words.\n",
+                                         "%zu words were dropped for Q or Z (%zu%% as many as were kept); --keypad "
+                                         "modern makes the file for the modern keypad (7 = PQRS, 9 = WXYZ), which "
+                                         "keeps such words.\n",
+                                         filter.dropped(DropReason::QOrZ)),
+                        filter.dropped(DropReason::QOrZ), droppedPercent(filter, DropReason::QOrZ));
     }
     return flushStandardOutput(Program) ? ExitSuccess : ExitError;
 }
@@ -277,17 +286,18 @@ int dumpDictionary(const std::string &path, bool withLevels)
     if (withLevels) {
         std::string error;
         if (!loadLevels(path, levels, error))
-            return fail(Program, error.empty() ? levelsPathOf(path) + ": no such file; the dictionary has no levels"
+            return fail(Program, error.empty() ? withValues(_("%1: no such file; the dictionary has no levels"),
+                                                            {levelsPathOf(path)})
                                                : error);
     }
     DictionaryFile file;
     try {
         file = readDictionaryFile(path);
     } catch (const InOutError &e) {
-        return fail(Program, path + ": " + e.what());
+        return fail(Program, path + ": " + describeError(e.error()));
     }
     if (!file.fault.empty())
-        return fail(Program, path + ": not a sound dictionary: " + file.fault);
+        return fail(Program, withValues(_("%1: not a sound dictionary: %2"), {path, file.fault}));
     OutputBuffer out(STDOUT_FILENO);
     uint32_t record = 0;
     forEachStoredWord(file.image, [&](const StoredWord &word) {
@@ -302,7 +312,7 @@ int dumpDictionary(const std::string &path, bool withLevels)
         out.append('\n');
     });
     if (!out.flush())
-        return fail(Program, "cannot write to standard output: " + out.errorText());
+        return fail(Program, withValues(_("cannot write to standard output: %1"), {out.errorText()}));
     return ExitSuccess;
 }
 
@@ -314,10 +324,10 @@ int checkDictionary(const std::string &path)
     try {
         file = readDictionaryFile(path);
     } catch (const InOutError &e) {
-        return fail(Program, path + ": " + e.what());
+        return fail(Program, path + ": " + describeError(e.error()));
     }
     if (file.fault.empty())
-        std::printf("%s: sound\n", path.c_str());
+        std::printf(_("%s: sound\n"), path.c_str());
     else
         std::printf("%s: %s\n", path.c_str(), file.fault.c_str());
     // The companion of a sound dictionary, when there is one, must be its own.
@@ -326,7 +336,7 @@ int checkDictionary(const std::string &path)
         WordLevels levels;
         std::string error;
         if (loadLevels(path, levels, error, true))
-            std::printf("%s: sound, the levels of %zu words\n", levelsPathOf(path).c_str(), levels.size());
+            std::printf(_("%s: sound, the levels of %zu words\n"), levelsPathOf(path).c_str(), levels.size());
         else if (!error.empty())
             std::printf("%s\n", error.c_str());
         levelsSound = error.empty();
@@ -340,72 +350,74 @@ int checkDictionary(const std::string &path)
 
 int main(int argc, char **argv)
 {
-    CLI::App app("Makes, lists and checks the dictionary files that keyspell-words and the phone read.", Program);
+    setUpTranslations();
+    CLI::App app(_("Makes, lists and checks the dictionary files that keyspell-words and the phone read."), Program);
     setUpCommandLine(app);
-    app.footer(Footer);
+    app.footer(std::string(_(ExitStatus)) + "\n" + _("Examples:") + "\n" + Examples);
 
     BuildOptions build;
     CLI::App *buildCommand = app.add_subcommand(
-        "build", "Makes the dictionary FILE from word lists: UTF-8 text, one word a line. It folds accented Latin "
+        "build", _("Makes the dictionary FILE from word lists: UTF-8 text, one word a line. It folds accented Latin "
                  "letters to their base letters, as a phone's keys do (e acute to E, sharp s to SS), and keeps "
                  "words of 1 to 10 letters A to Z, except words with a capital letter (unless --keep-capitals), "
                  "with Q or Z (for the classic keypad, which has neither), without a vowel or Y, one-letter words "
                  "other than A and I, and duplicates, and reports how many it kept and dropped. The file is for the "
                  "classic keypad (9 = WXY) unless --keypad modern makes it for the modern one (7 = PQRS, "
                  "9 = WXYZ). FILE is replaced as a whole and only when it is a regular file or a symlink to one "
-                 "(the link stays), and not one of the word lists.");
-    buildCommand->add_option("-o,--output", build.output, "The dictionary to write (replaced as a whole)")
+                 "(the link stays), and not one of the word lists."));
+    buildCommand->add_option("-o,--output", build.output, _("The dictionary to write (replaced as a whole)"))
         ->required()
         ->type_name("FILE");
-    buildCommand->add_flag("--keep-capitals", build.keepCapitals, "Keep words with capital letters too");
-    buildCommand->add_flag("-q,--quiet", build.quiet, "Print no report of the words kept and dropped");
+    buildCommand->add_flag("--keep-capitals", build.keepCapitals, _("Keep words with capital letters too"));
+    buildCommand->add_flag("-q,--quiet", build.quiet, _("Print no report of the words kept and dropped"));
     buildCommand
         ->add_option("--keypad", build.keypad,
-                     "classic (the default: no Q, no Z) or modern (7 = PQRS, 9 = WXYZ): the keypad the file is for")
+                     _("classic (the default: no Q, no Z) or modern (7 = PQRS, 9 = WXYZ): the keypad the file is for"))
         ->type_name("KEYPAD")
         ->check([](const std::string &name) {
             return name == "classic" || name == "modern"
                        ? std::string()
-                       : "unknown keypad " + inQuotes(name) + " (use classic or modern)";
+                       : withValues(_("unknown keypad %1 (use classic or modern)"), {inQuotes(name)});
         });
     buildCommand
         ->add_option("--levels", build.levels,
-                     std::string("Also write FILE's levels file (FILE with the extension .LVL): how common each word "
-                                 "is, from the word lists graded by commonness in DIR, named english-KIND.N and "
-                                 "american-KIND.N, N the level (default: ") +
-                         DefaultLevelsFolder + ", when it exists; Debian's package scowl, whose lists are English: give "
-                                             "--no-levels for a dictionary of another language)")
+                     withValues(_("Also write FILE's levels file (FILE with the extension .LVL): how common each "
+                                  "word is, from the word lists graded by commonness in DIR, named english-KIND.N and "
+                                  "american-KIND.N, N the level (default: %1, when it exists; Debian's package "
+                                  "scowl, whose lists are English: give --no-levels for a dictionary of another "
+                                  "language)"),
+                                {DefaultLevelsFolder}))
         ->type_name("DIR");
-    buildCommand->add_flag("--no-levels", build.noLevels, "Write no levels file");
+    buildCommand->add_flag("--no-levels", build.noLevels, _("Write no levels file"));
     buildCommand
         ->add_option("--counts", build.counts,
-                     "Write FILE's levels file from a count of words in running text instead: lines COUNT WORD, "
-                     "or the unigrams of a language model (the \\1-grams: section of an ARPA-like file, as "
-                     "/usr/share/onboard/models/LANG.lm of Debian's onboard-data). Each word then costs as much "
-                     "as it is rare; a word the counts hold once in a million words or more is added, whatever "
-                     "its case, and a word of 3 letters or fewer that they do not hold is dropped")
+                     _("Write FILE's levels file from a count of words in running text instead: lines COUNT WORD, "
+                       "or the unigrams of a language model (the \\1-grams: section of an ARPA-like file, as "
+                       "/usr/share/onboard/models/LANG.lm of Debian's onboard-data). Each word then costs as much "
+                       "as it is rare; a word the counts hold once in a million words or more is added, whatever "
+                       "its case, and a word of 3 letters or fewer that they do not hold is dropped"))
         ->type_name("FILE");
-    buildCommand->add_option("WORDLIST", build.lists, "Word lists to read")->required()->type_name("");
+    buildCommand->add_option("WORDLIST", build.lists, _("Word lists to read"))->required()->type_name("");
 
     std::string dumpPath, checkPath;
     bool dumpLevels = false;
     CLI::App *dumpCommand = app.add_subcommand(
-        "dump", "Prints every word stored in FILE, a dictionary for either keypad, as NUMBER WORD, in file order.");
+        "dump", _("Prints every word stored in FILE, a dictionary for either keypad, as NUMBER WORD, in file order."));
     dumpCommand->add_flag("--levels", dumpLevels,
-                          "Print NUMBER WORD LEVEL, LEVEL from FILE's levels file: the word's cost when it was made "
-                          "from word counts (tenths of a decade of rarity), else its graded level (0: a word no "
-                          "graded list holds)");
-    dumpCommand->add_option("FILE", dumpPath, "The dictionary")->required()->type_name("");
+                          _("Print NUMBER WORD LEVEL, LEVEL from FILE's levels file: the word's cost when it was "
+                            "made from word counts (tenths of a decade of rarity), else its graded level (0: a word "
+                            "no graded list holds)"));
+    dumpCommand->add_option("FILE", dumpPath, _("The dictionary"))->required()->type_name("");
     CLI::App *checkCommand = app.add_subcommand(
-        "check", "Checks that FILE is a sound dictionary for either keypad: the sections start right after the "
+        "check", _("Checks that FILE is a sound dictionary for either keypad: the sections start right after the "
                  "header and follow each other up to the file's end, in whole records sorted by number, of numbers "
                  "made of the digits 2 to 9 with choice indexes in range (no fourth letter on a key of three), each "
                  "word stored once. Prints \"sound\" or the first rule the file breaks, and checks its levels file, when "
                  "it has one, against it, by the checksum of all its bytes (the other commands and keyspell-words "
-                 "take a dictionary whose size and modification time are the ones its levels file names as its own).");
-    checkCommand->add_option("FILE", checkPath, "The dictionary")->required()->type_name("");
+                 "take a dictionary whose size and modification time are the ones its levels file names as its own)."));
+    checkCommand->add_option("FILE", checkPath, _("The dictionary"))->required()->type_name("");
     for (CLI::App *command : app.get_subcommands({}))
-        command->group("Commands");
+        command->group(_("Commands"));
 
     const int status = parseCommandLine(app, argc, argv);
     if (status >= 0)
@@ -416,5 +428,7 @@ int main(int argc, char **argv)
         return runCatchingOutOfMemory(Program, [&] { return dumpDictionary(dumpPath, dumpLevels); });
     if (checkCommand->parsed())
         return runCatchingOutOfMemory(Program, [&] { return checkDictionary(checkPath); });
-    return fail(Program, "no command given: build, dump or check\nTry '" + Program + " --help' for more information.");
+    fail(Program, _("no command given: build, dump or check"));
+    std::fprintf(stderr, "%s\n", tryHelp(Program).c_str());
+    return ExitError;
 }

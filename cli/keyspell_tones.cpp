@@ -3,6 +3,7 @@
 
 #include "cli_support.h"
 #include "key_tones.h"
+#include "translated.h"
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -16,17 +17,16 @@ namespace {
 
 const std::string Program = "keyspell-tones";
 
-const char Description[] =
+const char *const Description = N_(
     "Writes the phone's twelve key tones into the folder DIR as WAV files: tone10.wav to tone19.wav for "
     "the keys 0 to 9, tone20.wav for * and tone21.wav for #. Each is the key's pair of DTMF sine waves, "
-    "1102 samples at 11025 per second, 16-bit mono.";
+    "1102 samples at 11025 per second, 16-bit mono.");
 
-const char Footer[] =
-    "Exit status:\n"
-    "  0  every file was written\n"
-    "  2  an error: bad arguments, or a file that cannot be written\n"
-    "\n"
-    "Examples:\n"
+const char *const ExitStatus = N_("Exit status:\n"
+                                 "  0  every file was written\n"
+                                 "  2  an error: bad arguments, or a file that cannot be written\n");
+
+const char Examples[] =
     "  $ mkdir tones && keyspell-tones tones\n"
     "  $ keyspell-tones --cpp-source tone_waves.cpp tones\n";
 
@@ -39,7 +39,7 @@ bool writeWaves(const std::string &dir)
         out.write(reinterpret_cast<const char *>(wave.data()), static_cast<std::streamsize>(wave.size()));
         out.close();
         if (!out) {
-            fail(Program, "cannot write " + path + ": " + std::strerror(errno));
+            fail(Program, withValues(_("cannot write %1: %2"), {path, std::strerror(errno)}));
             return false;
         }
     }
@@ -70,7 +70,7 @@ bool writeSource(const std::string &path)
         << ToneWaveBytes << ");\n}\n\n} // namespace keyspell\n";
     out.close();
     if (!out) {
-        fail(Program, "cannot write " + path + ": " + std::strerror(errno));
+        fail(Program, withValues(_("cannot write %1: %2"), {path, std::strerror(errno)}));
         return false;
     }
     return true;
@@ -80,15 +80,16 @@ bool writeSource(const std::string &path)
 
 int main(int argc, char **argv)
 {
-    CLI::App app(Description, Program);
+    setUpTranslations();
+    CLI::App app(_(Description), Program);
     setUpCommandLine(app);
-    app.footer(Footer);
+    app.footer(std::string(_(ExitStatus)) + "\n" + _("Examples:") + "\n" + Examples);
 
     std::string dir, source;
     app.add_option("--cpp-source", source,
-                   "Also write FILE, the C++ source that builds the tones into the program (the build uses it)")
+                   _("Also write FILE, the C++ source that builds the tones into the program (the build uses it)"))
         ->type_name("FILE");
-    app.add_option("DIR", dir, "The folder to write the WAV files into; it must exist")->required()->type_name("");
+    app.add_option("DIR", dir, _("The folder to write the WAV files into; it must exist"))->required()->type_name("");
 
     const int status = parseCommandLine(app, argc, argv);
     if (status >= 0)

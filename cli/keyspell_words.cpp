@@ -2,6 +2,7 @@
 
 #include "cli_support.h"
 #include "cut_short_writes.h"
+#include "error_description.h"
 #include "dictionary.h"
 #include "file_layout.h"
 #include "generators.h"
@@ -13,6 +14,7 @@
 #include "output_buffer.h"
 #include "phone_numbers.h"
 #include "terminal_text.h"
+#include "translated.h"
 #include "user_region.h"
 #include "word_levels.h"
 #include "written_number.h"
@@ -33,7 +35,7 @@ const std::string Program = "keyspell-words";
 // A number is a few dozen characters at most; a longer line holds none.
 constexpr size_t MaxNumberLine = 1000;
 
-const char Description[] =
+const char *const Description = N_(
     "Prints the keyspells of each NUMBER: the ways of writing it with the letters of a phone's keys "
     "(2 = ABC, 3 = DEF, ... 9 = WXY on the classic keypad, which has no Q and no Z; 7 = PQRS and "
     "9 = WXYZ on the modern one, with --keypad modern; 0 and 1 have none). A NUMBER is written as on a phone or a web "
@@ -48,24 +50,26 @@ const char Description[] =
     "US when it names none) or of --region. NUMBER - reads numbers from standard input, one a line, "
     "skipping blank lines and lines that start with #. With one NUMBER each line is a keyspell; with "
     "more, or with -, each line is NUMBER<TAB>KEYSPELL, NUMBER as all its digits. A bad NUMBER is reported "
-    "on standard error and the others are still done.";
+    "on standard error and the others are still done.");
 
-const char Footer[] =
+const char *const Modes = N_(
     "Modes:\n"
     "  all      every way of cutting the number into dictionary words; a lone 0\n"
     "           or 1 stands for itself\n"
     "  some     dictionary words mixed with runs of digits, best first: the\n"
     "           longest word, then the most letters, then alphabetical\n"
-    "  letters  every letter combination; reads no dictionary\n"
-    "\n"
+    "  letters  every letter combination; reads no dictionary\n");
+
+const char *const Ranks = N_(
     "Ranks:\n"
     "  length   the modes' own order (the default)\n"
     "  common   all and some best first by how common their words are, from the\n"
     "           dictionary's levels file (KEYSPELL.LVL beside KEYSPELL.DAT): every\n"
     "           word costs more the rarer it is, every piece and every digit\n"
     "           costs, and the cheapest keyspell comes first; equal ones keep\n"
-    "           the length order\n"
-    "\n"
+    "           the length order\n");
+
+const char *const Languages = N_(
     "Languages:\n"
     "  The dictionary is the one of --lang, else of the locale's language when it\n"
     "  is installed (the first installed one of LANGUAGE, a list such as fr:de,\n"
@@ -76,14 +80,15 @@ const char Footer[] =
     "  likewise. Each lies beside this program when KEYSPELL.DAT does (a portable\n"
     "  copy); else it is looked for in ~/.local/share/keyspell\n"
     "  ($XDG_DATA_HOME/keyspell), so a dictionary of your own comes first, then in\n"
-    "  this program's ../share/keyspell, then in each of $XDG_DATA_DIRS.\n"
-    "\n"
+    "  this program's ../share/keyspell, then in each of $XDG_DATA_DIRS.\n");
+
+const char *const ExitStatus = N_(
     "Exit status:\n"
     "  0  keyspells were printed and every number was good\n"
     "  1  every number was good, but none has a keyspell\n"
-    "  2  a bad number, or an error (the dictionary, the output, the arguments)\n"
-    "\n"
-    "Examples:\n"
+    "  2  a bad number, or an error (the dictionary, the output, the arguments)\n");
+
+const char Examples[] =
     "  $ keyspell-words 2255\n"
     "  $ keyspell-words --mode=some 800-FLOWER\n"
     "  $ keyspell-words -m some --rank common --best 3 468-5865\n"
@@ -116,16 +121,14 @@ std::string checkMode(const std::string &name)
 {
     if (name == "all" || name == "some" || name == "letters")
         return {};
-    return "unknown mode " + inQuotes(name) + " (use all, some or letters)";
+    return withValues(_("unknown mode %1 (use all, some or letters)"), {inQuotes(name)});
 }
-
-std::string keypadName(KeypadKind keypad) { return keypad == KeypadKind::Modern ? "modern" : "classic"; }
 
 std::string checkKeypad(const std::string &name)
 {
     if (name == "classic" || name == "modern")
         return {};
-    return "unknown keypad " + inQuotes(name) + " (use classic or modern)";
+    return withValues(_("unknown keypad %1 (use classic or modern)"), {inQuotes(name)});
 }
 
 std::string upperCase(std::string text)
@@ -141,9 +144,9 @@ std::string checkRegion(const std::string &name)
         if (isKnownRegion(upperCase(name)))
             return {};
     } catch (const PhoneNumbersMissing &missing) {
-        return missing.what();
+        return describeError(missing.error());
     }
-    return "unknown region " + inQuotes(name) + " (use a two-letter country code such as US, CA, GB or DE)";
+    return withValues(_("unknown region %1 (use a two-letter country code such as US, CA, GB or DE)"), {inQuotes(name)});
 }
 
 std::string checkCount(const std::string &text)
@@ -151,7 +154,7 @@ std::string checkCount(const std::string &text)
     const bool digits = !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
     if (digits && std::stoul(text) > 0)
         return {};
-    return inQuotes(text) + " is not a whole number from 1 to 999999999";
+    return withValues(_("%1 is not a whole number from 1 to 999999999"), {inQuotes(text)});
 }
 
 // Runs the numbers through the printer, reporting bad ones and going on.
@@ -165,9 +168,9 @@ public:
 
     void take(const std::string &text, const std::string &where)
     {
-        std::string error;
+        Error error;
         if (!readWrittenNumber(text, how_, number_, error)) {
-            bad(where, "cannot use " + inQuotes(text) + ": " + error);
+            bad(where, withValues(_("cannot use %1: %2"), {inQuotes(text), describeError(error)}));
         } else if (digitsOnly_) {
             out_.append(number_.dialled());
             out_.append('\n');
@@ -183,7 +186,8 @@ public:
     void bad(const std::string &where, const std::string &message)
     {
         out_.flush(); // the keyspells of earlier numbers come first on a terminal
-        std::fprintf(stderr, "%s: %s: %s\n", Program.c_str(), where.c_str(), visibleOnTerminal(message).c_str());
+        // TRANSLATORS: where a bad number was found, and why it is bad.
+        fail(Program, withValues(_("%1: %2"), {where, message}));
         anyBad_ = true;
     }
 
@@ -198,19 +202,19 @@ public:
                 status = reader.next(line);
             } catch (const InOutError &e) {
                 out_.flush(); // what was made before the fault is kept, and comes first
-                fail(Program, std::string("cannot read standard input: ") + e.what());
+                fail(Program, withValues(_("cannot read standard input: %1"), {describeError(e.error())}));
                 return false;
             }
-            const std::string where = "standard input line " + std::to_string(reader.lineNumber());
+            const std::string where = withValues(_("standard input line %1"), {std::to_string(reader.lineNumber())});
             if (status == LineReader::End)
                 return true;
             if (status == LineReader::Binary) {
                 out_.flush();
-                fail(Program, where + " holds a NUL byte: standard input is not text");
+                fail(Program, withValues(_("%1 holds a NUL byte: standard input is not text"), {where}));
                 return false;
             }
             if (status == LineReader::TooLong) {
-                bad(where, "longer than " + std::to_string(MaxNumberLine) + " bytes");
+                bad(where, withValues(_("longer than %1 bytes"), {std::to_string(MaxNumberLine)}));
                 continue;
             }
             const size_t first = line.find_first_not_of(" \t");
@@ -248,8 +252,10 @@ int chooseDictionary(const Options &options, KeypadKind keypad, std::string &dic
         std::string names;
         for (const std::string &code : installed)
             names += (names.empty() ? "" : ", ") + code + " (" + languageWithCode(code)->ownName + ")";
-        return fail(Program, "no dictionary for the language " + inQuotes(options.language) + " on the " +
-                                 keypadName(keypad) + " keypad; installed: " + (names.empty() ? "none" : names));
+        const char *const message = keypad == KeypadKind::Modern
+                                        ? _("no dictionary for the language %1 on the modern keypad; installed: %2")
+                                        : _("no dictionary for the language %1 on the classic keypad; installed: %2");
+        return fail(Program, withValues(message, {inQuotes(options.language), names.empty() ? _("none") : names}));
     }
     if (!options.dictPath.empty())
         return -1;
@@ -282,12 +288,14 @@ int run(const Options &options)
         if (readsDictionary)
             many ? dict.openInMemory() : dict.open();
     } catch (const InOutError &e) {
-        return fail(Program, dictPath + ": " + e.what());
+        return fail(Program, dictPath + ": " + describeError(e.error()).c_str());
     }
     // The words of another keypad's file would be spelt with letters the numbers were not typed with.
     if (dict.isOpen() && dict.keypad() != keypad)
-        return fail(Program, dictPath + ": a dictionary for the " + keypadName(dict.keypad()) + " keypad, not the " +
-                                 keypadName(keypad) + " one");
+        return fail(Program, withValues(keypad == KeypadKind::Modern
+                                            ? _("%1: a dictionary for the classic keypad, not the modern one")
+                                            : _("%1: a dictionary for the modern keypad, not the classic one"),
+                                        {dictPath}));
 
     // Ranking by commonness needs the dictionary's levels; without them the modes keep their own order.
     WordLevels levels;
@@ -295,11 +303,10 @@ int run(const Options &options)
         recoverCutShortWrite(Program, levelsPathOf(dictPath));
         try {
             if (!levels.load(dictPath))
-                std::fprintf(stderr, "%s: %s: no such file, so no levels: ranking by length\n", Program.c_str(),
-                             visibleOnTerminal(levelsPathOf(dictPath)).c_str());
+                fail(Program, withValues(_("%1: no such file, so no levels: ranking by length"),
+                                         {levelsPathOf(dictPath)}));
         } catch (const InOutError &e) {
-            std::fprintf(stderr, "%s: %s: %s: ranking by length\n", Program.c_str(),
-                         visibleOnTerminal(levelsPathOf(dictPath)).c_str(), e.what());
+            fail(Program, withValues(_("%1: %2: ranking by length"), {levelsPathOf(dictPath), describeError(e.error())}));
         }
     }
 
@@ -315,19 +322,19 @@ int run(const Options &options)
     try {
         for (size_t i = 0; i < options.numbers.size() && !out.failed(); ++i) {
             if (options.numbers[i] != "-")
-                run.take(options.numbers[i], "argument " + std::to_string(i + 1));
+                run.take(options.numbers[i], withValues(_("argument %1"), {std::to_string(i + 1)}));
             else if (!run.takeStandardInput())
                 return ExitError;
         }
     } catch (const DamagedDictionary &e) {
         out.flush();
-        return fail(Program, e.what()); // the message names the file
+        return fail(Program, describeError(e.error())); // the description names the file
     } catch (const InOutError &e) {
         out.flush();
-        return fail(Program, dictPath + ": " + e.what());
+        return fail(Program, dictPath + ": " + describeError(e.error()).c_str());
     }
     if (!out.flush())
-        return fail(Program, "cannot write to standard output: " + out.errorText());
+        return fail(Program, withValues(_("cannot write to standard output: %1"), {out.errorText()}));
     return run.exitStatus();
 }
 
@@ -335,48 +342,50 @@ int run(const Options &options)
 
 int main(int argc, char **argv)
 {
-    CLI::App app(Description, Program);
+    setUpTranslations();
+    CLI::App app(_(Description), Program);
     setUpCommandLine(app);
-    app.footer(Footer);
+    app.footer(std::string(_(Modes)) + "\n" + _(Ranks) + "\n" + _(Languages) + "\n" + _(ExitStatus) + "\n" +
+               _("Examples:") + "\n" + Examples);
 
     Options options;
     app.add_option("-d,--dict", options.dictPath,
-                   "The dictionary (default: the one of the language for the keypad, such as KEYSPELL.DAT or "
-                   "KEYSPELL-E161.DAT, found as Languages says); it must be for the keypad of --keypad")
+                   _("The dictionary (default: the one of the language for the keypad, such as KEYSPELL.DAT or "
+                   "KEYSPELL-E161.DAT, found as Languages says); it must be for the keypad of --keypad"))
         ->type_name("FILE");
     app.add_option("-l,--lang", options.language,
-                   "The language of the dictionary: en (English), de (German), fr (French) or es (Spanish), "
-                   "one installed (default: the locale's; see Languages)")
+                   _("The language of the dictionary: en (English), de (German), fr (French) or es (Spanish), "
+                   "one installed (default: the locale's; see Languages)"))
         ->type_name("LANG");
     app.add_option("-k,--keypad", options.keypad,
-                   "classic (the default: 7 = PRS, 9 = WXY, no Q, no Z) or modern (7 = PQRS, 9 = WXYZ): the keypad "
-                   "whose letters spell the keyspells and stand for digits in a NUMBER")
+                   _("classic (the default: 7 = PRS, 9 = WXY, no Q, no Z) or modern (7 = PQRS, 9 = WXYZ): the keypad "
+                   "whose letters spell the keyspells and stand for digits in a NUMBER"))
         ->type_name("KEYPAD")
         ->check(checkKeypad);
-    app.add_option("-m,--mode", options.mode, "all (the default), some or letters; see Modes")
+    app.add_option("-m,--mode", options.mode, _("all (the default), some or letters; see Modes"))
         ->type_name("MODE")
         ->check(checkMode);
     app.add_option("-r,--rank", options.rank,
-                   "length (the default) or common: the order of all and some; see Ranks")
+                   _("length (the default) or common: the order of all and some; see Ranks"))
         ->type_name("RANK")
         ->check([](const std::string &name) {
             return name == "length" || name == "common" ? std::string()
-                                                        : "unknown rank " + inQuotes(name) + " (use length or common)";
+                                                        : withValues(_("unknown rank %1 (use length or common)"), {inQuotes(name)});
         });
-    app.add_option("-b,--best", options.best, "Print only the first N keyspells of each number")
+    app.add_option("-b,--best", options.best, _("Print only the first N keyspells of each number"))
         ->type_name("N")
         ->check(checkCount);
     app.add_flag("-a,--keep-area-code", options.keepAreaCode,
-                 "Keep the national prefix and the area or toll-free code as digits (1-800-FLOWERS); only the rest "
-                 "is spelt");
+                 _("Keep the national prefix and the area or toll-free code as digits (1-800-FLOWERS); only the rest "
+                 "is spelt"));
     app.add_option("--region", options.region,
-                   "Where a NUMBER without a country code is dialled: a two-letter country code (default: the "
-                   "locale's, else US)")
+                   _("Where a NUMBER without a country code is dialled: a two-letter country code (default: the "
+                   "locale's, else US)"))
         ->type_name("CC")
         ->check(checkRegion);
     app.add_flag("--digits", options.digitsOnly,
-                 "Print each NUMBER's digits as dialled (1-800-FLOWERS is 18003569377), not its keyspells");
-    app.add_option("NUMBER", options.numbers, "A phone number, or - for numbers on standard input")
+                 _("Print each NUMBER's digits as dialled (1-800-FLOWERS is 18003569377), not its keyspells"));
+    app.add_option("NUMBER", options.numbers, _("A phone number, or - for numbers on standard input"))
         ->required()
         ->type_name("");
 

@@ -107,7 +107,7 @@ std::vector<std::string> levelListsIn(const std::string &folder)
             lists.push_back(folder + "/" + entry->d_name);
     ::closedir(dir);
     if (lists.empty())
-        throw InOutError("it holds no graded word lists (english-*.N or american-*.N)");
+        throw InOutError(ErrorCode::NoGradedWordLists);
     std::sort(lists.begin(), lists.end());
     return lists;
 }
@@ -129,7 +129,7 @@ std::vector<uint8_t> levelsOfRecords(const std::vector<unsigned char> &image, co
         const int level = levelOfName(path.substr(slash == std::string::npos ? 0 : slash + 1));
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
-            throw InOutError(path + ": " + InOutError::fromSystem(errno).what());
+            throw InOutError::fromSystem(errno).about(path);
         struct CloseAtEnd {
             int fd;
             ~CloseAtEnd() { ::close(fd); }

@@ -75,7 +75,7 @@ unsigned WordCounts::costOfCount(uint64_t count) const
 void WordCounts::finish()
 {
     if (counts_.empty())
-        throw InOutError("it counts no word of letters A to Z");
+        throw InOutError(ErrorCode::NoCountedWords);
     unsigned rarest[11] = {}, rarestOfAll = 0;
     for (const auto &[word, count] : counts_) {
         const unsigned cost = costOfCount(count);
@@ -103,7 +103,7 @@ WordCounts WordCounts::read(const std::string &path)
     if (fd < 0)
         throw InOutError::fromSystem(errno);
     const OpenFile file(fd);
-    regularFileSize(fd, "not a regular file");
+    regularFileSize(fd, ErrorCode::SpecialFile);
     WordCounts counts;
     LineReader reader(fd, 1024);
     std::string line;
@@ -114,7 +114,7 @@ WordCounts WordCounts::read(const std::string &path)
         if (status == LineReader::End)
             break;
         if (status == LineReader::Binary)
-            throw InOutError("not a text file");
+            throw InOutError(ErrorCode::NotATextFile);
         if (status != LineReader::Line)
             continue;
         if (!line.empty() && line.back() == '\r')

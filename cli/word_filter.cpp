@@ -1,6 +1,7 @@
 #include "word_filter.h"
 
 #include "latin_letters.h"
+#include "translated.h"
 
 namespace keyspell {
 
@@ -25,13 +26,13 @@ bool isAsciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && c
 const char *dropReasonText(DropReason reason)
 {
     switch (reason) {
-    case DropReason::NotLetters: return "not made of Latin letters";
-    case DropReason::TooLong: return "longer than 10 letters";
-    case DropReason::Capital: return "with a capital letter";
-    case DropReason::QOrZ: return "with Q or Z, which no key carries";
-    case DropReason::OneLetter: return "one-letter words other than A and I";
-    case DropReason::NoVowel: return "without A, E, I, O, U or Y";
-    case DropReason::Duplicate: return "duplicates";
+    case DropReason::NotLetters: return N_("not made of Latin letters");
+    case DropReason::TooLong: return N_("longer than 10 letters");
+    case DropReason::Capital: return N_("with a capital letter");
+    case DropReason::QOrZ: return N_("with Q or Z, which no key carries");
+    case DropReason::OneLetter: return N_("one-letter words other than A and I");
+    case DropReason::NoVowel: return N_("without A, E, I, O, U or Y");
+    case DropReason::Duplicate: return N_("duplicates");
     default: return "";
     }
 }

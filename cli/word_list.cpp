@@ -33,8 +33,7 @@ size_t readWordList(const std::string &path, WordFilter &filter)
             ++overlong;
             break;
         case LineReader::Binary:
-            throw InOutError("line " + std::to_string(reader.lineNumber()) +
-                              " holds a NUL byte: a binary file, not a word list");
+            throw InOutError(ErrorCode::LineNotText, {std::to_string(reader.lineNumber())});
         case LineReader::End:
             return overlong;
         }

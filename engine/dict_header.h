@@ -13,9 +13,6 @@ namespace keyspell {
 
 using DictHeader = std::array<int32_t, HeaderCount>;
 
-// The message of the input/output error for a file that breaks the rules.
-inline constexpr char NotADictionary[] = "Not a Keyspell dictionary";
-
 // The keypad of a file from its first `size` bytes: Modern when they start with
 // the modern magic, else Classic.
 KeypadKind keypadOfHeader(const unsigned char *bytes, int64_t size);

@@ -181,18 +181,18 @@ void Dictionary::open()
         throw InOutError::fromErrno(errno);
     fd_ = fd;
     try {
-        const long long size = regularFileSize(fd_, NotADictionary);
+        const long long size = regularFileSize(fd_, ErrorCode::NotADictionary);
         unsigned char bytes[ModernHeaderBytes];
         readExactly(bytes, HeaderBytes, 0);
         keypad_ = keypadOfHeader(bytes, HeaderBytes);
         if (keypad_ == KeypadKind::Modern) {
             if (size < ModernHeaderBytes)
-                throw InOutError(NotADictionary);
+                throw InOutError(ErrorCode::NotADictionary);
             readExactly(bytes + HeaderBytes, ModernHeaderBytes - HeaderBytes, HeaderBytes);
         }
         header_ = parseHeader(bytes, keypad_);
         if (!readerHeaderFault(header_, size, keypad_).empty())
-            throw InOutError(NotADictionary);
+            throw InOutError(ErrorCode::NotADictionary);
         fileSize_ = size;
         uint32_t first = 0;
         for (int k = 1; k <= MaxDigits; ++k) {
@@ -257,7 +257,7 @@ void Dictionary::readExactly(void *buffer, int64_t size, int64_t offset) const
             throw InOutError::fromErrno(errno);
         }
         if (got == 0)
-            throw InOutError("Read beyond end of file");
+            throw InOutError(ErrorCode::ReadBeyondEnd);
         out += got;
         size -= got;
         offset += got;
@@ -405,8 +405,9 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
 
 void Dictionary::throwDamaged(int section, int64_t record) const
 {
-    throw DamagedDictionary("The dictionary " + path_ + " is damaged at record " + std::to_string(record) + " of section " +
-                     std::to_string(section));
+    Error error(ErrorCode::DamagedDictionary, {std::to_string(record), std::to_string(section)});
+    error.path = path_;
+    throw DamagedDictionary(error);
 }
 
 void Dictionary::indexPrefixes()

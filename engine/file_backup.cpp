@@ -161,18 +161,18 @@ std::string replacementTarget(const std::string &path)
     if (S_ISREG(link.st_mode))
         return path;
     if (!S_ISLNK(link.st_mode))
-        throw InOutError(std::string("it is ") + fileKindOf(link.st_mode) + ", not a regular file");
+        throw InOutError::notRegular(link.st_mode);
     // In a shared folder such as /tmp, a symlink someone else made is not
     // followed, as the system itself refuses to (protected_symlinks).
     struct stat folder;
     if (::stat(folderOfPath(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
         link.st_uid != ::geteuid() && link.st_uid != folder.st_uid)
-        throw InOutError("it is a symlink of another user in a shared folder");
+        throw InOutError(ErrorCode::SymlinkOfAnotherUser);
     struct stat target;
     if (::stat(path.c_str(), &target) != 0)
-        throw InOutError("it is a symlink that leads to no file");
+        throw InOutError(ErrorCode::DanglingSymlink);
     if (!S_ISREG(target.st_mode))
-        throw InOutError(std::string("it is a symlink to ") + fileKindOf(target.st_mode) + ", not to a regular file");
+        throw InOutError::notRegular(target.st_mode, ErrorCode::SymlinkToNotRegular);
     char resolved[PATH_MAX];
     if (!::realpath(path.c_str(), resolved))
         throw InOutError::fromSystem(errno);

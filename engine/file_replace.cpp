@@ -45,7 +45,7 @@ public:
             ::close(fd_);
             fd_ = -1;
         }
-        throw InOutError("no temporary file could be made beside it");
+        throw InOutError(ErrorCode::NoTemporaryFile);
     }
     ~TemporaryFile()
     {
@@ -195,7 +195,7 @@ void replaceFile(const std::string &path, const void *bytes, size_t size)
         if (::fstat(existing.fd(), &old) != 0)
             throw InOutError::fromSystem(errno);
         if (!S_ISREG(old.st_mode))
-            throw InOutError(std::string("it is ") + fileKindOf(old.st_mode) + ", not a regular file");
+            throw InOutError::notRegular(old.st_mode);
         if (old.st_nlink > 1) {
             const HeldBackSignals heldBack; // for the whole write in place
             writeInPlace(target, existing.fd(), bytes, size);

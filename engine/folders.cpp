@@ -7,6 +7,20 @@
 
 namespace keyspell {
 
+namespace {
+
+// The folder could not be made: the system's error, or what is there instead.
+InOutError cannotMake(const std::string &folder, int systemError, FileKind there)
+{
+    Error error(ErrorCode::CannotMakeFolder);
+    error.path = folder;
+    error.systemError = systemError;
+    error.kind = there;
+    return InOutError(error);
+}
+
+} // namespace
+
 std::string folderOfPath(const std::string &path)
 {
     const size_t slash = path.rfind('/');
@@ -29,10 +43,10 @@ void makeFolders(const std::string &path, mode_t mode)
             struct stat status;
             if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
                 continue;
-            throw InOutError("cannot make the folder " + folder + ": it is " +
-                             (::stat(folder.c_str(), &status) == 0 ? fileKindOf(status.st_mode) : "no folder"));
+            const FileKind there = ::stat(folder.c_str(), &status) == 0 ? fileKindOf(status.st_mode) : FileKind::Nothing;
+            throw cannotMake(folder, 0, there);
         }
-        throw InOutError("cannot make the folder " + folder + ": " + InOutError::fromSystem(errno).what());
+        throw cannotMake(folder, errno, FileKind::Other);
     }
 }
 

@@ -1,36 +1,40 @@
 #pragma once
-#include <stdexcept>
+#include "keyspell_error.h"
+
 #include <string>
 #include <sys/stat.h>
 
 namespace keyspell {
 
-// A failed open, seek or read of a file. The message is the text the user sees.
-class InOutError : public std::runtime_error {
+// A failed open, seek, read or write of a file.
+class InOutError : public KeyspellError {
 public:
-    explicit InOutError(const std::string &message) : std::runtime_error(message) {}
+    explicit InOutError(ErrorCode code, std::vector<std::string> values = {});
+    explicit InOutError(Error error) : KeyspellError(std::move(error)) {}
 
-    // The dictionary's message for an operating-system error number (errno):
-    // "File not found", "File access denied", else the system's text.
+    // The dictionary's error for an operating-system error number (errno):
+    // FileNotFound, FileAccessDenied, else SystemError.
     static InOutError fromErrno(int error);
-    // The system's own text for an error number ("Permission denied", "No space
-    // left on device"), for the user's own files.
+    // SystemError: the system's own text for an error number ("Permission
+    // denied", "No space left on device"), for the user's own files.
     static InOutError fromSystem(int error);
+    // NotARegularFile or SymlinkToNotRegular, naming what the file is.
+    static InOutError notRegular(unsigned mode, ErrorCode code = ErrorCode::NotARegularFile);
+    // The same error about `path`.
+    InOutError about(const std::string &path) const;
 };
 
-// A lookup that met a record no sound dictionary holds; the message names the file.
+// A lookup that met a record no sound dictionary holds: DamagedDictionary,
+// with the path, the record and the section.
 class DamagedDictionary : public InOutError {
 public:
     using InOutError::InOutError;
 };
 
-// What kind of file a mode is, for messages: "a folder", "a FIFO", "a device" ...
-const char *fileKindOf(unsigned mode);
-
 // The status of the open file `fd`. A folder fails as reading it would;
 // anything else that is not a regular file (a device, a FIFO) fails with `notRegular`.
-struct stat regularFileStatus(int fd, const char *notRegular);
+struct stat regularFileStatus(int fd, ErrorCode notRegular);
 // The same file's size.
-long long regularFileSize(int fd, const char *notRegular);
+long long regularFileSize(int fd, ErrorCode notRegular);
 
 } // namespace keyspell

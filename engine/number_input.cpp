@@ -11,7 +11,7 @@ bool isSeparator(char ch) { return ch == ' ' || ch == '-' || ch == '.' || ch == 
 
 } // namespace
 
-bool parsePhoneNumber(const std::string &text, std::string &digits, std::string &error, KeypadKind keypad)
+bool parsePhoneNumber(const std::string &text, std::string &digits, Error &error, KeypadKind keypad)
 {
     digits.clear();
     size_t first = 0;
@@ -26,23 +26,22 @@ bool parsePhoneNumber(const std::string &text, std::string &digits, std::string 
         } else if (digitOfLetter(ch, keypad) >= 0) {
             digits += static_cast<char>('0' + digitOfLetter(ch, keypad));
         } else if (ch == 'Q' || ch == 'q' || ch == 'Z' || ch == 'z') {
-            error = std::string("'") + ch + "' is on no key of the classic keypad (there is no Q and no Z; "
-                    "--keypad modern has them)";
+            error = Error(ErrorCode::NotOnClassicKeypad, {std::string(1, ch)});
             return false;
         } else if (static_cast<unsigned char>(ch) >= 0x80) {
-            error = "a non-ASCII character is not a digit, a keypad letter or a separator";
+            error = Error(ErrorCode::NotAsciiCharacter);
             return false;
         } else if (!isSeparator(ch)) {
-            error = std::string("'") + ch + "' is not a digit, a keypad letter or a separator";
+            error = Error(ErrorCode::NotAKeypadCharacter, {std::string(1, ch)});
             return false;
         }
     }
     if (digits.empty()) {
-        error = "the number has no digits";
+        error = Error(ErrorCode::NoDigits);
         return false;
     }
     if (digits.size() > static_cast<size_t>(MaxDigits)) {
-        error = "the number has " + std::to_string(digits.size()) + " digits; at most 10 are allowed";
+        error = Error(ErrorCode::TooManyDigits, {std::to_string(digits.size()), std::to_string(MaxDigits)});
         return false;
     }
     return true;

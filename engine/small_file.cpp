@@ -32,10 +32,10 @@ std::optional<std::string> readSmallFile(const std::string &path, size_t limit)
     if (S_ISDIR(status.st_mode))
         throw InOutError::fromSystem(EISDIR);
     if (!S_ISREG(status.st_mode))
-        throw InOutError(std::string("it is ") + fileKindOf(status.st_mode) + ", not a regular file");
-    const std::string tooLarge = "it is larger than " + std::to_string(limit) + " bytes";
+        throw InOutError::notRegular(status.st_mode);
+    const InOutError tooLarge(ErrorCode::TooLarge, {std::to_string(limit)});
     if (static_cast<unsigned long long>(status.st_size) > limit)
-        throw InOutError(tooLarge);
+        throw tooLarge;
 
     // Read until the end, but never past the limit: the file may grow meanwhile.
     std::string bytes(static_cast<size_t>(status.st_size) + 1, '\0');
@@ -53,7 +53,7 @@ std::optional<std::string> readSmallFile(const std::string &path, size_t limit)
         done += static_cast<size_t>(got);
     }
     if (done > limit)
-        throw InOutError(tooLarge);
+        throw tooLarge;
     bytes.resize(done);
     return bytes;
 }

@@ -72,14 +72,14 @@ struct LevelsHeader {
 LevelsHeader checkedHeader(const unsigned char *bytes, size_t size)
 {
     if (size < FirstVersionHeaderBytes || std::memcmp(bytes, LevelsMagic, sizeof LevelsMagic) != 0)
-        throw InOutError(NotALevelsFile);
+        throw InOutError(ErrorCode::NotALevelsFile);
     const uint32_t version = littleEndian(bytes + 16, 4);
     if (version != 1 && version != LevelsVersion && version != CostsVersion)
-        throw InOutError(NotALevelsFile);
+        throw InOutError(ErrorCode::NotALevelsFile);
     const size_t levelsStart = version == 1 ? FirstVersionHeaderBytes : LevelsHeaderBytes;
     const uint32_t count = littleEndian(bytes + 20, 4);
     if (size != levelsStart + size_t{count})
-        throw InOutError(NotALevelsFile);
+        throw InOutError(ErrorCode::NotALevelsFile);
     return {count, levelsStart, version == 1 ? 0 : static_cast<int64_t>(load64(bytes + 40)),
             version == CostsVersion ? LevelsKind::Costs : LevelsKind::Levels};
 }
@@ -93,7 +93,7 @@ void checkValues(const std::vector<uint8_t> &levels, LevelsKind kind)
     for (const uint8_t level : levels)
         highest = std::max(highest, level);
     if (highest > most)
-        throw InOutError(DamagedLevels);
+        throw InOutError(ErrorCode::DamagedLevels);
 }
 
 // Refuses a companion made for a dictionary of another size or record count
@@ -101,7 +101,7 @@ void checkValues(const std::vector<uint8_t> &levels, LevelsKind kind)
 void checkSizes(const unsigned char *levels, uint32_t count, size_t dictionarySize, int64_t records)
 {
     if (load64(levels + 24) != dictionarySize || records != count)
-        throw InOutError(LevelsOfAnotherDictionary);
+        throw InOutError(ErrorCode::LevelsOfAnotherDictionary);
 }
 
 // A file's modification time in nanoseconds since 1970.
@@ -120,7 +120,7 @@ void readAt(int fd, unsigned char *out, size_t size, off_t offset)
         if (got < 0)
             throw InOutError::fromSystem(errno);
         if (got == 0)
-            throw InOutError("the file ended early");
+            throw InOutError(ErrorCode::FileEndedEarly);
         out += got;
         size -= static_cast<size_t>(got);
         offset += got;
@@ -238,7 +238,7 @@ void WordLevels::setImage(const std::vector<unsigned char> &image, const std::ve
     const uint32_t count = header.count;
     checkSizes(image.data(), count, dictionary.size(), recordsOf(dictionary.data(), dictionary.size(), dictionary.size()));
     if (load64(image.data() + 32) != dictionaryChecksum(dictionary.data(), dictionary.size()))
-        throw InOutError(LevelsOfAnotherDictionary);
+        throw InOutError(ErrorCode::LevelsOfAnotherDictionary);
     const auto first = image.begin() + static_cast<std::ptrdiff_t>(header.levelsStart);
     take(std::vector<uint8_t>(first, first + count), header.kind);
 }
@@ -253,9 +253,9 @@ bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
         throw InOutError::fromSystem(errno);
     }
     const OpenFile file(fd);
-    const long long size = regularFileSize(fd, NotALevelsFile);
+    const long long size = regularFileSize(fd, ErrorCode::NotALevelsFile);
     if (size < static_cast<long long>(FirstVersionHeaderBytes) || size > MostLevelsBytes)
-        throw InOutError(NotALevelsFile);
+        throw InOutError(ErrorCode::NotALevelsFile);
     unsigned char header[LevelsHeaderBytes] = {};
     readAt(fd, header, std::min<size_t>(sizeof header, static_cast<size_t>(size)), 0);
     const LevelsHeader levels = checkedHeader(header, static_cast<size_t>(size));
@@ -265,7 +265,7 @@ bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
     if (dictionaryFd < 0)
         throw InOutError::fromErrno(errno);
     const OpenFile dictionary(dictionaryFd);
-    const struct stat dictionaryStatus = regularFileStatus(dictionaryFd, NotADictionary);
+    const struct stat dictionaryStatus = regularFileStatus(dictionaryFd, ErrorCode::NotADictionary);
     const auto dictionarySize = static_cast<size_t>(dictionaryStatus.st_size);
     unsigned char dictionaryHeader[ModernHeaderBytes] = {};
     const size_t headerSize = std::min(sizeof dictionaryHeader, dictionarySize);
@@ -274,7 +274,7 @@ bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
     const bool unchanged =
         levels.dictionaryTime != 0 && !checksumAlways && modificationTime(dictionaryStatus) == levels.dictionaryTime;
     if (!unchanged && load64(header + 32) != checksumOfFile(dictionaryFd, dictionarySize))
-        throw InOutError(LevelsOfAnotherDictionary);
+        throw InOutError(ErrorCode::LevelsOfAnotherDictionary);
 
     std::vector<uint8_t> values(count);
     readAt(fd, values.data(), count, static_cast<off_t>(levels.levelsStart));

@@ -39,13 +39,6 @@ constexpr uint8_t MostLevel = 99;
 constexpr int LevelsHeaderBytes = 48;
 inline constexpr char LevelsMagic[] = "KEYSPELL LEVELS";
 
-// The messages of the errors a companion file is refused with.
-inline constexpr char NotALevelsFile[] = "not a Keyspell levels file, or a damaged one";
-inline constexpr char LevelsOfAnotherDictionary[] =
-    "made for another dictionary (build both again with keyspell-dict build)";
-inline constexpr char DamagedLevels[] =
-    "damaged: it holds values no dictionary builder writes (build both again with keyspell-dict build)";
-
 // NAME.LVL for NAME.DAT: the dictionary's path with its extension (if any)
 // replaced, in the extension's case (name.dat -> name.lvl).
 std::string levelsPathOf(const std::string &dictionaryPath);

@@ -17,10 +17,10 @@ namespace {
 
 bool onlyDigits(const std::string &text) { return text.find_first_not_of("0123456789") == std::string::npos; }
 
-void check(bool ok, const WrittenNumber &number, const std::string &error, bool spelling)
+void check(bool ok, const WrittenNumber &number, const Error &error, bool spelling)
 {
     if (!ok) {
-        if (error.empty())
+        if (error.code == ErrorCode::None)
             __builtin_trap(); // a refusal without a reason
         return;
     }
@@ -42,7 +42,7 @@ void check(bool ok, const WrittenNumber &number, const std::string &error, bool 
 void checkPlain(const std::string &text, const NumberReading &how)
 {
     WrittenNumber plain, full;
-    std::string error;
+    Error error;
     if (!readPlainNumber(text, how, plain))
         return;
     if (!readNumberInFull(text, how, full, error) || plain.kept != full.kept || plain.spelled != full.spelled ||
@@ -64,11 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             how.keepAreaCode = keep;
             how.region = keep ? "GB" : "US";
             WrittenNumber number;
-            std::string error;
+            Error error;
             check(readWrittenNumber(text, how, number, error), number, error, true);
             checkPlain(text, how);
             how.spelling = false;
-            error.clear();
+            error = Error();
             check(findNumberInText(text, how, number, error), number, error, false);
         }
     }

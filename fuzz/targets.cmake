@@ -17,7 +17,8 @@ function(keyspell_add_fuzz_targets prefix out)
   set(wordlist_sources ${cli}/word_list.cpp ${cli}/line_reader.cpp ${cli}/word_filter.cpp
       ${PROJECT_SOURCE_DIR}/engine/latin_letters.cpp)
   set(settings_sources ${platform}/settings/ini_text.cpp)
-  set(help_sources ${platform}/help/help_file.cpp ${platform}/help/help_markup.cpp ${platform}/application/file_paths.cpp)
+  set(help_sources ${platform}/help/help_file.cpp ${platform}/help/help_markup.cpp ${platform}/application/file_paths.cpp
+                   ${platform}/application/error_text.cpp ${platform}/application/visible_text.cpp)
   set(number_sources)
   # The libraries that hold each target's sources.
   set(check_libraries keyspell_tools)

@@ -101,6 +101,17 @@ std::vector<std::string> installedDataDirs(const std::string &executableDir, con
     return dirs;
 }
 
+std::string messageCatalogueDir(const std::string &executableDir,
+                                const std::function<bool(const std::string &path)> &isFolder)
+{
+    const std::string beside = joined(executableDir, "locale");
+    const bool there = isFolder ? isFolder(beside) : [&beside] {
+        struct stat info;
+        return ::stat(beside.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    }();
+    return there ? beside : joined(executableDir, "../share/locale");
+}
+
 FileLayout portableFileLayout(const std::string &dir)
 {
     FileLayout layout;

@@ -46,6 +46,12 @@ FileLayout chooseFileLayout(const std::string &executableDir, const LayoutEnviro
 // holding it, else where the executable's own prefix would hold it.
 std::string dataFilePath(const std::string &name, const std::string &executableDir, const LayoutEnvironment &env);
 
+// The folder of the command-line programs' message catalogues
+// (LANG/LC_MESSAGES/keyspell.mo): locale/ beside the executable when it is
+// there (a portable copy, the build folder), else PREFIX/share/locale.
+std::string messageCatalogueDir(const std::string &executableDir,
+                                const std::function<bool(const std::string &path)> &isFolder = {});
+
 // Everything in one folder, as a portable copy of the program has it.
 FileLayout portableFileLayout(const std::string &dir);
 

@@ -167,15 +167,15 @@ size_t cutBefore(const std::string &text, size_t limit)
 
 } // namespace
 
-bool findNumberInText(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error)
+bool findNumberInText(const std::string &text, const NumberReading &how, WrittenNumber &number, Error &error)
 {
     if (readWrittenNumber(text, how, number, error))
         return true;
-    const std::string wholeError = text.size() <= MaxWrittenBytes ? error : std::string();
+    const Error wholeError = text.size() <= MaxWrittenBytes ? error : Error();
     const size_t readBytes = cutBefore(text, MaxPastedBytes);
     const std::string_view read(text.data(), readBytes);
     if (!isUtf8(read)) {
-        error = NotUtf8Message;
+        error = Error(ErrorCode::NotUtf8);
         return false;
     }
     try {
@@ -202,17 +202,15 @@ bool findNumberInText(const std::string &text, const NumberReading &how, Written
             return readWrittenNumber(found, how, number, error);
         }
         if (skippedLong)
-            error = "its digits run on too long for a phone number, which has at most " +
-                    std::to_string(MaxNumberDigits);
+            error = Error(ErrorCode::DigitsRunOnTooLong, {std::to_string(MaxNumberDigits)});
         else if (readBytes < text.size())
-            error = "there is no number in its first " + std::to_string(MaxPastedBytes >> 20) +
-                    " MB, and the rest was not read";
-        else if (!wholeError.empty())
+            error = Error(ErrorCode::NoNumberInFirstPart, {std::to_string(MaxPastedBytes >> 20)});
+        else if (wholeError.code != ErrorCode::None)
             error = wholeError;
         else
-            error = "there is no number in it";
+            error = Error(ErrorCode::NoNumberInText);
     } catch (const PhoneNumbersMissing &missing) {
-        error = missing.what();
+        error = missing.error();
     }
     return false;
 }

@@ -14,8 +14,8 @@ namespace keyspell {
 // holds no number, with a message that says the rest was not read.
 constexpr size_t MaxPastedBytes = 1 << 20;
 
-// Answers false with a message in `error` when the text holds no number (the
-// message of reading all of it), or the number found cannot be read.
-bool findNumberInText(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error);
+// Answers false with the error in `error` when the text holds no number (the
+// error of reading all of it), or the number found cannot be read.
+bool findNumberInText(const std::string &text, const NumberReading &how, WrittenNumber &number, Error &error);
 
 } // namespace keyspell

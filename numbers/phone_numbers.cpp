@@ -14,10 +14,7 @@ struct LoadedModule {
     std::string error; // when there is none
 };
 
-LoadedModule failed(const std::string &why)
-{
-    return {nullptr, "cannot read numbers with a country code: " + why};
-}
+LoadedModule failed(const std::string &why) { return {nullptr, why}; }
 
 LoadedModule loadModule()
 {

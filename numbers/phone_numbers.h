@@ -3,6 +3,7 @@
 // libkeyspell-phonenumbers.so, loaded when the first number needs it, from
 // the program's own folders only (program_module.h).
 
+#include "keyspell_error.h"
 #include "phone_numbers_interface.h"
 
 #include <stdexcept>
@@ -11,10 +12,9 @@
 
 namespace keyspell {
 
-// The module cannot be loaded; the message says why, starting "cannot read
-// numbers with a country code: ".
-struct PhoneNumbersMissing : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// The module cannot be loaded: ErrorCode::PhoneNumbersMissing, with why.
+struct PhoneNumbersMissing : KeyspellError {
+    explicit PhoneNumbersMissing(const std::string &why) : KeyspellError(Error(ErrorCode::PhoneNumbersMissing, {why})) {}
 };
 
 // The module's answers; throws PhoneNumbersMissing, the same each time, when

@@ -26,12 +26,10 @@ namespace {
 // The digit of a Unicode decimal digit (Arabic-Indic, full-width, ...), or -1.
 int unicodeDigit(const std::string &character) { return phoneNumbers().unicodeDigit(character); }
 
-std::string quoted(const std::string &character) { return "'" + character + "'"; }
-
 } // namespace
 
 bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCharacters &written,
-                           std::string &error)
+                           Error &error)
 {
     written = WrittenCharacters();
     size_t at = text.find_first_not_of(" \t");
@@ -48,7 +46,7 @@ bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCh
         char32_t ch = decodeCharacter(text, at);
         // U+FFFD is what a program that read bytes that were not UTF-8 put in their place.
         if (ch == NotUtf8 || ch == 0xFFFD) {
-            error = NotUtf8Message;
+            error = Error(ErrorCode::NotUtf8);
             return false;
         }
         const std::string character = text.substr(start, at - start);
@@ -60,12 +58,11 @@ bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCh
         } else if (ch < 0x80 && digitOfLetter(static_cast<char>(ch), keypad) >= 0) {
             written.digits += static_cast<char>('0' + digitOfLetter(static_cast<char>(ch), keypad));
         } else if (ch == 'Q' || ch == 'q' || ch == 'Z' || ch == 'z') {
-            error = quoted(std::string(1, static_cast<char>(ch))) +
-                    " is on no key of the classic keypad (there is no Q and no Z; --keypad modern has them)";
+            error = Error(ErrorCode::NotOnClassicKeypad, {std::string(1, static_cast<char>(ch))});
             return false;
         } else if (ch == '+' || ch == 0xFF0B) {
             if (!written.digits.empty() || written.plus) {
-                error = "a + comes only before the number's first digit";
+                error = Error(ErrorCode::PlusNotFirst);
                 return false;
             }
             written.plus = true;
@@ -74,10 +71,10 @@ bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCh
             written.digits += static_cast<char>('0' + unicodeDigit(character));
             written.lettersFrom = written.digits.size();
         } else if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)) {
-            error = "a control character is not a digit, a keypad letter or a separator";
+            error = Error(ErrorCode::ControlCharacter);
             return false;
         } else {
-            error = quoted(character) + " is not a digit, a keypad letter or a separator";
+            error = Error(ErrorCode::NotAKeypadCharacter, {character});
             return false;
         }
     }

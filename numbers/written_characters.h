@@ -5,14 +5,11 @@
 // parentheses of any script between them.
 
 #include "keyletters.h"
+#include "keyspell_error.h"
 
 #include <string>
 
 namespace keyspell {
-
-// Why text that is not UTF-8 is refused.
-constexpr char NotUtf8Message[] =
-    "the text is not UTF-8: a byte of it starts no character, or a character is cut short or written too long";
 
 struct WrittenCharacters {
     bool plus = false;   // a + before the first digit
@@ -20,13 +17,13 @@ struct WrittenCharacters {
     size_t lettersFrom = 0; // digits from here on were written as letters
 };
 
-// Reads `text`; answers false with a message in `error` for a character that
+// Reads `text`; answers false with the error in `error` for a character that
 // is no digit, keypad letter or separator, or a + after the first digit, or
 // bytes that are not UTF-8.
 // Throws PhoneNumbersMissing for a non-ASCII character that is no separator
 // when libphonenumber's module, which knows Unicode's digits, is missing.
 bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCharacters &written,
-                           std::string &error);
+                           Error &error);
 
 // Whether `ch` is one of the separators written between a number's digits
 // (spaces, hyphens, dashes, dots, slashes, parentheses, direction marks).

@@ -17,25 +17,20 @@ bool writtenWithPlus(const std::string &text)
     return first != std::string::npos && text[first] == '+';
 }
 
-std::string tooLongToSpell(const WrittenNumber &number, size_t length, const NumberReading &how)
+Error tooLongToSpell(const WrittenNumber &number, size_t length, const NumberReading &how)
 {
     const std::string kept = number.keptText();
-    std::string message = kept.empty() ? "the number" : "after " + kept.substr(0, kept.size() - 1) + " the number";
-    message += " leaves " + std::to_string(length) + " digits to spell; at most ten";
-    if (!how.keepAreaCode)
-        message += " \u2014 try " + how.keepAreaCodeName;
-    return message;
+    return Error(how.keepAreaCode ? ErrorCode::TooLongToSpellKept : ErrorCode::TooLongToSpell,
+                 {kept.empty() ? kept : kept.substr(0, kept.size() - 1), std::to_string(length)});
 }
 
 // A text too long to be a number, told by its digits when they are too many.
-std::string tooLongToRead(const std::string &text)
+Error tooLongToRead(const std::string &text)
 {
     const size_t digits = static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
     if (digits > static_cast<size_t>(MaxNumberDigits))
-        return "the number has " + std::to_string(digits) + " digits; at most " + std::to_string(MaxNumberDigits) +
-               " are allowed";
-    return "the text is " + std::to_string(text.size()) + " bytes long; a phone number is written in at most " +
-           std::to_string(MaxWrittenBytes);
+        return Error(ErrorCode::TooManyDigits, {std::to_string(digits), std::to_string(MaxNumberDigits)});
+    return Error(ErrorCode::TextTooLong, {std::to_string(text.size()), std::to_string(MaxWrittenBytes)});
 }
 
 bool isAsciiLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
@@ -93,7 +88,8 @@ bool isKnownRegion(const std::string &region) { return phoneNumbers().isKnownReg
 bool readPlainNumber(const std::string &text, const NumberReading &how, WrittenNumber &number)
 {
     number = WrittenNumber();
-    std::string digits, ignored;
+    std::string digits;
+    Error ignored;
     if (how.keepAreaCode || writtenWithPlus(text) || !parsePhoneNumber(text, digits, ignored, how.keypad))
         return false;
     number.spelled = digits;
@@ -101,7 +97,7 @@ bool readPlainNumber(const std::string &text, const NumberReading &how, WrittenN
     return true;
 }
 
-bool readWrittenNumber(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error)
+bool readWrittenNumber(const std::string &text, const NumberReading &how, WrittenNumber &number, Error &error)
 {
     number = WrittenNumber();
     if (text.size() > MaxWrittenBytes) {
@@ -110,14 +106,13 @@ bool readWrittenNumber(const std::string &text, const NumberReading &how, Writte
     }
     const std::string label = labelBeforeNumber(text);
     if (!label.empty()) {
-        error = "'" + label + "' is a word written apart before the number, not part of it; letters dial only "
-                "when joined to the number, as in 555-CALL";
+        error = Error(ErrorCode::LabelBeforeNumber, {label});
         return false;
     }
     return readPlainNumber(text, how, number) || readNumberInFull(text, how, number, error);
 }
 
-bool readNumberInFull(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error)
+bool readNumberInFull(const std::string &text, const NumberReading &how, WrittenNumber &number, Error &error)
 try {
     number = WrittenNumber();
     WrittenCharacters written;
@@ -125,11 +120,11 @@ try {
         return false;
     std::string digits = written.digits;
     if (digits.empty()) {
-        error = "the number has no digits";
+        error = Error(ErrorCode::NoDigits);
         return false;
     }
     if (written.lettersFrom == 0 && digits.size() > static_cast<size_t>(MaxDigits)) {
-        error = "letters only: a number of more than ten digits starts with its digits, as 1-800-FLOWERS does";
+        error = Error(ErrorCode::LettersOnlyTooLong);
         return false;
     }
 
@@ -140,7 +135,7 @@ try {
     if (written.plus) {
         countryCode = phone.countryCodeAtStart(digits);
         if (countryCode == 0) {
-            error = "no country has a calling code that +" + digits.substr(0, 3) + " starts with";
+            error = Error(ErrorCode::UnknownCallingCode, {digits.substr(0, 3)});
             return false;
         }
     } else if (how.keepAreaCode || digits.size() > static_cast<size_t>(MaxDigits)) {
@@ -152,8 +147,7 @@ try {
     digits.erase(0, prefixLength);
     const size_t lettersFrom = written.lettersFrom > prefixLength ? written.lettersFrom - prefixLength : 0;
     if (digits.size() > static_cast<size_t>(MaxNumberDigits)) {
-        error = "the number has " + std::to_string(digits.size()) + " digits; at most " +
-                std::to_string(MaxNumberDigits) + " are allowed";
+        error = Error(ErrorCode::TooManyDigits, {std::to_string(digits.size()), std::to_string(MaxNumberDigits)});
         return false;
     }
 
@@ -184,7 +178,7 @@ try {
         }
     }
     if (national.empty()) {
-        error = "the number has no digits after its country code " + code;
+        error = Error(ErrorCode::NoDigitsAfterCountryCode, {code});
         return false;
     }
     if (how.spelling && national.size() > static_cast<size_t>(MaxDigits)) {
@@ -194,7 +188,7 @@ try {
     number.spelled = national;
     return true;
 } catch (const PhoneNumbersMissing &missing) {
-    error = missing.what();
+    error = missing.error();
     return false;
 }
 

@@ -16,6 +16,7 @@
 // have more than ten digits (1-800-SWITCH ME); dialled() leaves them out.
 
 #include "keyletters.h"
+#include "keyspell_error.h"
 
 #include <string>
 #include <vector>
@@ -36,9 +37,6 @@ struct NumberReading {
     std::string region = "US";
     bool keepAreaCode = false;
     KeypadKind keypad = KeypadKind::Classic;
-    // How the user turns keep area code on, named in the message about a part
-    // to spell that is too long.
-    std::string keepAreaCodeName = "--keep-area-code";
     // False when only the digits are wanted: a part to spell of more than ten is no error.
     bool spelling = true;
 };
@@ -62,13 +60,13 @@ struct WrittenNumber {
     std::string boxText() const { return (international ? "+" : "") + digits(); }
 };
 
-// Reads `text`; answers false with a message in `error` when it is no number,
+// Reads `text`; answers false with the error in `error` when it is no number,
 // is longer than MaxWrittenBytes, has more than 15 digits, starts with a
 // label (a word apart from the number, "Tel 555 1234"; a word in capitals
 // without a colon or a dot is the number's letters, "HE 556 WORLD"), or leaves more than ten digits to spell (when
 // spelling), or needs libphonenumber's module and it is missing (see
 // phone_numbers.h).
-bool readWrittenNumber(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error);
+bool readWrittenNumber(const std::string &text, const NumberReading &how, WrittenNumber &number, Error &error);
 
 // The two ways readWrittenNumber reads, first the one, else the other.
 // A plain number, read without libphonenumber: ASCII digits, keypad letters
@@ -76,7 +74,7 @@ bool readWrittenNumber(const std::string &text, const NumberReading &how, Writte
 // area code off. Answers false, with nothing to say, for any other text.
 bool readPlainNumber(const std::string &text, const NumberReading &how, WrittenNumber &number);
 // Any number, with libphonenumber's knowledge of every country.
-bool readNumberInFull(const std::string &text, const NumberReading &how, WrittenNumber &number, std::string &error);
+bool readNumberInFull(const std::string &text, const NumberReading &how, WrittenNumber &number, Error &error);
 
 // Whether `region` is a two-letter region libphonenumber knows ("US", "GB");
 // throws PhoneNumbersMissing when its module is missing.

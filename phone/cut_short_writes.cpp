@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "visible_text.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +15,7 @@ void tellCutShortWriteUndone(QWidget *parent, const QString &path)
                                QCoreApplication::translate("keyspell::CutShortWrites",
                                                            "The last write of %1 was cut short; its earlier "
                                                            "contents were put back whole.")
-                                   .arg(path));
+                                   .arg(visibleText(path)));
 }
 
 } // namespace keyspell

@@ -4,6 +4,7 @@
 #include "visible_text.h"
 
 #include "application.h"
+#include "error_text.h"
 #include "hints_box.h"
 #include "key_tones.h"
 #include "keyletters.h"
@@ -30,7 +31,6 @@ const char *const DigitHintClosed = QT_TRANSLATE_NOOP("keyspell::Keypad", "Type 
 const char *const DigitHintOpen = QT_TRANSLATE_NOOP("keyspell::Keypad", "Press # to enter a new number");
 
 // How the user turns keep area code on, named when a number has too much to spell.
-const char *const KeepAreaCodeItem = QT_TRANSLATE_NOOP("keyspell::Keypad", "Keep area code (right-click the phone)");
 
 // The number's font size while it fits the box.
 constexpr int NumberPixels = 19;
@@ -374,7 +374,6 @@ NumberReading Keypad::reading() const
     how.region = region_;
     how.keepAreaCode = keepAreaCode_;
     how.keypad = kind_;
-    how.keepAreaCodeName = tr(KeepAreaCodeItem).toStdString();
     return how;
 }
 
@@ -383,10 +382,9 @@ WrittenNumber Keypad::writtenNumber() const
     WrittenNumber written;
     if (number().isEmpty())
         return written; // no keyspells, and no error either
-    std::string error;
+    Error error;
     if (!readWrittenNumber(number().toStdString(), reading(), written, error))
-        throw std::runtime_error(
-            tr("Cannot spell %1: %2").arg(number(), visibleText(QString::fromStdString(error))).toStdString());
+        throw ShownError(tr("Cannot spell %1: %2").arg(number(), errorText(error)));
     return written;
 }
 
@@ -396,25 +394,22 @@ void Keypad::paste(const QString &text)
     // tells the reader there was more.
     const QString pasted = QStringView(text).left(static_cast<qsizetype>(MaxPastedBytes) + 1).trimmed().toString();
     WrittenNumber written;
-    std::string error;
+    Error error;
     NumberReading how = reading();
     how.spelling = false; // too much to spell is told when the keyspells are made
     if (!findNumberInText(pasted.toStdString(), how, written, error))
-        throw std::runtime_error(tr("Cannot paste \"%1\": %2")
-                                     .arg(visibleText(pasted.left(40)), visibleText(QString::fromStdString(error)))
-                                     .toStdString());
+        throw ShownError(tr("Cannot paste \"%1\": %2").arg(visibleText(pasted.left(40)), errorText(error)));
     const std::string digits = written.digits();
     // A number too long is never cut: the user is told, and the number stays.
     const int total = digitCount() + static_cast<int>(digits.size());
     if (total > MaxNumberDigits)
-        throw std::runtime_error(tr("With the pasted %1 digits the number would have %2; a phone number has "
-                                    "at most %3.")
-                                     .arg(digits.size()).arg(total).arg(MaxNumberDigits).toStdString());
+        throw ShownError(tr("With the pasted %1 digits the number would have %2; a phone number has at most %3.")
+                             .arg(digits.size())
+                             .arg(total)
+                             .arg(MaxNumberDigits));
     if (written.international && !number().isEmpty())
-        throw std::runtime_error(tr("The pasted number starts with its country code (+%1); press Clear "
-                                    "first to dial it.")
-                                     .arg(QString::fromStdString(written.kept.front()))
-                                     .toStdString());
+        throw ShownError(tr("The pasted number starts with its country code (+%1); press Clear first to dial it.")
+                             .arg(QString::fromStdString(written.kept.front())));
     if (written.international)
         typePlus();
     for (const char digit : digits)

@@ -1,5 +1,8 @@
 #include "phone_settings.h"
 
+#include "application.h"
+#include "error_text.h"
+
 #include "file_paths.h"
 #include "file_replace.h"
 #include "folders.h"
@@ -56,13 +59,11 @@ PhoneSettings PhoneSettings::read(const std::string &path)
 void PhoneSettings::write(const std::string &path, const PhoneSettings &atStart) const
 {
     if (path.empty())
-        throw InOutError(
-            QCoreApplication::translate("keyspell::PhoneSettings", "The settings cannot be saved: no home folder is known (HOME is not set)")
-                .toStdString());
+        throw ShownError(QCoreApplication::translate(
+            "keyspell::PhoneSettings", "The settings cannot be saved: no home folder is known (HOME is not set)"));
     const auto unableToWrite = [&path](const InOutError &e) {
-        return InOutError(QCoreApplication::translate("keyspell::PhoneSettings", "Unable to write to %1: %2")
-                              .arg(QString::fromLocal8Bit(path.c_str()), QString::fromLocal8Bit(e.what()))
-                              .toStdString());
+        return ShownError(QCoreApplication::translate("keyspell::PhoneSettings", "Unable to write to %1: %2")
+                              .arg(displayPath(path), errorText(e.error())));
     };
     // Only a regular file (or a symlink to one) is replaced: a FIFO or a device is
     // left alone. A missing folder is made, the user's own, as the desktop's
@@ -80,9 +81,8 @@ void PhoneSettings::write(const std::string &path, const PhoneSettings &atStart)
         recoverInterruptedWrite(path);
         ini = IniText(readSmallFile(path, MaxSettingsBytes).value_or(std::string()));
     } catch (const InOutError &e) {
-        throw InOutError(QCoreApplication::translate("keyspell::PhoneSettings", "Unable to read %1: %2")
-                             .arg(QString::fromLocal8Bit(path.c_str()), QString::fromLocal8Bit(e.what()))
-                             .toStdString());
+        throw ShownError(QCoreApplication::translate("keyspell::PhoneSettings", "Unable to read %1: %2")
+                             .arg(displayPath(path), errorText(e.error())));
     }
     ini.setValue("Position", "Left", std::to_string(left.value_or(0)));
     ini.setValue("Position", "Top", std::to_string(top.value_or(0)));

@@ -37,7 +37,7 @@ struct PhoneSettings {
     // the place and the tones always, Keypad, KeepAreaCode, Rank and Language
     // only where they differ from `atStart` (what the phone took from the file
     // when it started), so a file that never named one does not gain it.
-    // Throws InOutError, "Unable to write to PATH: why" (or "Unable to read"
+    // Throws ShownError, "Unable to write to PATH: why" (or "Unable to read"
     // when the old file cannot be read, which is then left as it is).
     // An empty path is nowhere to write: said so, with nothing written.
     void write(const std::string &path, const PhoneSettings &atStart) const;

@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "cut_short_writes.h"
+#include "error_text.h"
 #include "file_replace.h"
 #include "folding_panel.h"
 #include "hints_box.h"
@@ -12,6 +13,7 @@
 #include "phone_style.h"
 #include "possible_list_delegate.h"
 #include "possible_list_view.h"
+#include "visible_text.h"
 
 #include <QApplication>
 #include <QDragMoveEvent>
@@ -163,9 +165,8 @@ void ResultLists::make(MakeMode mode, const QString &number, const QString &kept
     dictionary_.open();
     // Another keypad's words would be spelt with letters the number was not dialled with.
     if (mode != MakeMode::JustLetters && dictionary_.keypad() != maker_.keypad())
-        throw InOutError((maker_.keypad() == KeypadKind::Modern ? tr("Not a dictionary for the modern keypad")
-                                                                : tr("Not a dictionary for the classic keypad"))
-                             .toStdString());
+        throw ShownError(maker_.keypad() == KeypadKind::Modern ? tr("Not a dictionary for the modern keypad")
+                                                               : tr("Not a dictionary for the classic keypad"));
     // Without usable levels the lists keep the order by length; the menu item says why.
     levels_.clear();
     if (rankCommon_ && mode != MakeMode::JustLetters) {
@@ -226,12 +227,15 @@ QString ResultLists::commonRankProblem() const
             return {};
         return tr("the dictionary has no word counts");
     } catch (const InOutError &e) {
-        const std::string why = e.what();
-        if (why == LevelsOfAnotherDictionary)
+        switch (e.error().code) {
+        case ErrorCode::LevelsOfAnotherDictionary:
             return tr("the word counts are those of another dictionary");
-        if (why == DamagedLevels || why == NotALevelsFile)
+        case ErrorCode::DamagedLevels:
+        case ErrorCode::NotALevelsFile:
             return tr("the dictionary's word counts are damaged");
-        return tr("the dictionary's word counts cannot be read");
+        default:
+            return tr("the dictionary's word counts cannot be read");
+        }
     }
 }
 
@@ -382,7 +386,7 @@ void ResultLists::writeList(const QStringList &lines, const QString &path)
         restored = recoverInterruptedWrite(pathBytes(path));
         replaceFile(pathBytes(path), bytes.constData(), static_cast<size_t>(bytes.size()));
     } catch (const InOutError &e) {
-        throw InOutError(tr("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(e.what())).toStdString());
+        throw ShownError(tr("Cannot write %1: %2").arg(visibleText(path), errorText(e.error())));
     }
     if (restored)
         tellCutShortWriteUndone(grid_->window(), path);

@@ -19,6 +19,8 @@ run=(
   libpulse-dev                               # the key tones
   libacl1-dev libattr1-dev                   # a replaced file keeps its ACL and extended attributes
   libcli11-dev help2man                      # the tools' options and their manual pages
+  gettext                                    # msgfmt, which makes the tools' message catalogues (po/*.po)
+  locales                                    # localedef's data: the tools' German, French and Spanish manual pages
   librsvg2-bin                               # renders the icon at its sizes
   libphonenumber-dev                         # country codes, area codes, numbers in pasted text
 )
@@ -29,6 +31,7 @@ test=(
   pulseaudio pulseaudio-utils                # a private sound server to hear the tones
   desktop-file-utils appstream               # the desktop entry and metadata validators
   man-db                                     # renders the manual pages
+  python3                                    # checks the tools' message catalogues against the sources
   xvfb xauth                                 # a real X display for the clipboard's tests
 )
 bench=(libbenchmark-dev wamerican-huge time python3 xvfb xauth openbox)

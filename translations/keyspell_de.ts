@@ -25,7 +25,15 @@
     </message>
 </context>
 <context>
-    <name>keyspell::Application</name>
+    <name>keyspell::ErrorText</name>
+    <message>
+        <source>it counts no word of letters A to Z</source>
+        <translation>sie zählt kein Wort aus den Buchstaben A bis Z</translation>
+    </message>
+    <message>
+        <source>not a text file</source>
+        <translation>keine Textdatei</translation>
+    </message>
     <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
         <translation>nach %1 bleiben %2 Ziffern zu buchstabieren; höchstens zehn – versuchen Sie %3</translation>
@@ -166,6 +174,90 @@
         <source>there is no number in its first %1 MB, and the rest was not read</source>
         <translation>in den ersten %1 MB steht keine Nummer, und der Rest wurde nicht gelesen</translation>
     </message>
+    <message>
+        <source>it is a symlink, not a regular file</source>
+        <translation>es ist ein symbolischer Link, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a symlink to a folder, not to a regular file</source>
+        <translation>es ist ein symbolischer Link auf einen Ordner, nicht auf eine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a symlink to a device, not to a regular file</source>
+        <translation>es ist ein symbolischer Link auf ein Gerät, nicht auf eine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a symlink to a FIFO, not to a regular file</source>
+        <translation>es ist ein symbolischer Link auf ein FIFO, nicht auf eine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a symlink to a socket, not to a regular file</source>
+        <translation>es ist ein symbolischer Link auf einen Socket, nicht auf eine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a symlink to something that is not a regular file</source>
+        <translation>es ist ein symbolischer Link auf etwas, das keine normale Datei ist</translation>
+    </message>
+    <message>
+        <source>it is a regular file</source>
+        <translation>es ist eine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>it is a FIFO</source>
+        <translation>es ist ein FIFO</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es ist ein Socket</translation>
+    </message>
+    <message>
+        <source>it is a symlink</source>
+        <translation>es ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>it is no folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>sie ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>der Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>line %1 holds a NUL byte: a binary file, not a word list</source>
+        <translation>Zeile %1 enthält ein NUL-Byte: eine Binärdatei, keine Wortliste</translation>
+    </message>
+    <message>
+        <source>it holds no graded word lists (english-*.N or american-*.N)</source>
+        <translation>er enthält keine abgestuften Wortlisten (english-*.N oder american-*.N)</translation>
+    </message>
+    <message>
+        <source>a non-ASCII character is not a digit, a keypad letter or a separator</source>
+        <translation>ein Nicht-ASCII-Zeichen ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen</translation>
+    </message>
+    <message>
+        <source>cannot read numbers with a country code: %1</source>
+        <translation>Nummern mit Landesvorwahl lassen sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>Keep area code (right-click the phone)</source>
+        <translation>Vorwahl behalten (Rechtsklick auf das Telefon)</translation>
+    </message>
 </context>
 <context>
     <name>keyspell::CutShortWrites</name>
@@ -239,10 +331,6 @@ Rechtsklick für Hilfe.</translation>
     <message>
         <source>Press # to enter a new number</source>
         <translation>Mit # eine neue Nummer eingeben</translation>
-    </message>
-    <message>
-        <source>Keep area code (right-click the phone)</source>
-        <translation>Vorwahl behalten (Rechtsklick auf das Telefon)</translation>
     </message>
     <message>
         <source>Phone number</source>

@@ -25,7 +25,15 @@
     </message>
 </context>
 <context>
-    <name>keyspell::Application</name>
+    <name>keyspell::ErrorText</name>
+    <message>
+        <source>it counts no word of letters A to Z</source>
+        <translation>no cuenta ninguna palabra de letras de la A a la Z</translation>
+    </message>
+    <message>
+        <source>not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
     <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
         <translation>después de %1 quedan %2 cifras por deletrear; diez como mucho — pruebe %3</translation>
@@ -166,6 +174,90 @@
         <source>there is no number in its first %1 MB, and the rest was not read</source>
         <translation>en sus primeros %1 MB no hay ningún número, y el resto no se leyó</translation>
     </message>
+    <message>
+        <source>it is a symlink, not a regular file</source>
+        <translation>es un enlace simbólico, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a symlink to a folder, not to a regular file</source>
+        <translation>es un enlace simbólico a una carpeta, no a un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a symlink to a device, not to a regular file</source>
+        <translation>es un enlace simbólico a un dispositivo, no a un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a symlink to a FIFO, not to a regular file</source>
+        <translation>es un enlace simbólico a un FIFO, no a un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a symlink to a socket, not to a regular file</source>
+        <translation>es un enlace simbólico a un socket, no a un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a symlink to something that is not a regular file</source>
+        <translation>es un enlace simbólico a algo que no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a regular file</source>
+        <translation>es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is a FIFO</source>
+        <translation>es un FIFO</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es un socket</translation>
+    </message>
+    <message>
+        <source>it is a symlink</source>
+        <translation>es un enlace simbólico</translation>
+    </message>
+    <message>
+        <source>it is no folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>no se puede crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1 holds a NUL byte: a binary file, not a word list</source>
+        <translation>la línea %1 contiene un byte NUL: es un archivo binario, no una lista de palabras</translation>
+    </message>
+    <message>
+        <source>it holds no graded word lists (english-*.N or american-*.N)</source>
+        <translation>no contiene listas de palabras graduadas (english-*.N o american-*.N)</translation>
+    </message>
+    <message>
+        <source>a non-ASCII character is not a digit, a keypad letter or a separator</source>
+        <translation>un carácter que no es ASCII no es una cifra, una letra del teclado ni un separador</translation>
+    </message>
+    <message>
+        <source>cannot read numbers with a country code: %1</source>
+        <translation>no se pueden leer números con prefijo de país: %1</translation>
+    </message>
+    <message>
+        <source>Keep area code (right-click the phone)</source>
+        <translation>Conservar prefijo (clic derecho en el teléfono)</translation>
+    </message>
 </context>
 <context>
     <name>keyspell::CutShortWrites</name>
@@ -239,10 +331,6 @@ Clic derecho: ayuda.</translation>
     <message>
         <source>Press # to enter a new number</source>
         <translation>Pulse # para escribir otro número</translation>
-    </message>
-    <message>
-        <source>Keep area code (right-click the phone)</source>
-        <translation>Conservar prefijo (clic derecho en el teléfono)</translation>
     </message>
     <message>
         <source>Phone number</source>

@@ -25,7 +25,15 @@
     </message>
 </context>
 <context>
-    <name>keyspell::Application</name>
+    <name>keyspell::ErrorText</name>
+    <message>
+        <source>it counts no word of letters A to Z</source>
+        <translation>il ne compte aucun mot écrit avec les lettres A à Z</translation>
+    </message>
+    <message>
+        <source>not a text file</source>
+        <translation>pas un fichier texte</translation>
+    </message>
     <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
         <translation>après %1, il reste %2 chiffres à épeler ; dix au plus — essayez %3</translation>
@@ -166,6 +174,90 @@
         <source>there is no number in its first %1 MB, and the rest was not read</source>
         <translation>ses %1 premiers Mo ne contiennent aucun numéro, et le reste n'a pas été lu</translation>
     </message>
+    <message>
+        <source>it is a symlink, not a regular file</source>
+        <translation>c'est un lien symbolique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a symlink to a folder, not to a regular file</source>
+        <translation>c'est un lien symbolique vers un dossier, pas vers un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a symlink to a device, not to a regular file</source>
+        <translation>c'est un lien symbolique vers un périphérique, pas vers un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a symlink to a FIFO, not to a regular file</source>
+        <translation>c'est un lien symbolique vers un FIFO, pas vers un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a symlink to a socket, not to a regular file</source>
+        <translation>c'est un lien symbolique vers un socket, pas vers un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a symlink to something that is not a regular file</source>
+        <translation>c'est un lien symbolique vers autre chose qu'un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a regular file</source>
+        <translation>c'est un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>c'est un périphérique</translation>
+    </message>
+    <message>
+        <source>it is a FIFO</source>
+        <translation>c'est un FIFO</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>c'est un socket</translation>
+    </message>
+    <message>
+        <source>it is a symlink</source>
+        <translation>c'est un lien symbolique</translation>
+    </message>
+    <message>
+        <source>it is no folder</source>
+        <translation>ce n'est pas un dossier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>il fait plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>line %1 holds a NUL byte: a binary file, not a word list</source>
+        <translation>la ligne %1 contient un octet NUL : c'est un fichier binaire, pas une liste de mots</translation>
+    </message>
+    <message>
+        <source>it holds no graded word lists (english-*.N or american-*.N)</source>
+        <translation>il ne contient aucune liste de mots graduée (english-*.N ou american-*.N)</translation>
+    </message>
+    <message>
+        <source>a non-ASCII character is not a digit, a keypad letter or a separator</source>
+        <translation>un caractère non ASCII n'est ni un chiffre, ni une lettre du clavier, ni un séparateur</translation>
+    </message>
+    <message>
+        <source>cannot read numbers with a country code: %1</source>
+        <translation>impossible de lire les numéros avec indicatif de pays : %1</translation>
+    </message>
+    <message>
+        <source>Keep area code (right-click the phone)</source>
+        <translation>Garder l'indicatif (clic droit sur le téléphone)</translation>
+    </message>
 </context>
 <context>
     <name>keyspell::CutShortWrites</name>
@@ -239,10 +331,6 @@ Clic droit pour l'aide.</translation>
     <message>
         <source>Press # to enter a new number</source>
         <translation>Appuyez sur # pour un nouveau numéro</translation>
-    </message>
-    <message>
-        <source>Keep area code (right-click the phone)</source>
-        <translation>Garder l'indicatif (clic droit sur le téléphone)</translation>
     </message>
     <message>
         <source>Phone number</source>

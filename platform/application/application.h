@@ -3,6 +3,7 @@
 // which shows every exception that escapes an event handler and carries on.
 
 #include "dialogs.h"
+#include "keyspell_error.h"
 
 #include <QApplication>
 #include <exception>
@@ -25,7 +26,8 @@ public:
     // Replaces the dialogs (tests script them); the application owns them.
     void setDialogs(std::unique_ptr<Dialogs> dialogs) { dialogs_ = std::move(dialogs); }
 
-    // The standard error box: the message with a full stop added, under the title.
+    // The standard error box: the message with a full stop added, under the
+    // title; a KeyspellError's errorText (error_text.h), a ShownError's message.
     void showException(const std::exception &error);
     void showErrorMessage(const QString &message);
 
@@ -36,9 +38,18 @@ private:
     std::unique_ptr<Dialogs> dialogs_;
 };
 
-// The message in the user's language where it is, or ends in, one of the
-// engine's fixed messages; else as it is.
-QString translatedEngineMessage(const QString &message);
+// An error the window words itself, already in the user's language, for
+// the standard error box.
+class ShownError : public std::exception {
+public:
+    explicit ShownError(const QString &message) : message_(message), bytes_(message.toUtf8()) {}
+    QString message() const { return message_; }
+    const char *what() const noexcept override { return bytes_.constData(); }
+
+private:
+    QString message_;
+    QByteArray bytes_;
+};
 
 // The message as the error box shows it: with a full stop unless it ends in one.
 QString withFullStop(const QString &message);

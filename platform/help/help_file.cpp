@@ -1,5 +1,6 @@
 #include "help_file.h"
 
+#include "error_text.h"
 #include "file_paths.h"
 
 #include "inout_error.h"
@@ -24,7 +25,7 @@ bool HelpFile::load(const std::string &path, QString *error)
     try {
         bytes = readSmallFile(path, MaxBytes);
     } catch (const InOutError &e) {
-        return fail(tr("Cannot open the help file %1: %2").arg(displayPath(path), QString::fromLocal8Bit(e.what())));
+        return fail(tr("Cannot open the help file %1: %2").arg(displayPath(path), errorText(e.error())));
     }
     if (!bytes)
         return fail(tr("Cannot open the help file %1: No such file or directory").arg(displayPath(path)));

@@ -15,6 +15,8 @@
 
 #include <fcntl.h>
 #include <fstream>
+#include "error_description.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -144,14 +146,15 @@ TEST(NumberInput, TypedAsOnThePhone)
         {"caf\xC3\xA9", nullptr},
     };
     for (const Case &c : cases) {
-        std::string digits, error;
+        std::string digits;
+        Error error;
         const bool ok = parsePhoneNumber(c.text, digits, error);
         if (c.digits && std::string(c.digits).size() <= 10) {
-            EXPECT_TRUE(ok) << c.text << ": " << error;
+            EXPECT_TRUE(ok) << c.text << ": " << describeError(error);
             EXPECT_EQ(digits, c.digits);
         } else {
             EXPECT_FALSE(ok) << c.text;
-            EXPECT_FALSE(error.empty());
+            EXPECT_NE(error.code, ErrorCode::None);
         }
     }
 }
@@ -167,16 +170,18 @@ TEST(NumberInput, QAndZDialSevenAndNineOnTheModernKeypad)
     for (const auto &c : cases) {
         for (const KeypadKind keypad : {KeypadKind::Classic, KeypadKind::Modern}) {
             const char *expected = keypad == KeypadKind::Modern ? c.modern : c.classic;
-            std::string digits, error;
-            EXPECT_EQ(parsePhoneNumber(c.text, digits, error, keypad), expected != nullptr) << c.text << error;
+            std::string digits;
+        Error error;
+            EXPECT_EQ(parsePhoneNumber(c.text, digits, error, keypad), expected != nullptr) << c.text << describeError(error);
             if (expected) {
                 EXPECT_EQ(digits, expected) << c.text;
             }
         }
     }
-    std::string digits, error;
+    std::string digits;
+    Error error;
     parsePhoneNumber("QUIZ", digits, error);
-    EXPECT_NE(error.find("no Q and no Z"), std::string::npos) << error;
+    EXPECT_NE(describeError(error).find("no Q and no Z"), std::string::npos) << describeError(error);
 }
 
 namespace {
@@ -345,7 +350,7 @@ TEST(WordList, CountsOverlongLinesAndRefusesBinaryFiles)
         readWordList("/dev/zero", zeros); // ends at once, in bounded memory
         FAIL() << "read /dev/zero as a word list";
     } catch (const InOutError &e) {
-        EXPECT_NE(std::string(e.what()).find("NUL byte"), std::string::npos) << e.what();
+        EXPECT_NE(describeError(e.error()).find("NUL byte"), std::string::npos) << describeError(e.error());
     }
     EXPECT_THROW(readWordList("/nonexistent", zeros), InOutError);
 }

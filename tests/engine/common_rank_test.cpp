@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include "error_description.h"
+
 #include <gtest/gtest.h>
 #include <set>
 #include <fcntl.h>
@@ -219,10 +221,10 @@ TEST(LevelsFile, AnotherDictionarysLevelsAreRefused)
     notLevels[0] = 'X';
     const Case cases[] = {
         {"its own", words.image(), words.levelsImage(), nullptr},
-        {"another dictionary", changedWord, words.levelsImage(), LevelsOfAnotherDictionary},
-        {"a dictionary one bit apart", oneByteOff, words.levelsImage(), LevelsOfAnotherDictionary},
-        {"cut short", words.image(), truncated, NotALevelsFile},
-        {"not a levels file", words.image(), notLevels, NotALevelsFile},
+        {"another dictionary", changedWord, words.levelsImage(), "made for another dictionary (build both again with keyspell-dict build)"},
+        {"a dictionary one bit apart", oneByteOff, words.levelsImage(), "made for another dictionary (build both again with keyspell-dict build)"},
+        {"cut short", words.image(), truncated, "not a Keyspell levels file, or a damaged one"},
+        {"not a levels file", words.image(), notLevels, "not a Keyspell levels file, or a damaged one"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -240,7 +242,7 @@ TEST(LevelsFile, AnotherDictionarysLevelsAreRefused)
             levels.load(dictPath);
             ADD_FAILURE() << "accepted";
         } catch (const InOutError &e) {
-            EXPECT_STREQ(e.what(), c.error);
+            EXPECT_EQ(describeError(e.error()), c.error);
         }
         EXPECT_TRUE(levels.empty());
     }
@@ -287,7 +289,7 @@ TEST(LevelsFile, ValuesNoBuilderWritesAreRefused)
                 EXPECT_EQ(levels.kind(), c.kind);
             } catch (const InOutError &e) {
                 EXPECT_FALSE(c.sound) << e.what();
-                EXPECT_STREQ(e.what(), DamagedLevels);
+                EXPECT_EQ(e.error().code, ErrorCode::DamagedLevels);
                 EXPECT_TRUE(levels.empty());
             }
         }
@@ -315,7 +317,7 @@ TEST(LevelsFile, TheDictionarysTimeSparesTheChecksumOnlyWhileItIsTheSame)
         try {
             return levels.load(dictPath, checksumAlways) && !levels.empty();
         } catch (const InOutError &e) {
-            EXPECT_STREQ(e.what(), LevelsOfAnotherDictionary);
+            EXPECT_EQ(describeError(e.error()), "made for another dictionary (build both again with keyspell-dict build)");
             return false;
         }
     };

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <climits>
 #include <fstream>
+#include "error_description.h"
+
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
@@ -34,7 +36,7 @@ std::string openError(const std::string &path)
         dict.open();
     } catch (const InOutError &e) {
         EXPECT_FALSE(dict.isOpen());
-        return e.what();
+        return describeError(e.error());
     }
     return "";
 }
@@ -256,7 +258,7 @@ TEST(DictionaryErrors, MessagesNameTheCause)
     EXPECT_EQ(openError("/tmp"), "Is a directory");
     TempFile shortFile({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     EXPECT_EQ(openError(shortFile.path()), "Read beyond end of file");
-    EXPECT_STREQ(InOutError::fromErrno(EACCES).what(), "File access denied");
+    EXPECT_EQ(describeError(InOutError::fromErrno(EACCES).error()), "File access denied");
 }
 
 TEST(DictionaryErrors, HeadersThatMakeNoDictionaryAreRefusedAtOpen)
@@ -281,7 +283,7 @@ TEST(DictionaryErrors, HeadersThatMakeNoDictionaryAreRefusedAtOpen)
         for (int i = last + 1; i <= 11; ++i)
             image.setHeader(i, c.header.back().second);
         TempFile file(image.bytes);
-        EXPECT_EQ(openError(file.path()), NotADictionary) << c.what;
+        EXPECT_EQ(openError(file.path()), "Not a Keyspell dictionary") << c.what;
     }
 }
 
@@ -306,7 +308,7 @@ std::vector<std::string> answers(const std::vector<unsigned char> &bytes, const 
                 joined += word + " ";
             said.push_back(joined);
         } catch (const InOutError &e) {
-            said.push_back(e.what());
+            said.push_back(describeError(e.error()));
         }
     }
     return said;
@@ -406,7 +408,7 @@ TEST(DictionaryErrors, ALookupThatReadsADamagedRecordSaysWhereRatherThanAnswer)
                 dict.lookupNumber(c.number, words);
                 ADD_FAILURE() << c.what << ": answered " << words.size() << " words" << (inMemory ? " in memory" : "");
             } catch (const DamagedDictionary &e) {
-                EXPECT_EQ(e.what(), "The dictionary " + file.path() + c.said) << c.what << inMemory;
+                EXPECT_EQ(describeError(e.error()), "The dictionary " + file.path() + c.said) << c.what << inMemory;
             }
             // A lookup that reads none of it still answers.
             EXPECT_EQ(lookup(dict, c.number == "4663" ? "2275382255" : "2255"),
@@ -458,20 +460,20 @@ TEST(DictionaryErrors, EachReaderTellsTheOtherKeypadsFilesApart)
               "");
     for (const Case &c : cases) {
         TempFile file(c.bytes);
-        EXPECT_EQ(openError(file.path()), NotADictionary) << c.what;
+        EXPECT_EQ(openError(file.path()), "Not a Keyspell dictionary") << c.what;
     }
 }
 
 TEST(DictionaryErrors, OnlyRegularFilesAreRead)
 {
-    EXPECT_EQ(openError("/dev/zero"), NotADictionary);
-    EXPECT_EQ(openError("/proc/self/exe"), NotADictionary); // a program
+    EXPECT_EQ(openError("/dev/zero"), "Not a Keyspell dictionary");
+    EXPECT_EQ(openError("/proc/self/exe"), "Not a Keyspell dictionary"); // a program
     TempFile text(std::vector<unsigned char>(2000, 'x'));   // text of any length
-    EXPECT_EQ(openError(text.path()), NotADictionary);
+    EXPECT_EQ(openError(text.path()), "Not a Keyspell dictionary");
     TempFolder folder;
     const std::string fifo = folder.path() + "/fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(openError(fifo), NotADictionary); // without waiting for a writer
+    EXPECT_EQ(openError(fifo), "Not a Keyspell dictionary"); // without waiting for a writer
 }
 
 TEST(DictionaryErrors, AFileCutShortAfterOpeningFailsItsLookups)

@@ -14,6 +14,8 @@
 #include <functional>
 #include <grp.h>
 #include <fstream>
+#include "error_description.h"
+
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -47,7 +49,7 @@ std::string replace(const std::string &path, const std::string &text)
         replaceFile(path, text.data(), text.size());
         return "";
     } catch (const InOutError &e) {
-        return e.what();
+        return describeError(e.error());
     }
 }
 

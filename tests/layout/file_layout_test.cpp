@@ -1,6 +1,7 @@
 // Where the program's files are: portable beside the executable, or installed
 // under the prefix the executable sits in, with settings in the config folder.
 
+#include "error_description.h"
 #include "file_layout.h"
 #include "folders.h"
 #include "inout_error.h"
@@ -97,7 +98,7 @@ TEST(FileLayout, SettingsFoldersAreMadePrivateAndFailuresSayWhere)
         makeFolders(folder.path() + "/file/keyspell", 0700);
         ADD_FAILURE() << "a file was taken for a folder";
     } catch (const InOutError &e) {
-        EXPECT_EQ(std::string(e.what()), "cannot make the folder " + folder.path() + "/file: it is a regular file");
+        EXPECT_EQ(describeError(e.error()), "cannot make the folder " + folder.path() + "/file: it is a regular file");
     }
 }
 
@@ -176,6 +177,23 @@ TEST(FileLayout, TheModernDictionaryIsFoundByTheSameRulesOnItsOwn)
     };
     for (const auto &c : cases)
         EXPECT_EQ(chooseFileLayout(c.executableDir, with(c.files)).modernDictionaryPath, c.modernPath) << c.what;
+}
+
+TEST(FileLayout, MessageCataloguesLieBesideTheProgramOrInTheSharedLocaleFolder)
+{
+    const struct {
+        const char *dir, *withLocaleBeside, *without;
+    } cases[] = {
+        {"/opt/keyspell", "/opt/keyspell/locale", "/opt/keyspell/../share/locale"},
+        {"/usr/bin/", "/usr/bin/locale", "/usr/bin/../share/locale"},
+    };
+    for (const auto &c : cases) {
+        const auto beside = [&c](const std::string &path) { return path == c.withLocaleBeside; };
+        EXPECT_EQ(messageCatalogueDir(c.dir, beside), c.withLocaleBeside);
+        EXPECT_EQ(messageCatalogueDir(c.dir, [](const std::string &) { return false; }), c.without);
+    }
+    // The build folder holds the programs and their catalogues as a portable copy does.
+    EXPECT_EQ(messageCatalogueDir(KEYSPELL_BUILD_DIR), KEYSPELL_BUILD_DIR "/locale");
 }
 
 TEST(Languages, EachLanguageHasItsDictionaryForEachKeypad)

@@ -4,6 +4,8 @@
 #include "number_in_text.h"
 #include "written_number.h"
 
+#include "error_description.h"
+
 #include <gtest/gtest.h>
 
 using namespace keyspell;
@@ -18,12 +20,12 @@ struct Found {
 Found findIn(const std::string &text)
 {
     WrittenNumber number;
-    std::string error;
+    Error error;
     NumberReading how;
     how.spelling = false;
     if (findNumberInText(text, how, number, error))
         return {true, number.digits()};
-    return {false, error};
+    return {false, describeError(error)};
 }
 
 std::string repeated(const std::string &piece, size_t times)
@@ -67,9 +69,9 @@ TEST(PastedText, AWordApartBeforeTheNumberIsALabel)
     }
     // Given as a number, a label is refused rather than dialled.
     WrittenNumber number;
-    std::string error;
+    Error error;
     EXPECT_FALSE(readWrittenNumber("Tel 555 1234", NumberReading(), number, error)) << number.digits();
-    EXPECT_NE(error.find("'Tel' is a word written apart before the number"), std::string::npos) << error;
+    EXPECT_NE(describeError(error).find("'Tel' is a word written apart before the number"), std::string::npos) << describeError(error);
 }
 
 TEST(PastedText, LongTextsAreReadOnceAndRefusedWithTheReason)
@@ -109,9 +111,9 @@ TEST(PastedText, ANumberIsNeverLongerThanAFewDozenCharacters)
     };
     for (const auto &c : cases) {
         WrittenNumber number;
-        std::string error;
+        Error error;
         EXPECT_FALSE(readWrittenNumber(c.text, NumberReading(), number, error)) << number.digits();
-        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_NE(describeError(error).find(c.message), std::string::npos) << describeError(error);
     }
 }
 
@@ -128,11 +130,11 @@ TEST(PastedText, BytesThatAreNotUtf8AreRefused)
          }) {
         for (const bool pasted : {false, true}) {
             WrittenNumber number;
-            std::string error;
+            Error error;
             NumberReading how;
             const bool read = pasted ? findNumberInText(text, how, number, error) : readWrittenNumber(text, how, number, error);
             EXPECT_FALSE(read) << text << " read as " << number.digits();
-            EXPECT_NE(error.find("not UTF-8"), std::string::npos) << text << ": " << error;
+            EXPECT_NE(describeError(error).find("not UTF-8"), std::string::npos) << text << ": " << describeError(error);
         }
     }
 }
@@ -150,8 +152,8 @@ TEST(PastedText, DirectionMarksAroundANumberAreIgnored)
     };
     for (const auto &c : cases) {
         WrittenNumber number;
-        std::string error;
-        EXPECT_TRUE(readWrittenNumber(c.text, NumberReading(), number, error)) << c.text << ": " << error;
+        Error error;
+        EXPECT_TRUE(readWrittenNumber(c.text, NumberReading(), number, error)) << c.text << ": " << describeError(error);
         EXPECT_EQ(number.keptText(), c.kept) << c.text;
         EXPECT_EQ(number.spelled, c.spelled) << c.text;
     }

@@ -6,6 +6,8 @@
 #include "program_module.h"
 #include "written_number.h"
 
+#include "error_description.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -22,10 +24,10 @@ namespace {
 void expectSameReading(const std::string &text, const NumberReading &how)
 {
     WrittenNumber plain, full;
-    std::string error;
+    Error error;
     if (!readPlainNumber(text, how, plain))
         return;
-    ASSERT_TRUE(readNumberInFull(text, how, full, error)) << '"' << text << "\": " << error;
+    ASSERT_TRUE(readNumberInFull(text, how, full, error)) << '"' << text << "\": " << describeError(error);
     EXPECT_EQ(plain.kept, full.kept) << '"' << text << "\" in " << how.region;
     EXPECT_EQ(plain.spelled, full.spelled) << '"' << text << "\" in " << how.region;
     EXPECT_EQ(plain.international, full.international) << '"' << text << "\" in " << how.region;

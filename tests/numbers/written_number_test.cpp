@@ -4,6 +4,8 @@
 #include "user_region.h"
 #include "written_number.h"
 
+#include "error_description.h"
+
 #include <gtest/gtest.h>
 
 using namespace keyspell;
@@ -20,14 +22,14 @@ void expectReadings(const NumberReading &how, std::initializer_list<Case> cases)
 {
     for (const Case &c : cases) {
         WrittenNumber number;
-        std::string error;
+        Error error;
         const bool ok = readWrittenNumber(c.text, how, number, error);
         if (!c.kept) {
             EXPECT_FALSE(ok) << c.text << " read as " << number.keptText() << number.spelled;
-            EXPECT_NE(error.find(c.spelled), std::string::npos) << c.text << ": " << error;
+            EXPECT_NE(describeError(error).find(c.spelled), std::string::npos) << c.text << ": " << describeError(error);
             continue;
         }
-        EXPECT_TRUE(ok) << c.text << ": " << error;
+        EXPECT_TRUE(ok) << c.text << ": " << describeError(error);
         EXPECT_EQ(number.keptText(), c.kept) << c.text;
         EXPECT_EQ(number.spelled, c.spelled) << c.text;
     }
@@ -111,10 +113,10 @@ TEST(WrittenNumber, LettersPastTheEndAreSpeltButNotDialled)
     };
     for (const auto &c : cases) {
         WrittenNumber number;
-        std::string error;
+        Error error;
         NumberReading how;
         how.spelling = false;
-        ASSERT_TRUE(readWrittenNumber(c.text, how, number, error)) << c.text << ": " << error;
+        ASSERT_TRUE(readWrittenNumber(c.text, how, number, error)) << c.text << ": " << describeError(error);
         EXPECT_EQ(number.dialled(), c.dialled) << c.text;
     }
 }
@@ -150,7 +152,6 @@ TEST(WrittenNumber, BadNumbersAreRefusedWithTheReason)
     });
     NumberReading keep;
     keep.keepAreaCode = true;
-    keep.keepAreaCodeName = "Keep area code";
     expectReadings(keep, {
         {"+1 800", "1-", "800"}, // an area code alone is spelt
         {"+1 800 356 9377 1234", nullptr, "after 1-800 the number leaves 11 digits to spell; at most ten"},
@@ -199,15 +200,15 @@ TEST(NumberInText, TheFirstNumberInTheTextIsFound)
     };
     for (const auto &c : cases) {
         WrittenNumber number;
-        std::string error;
+        Error error;
         NumberReading how;
         how.spelling = false;
         const bool found = findNumberInText(c.text, how, number, error);
-        EXPECT_EQ(found, c.digits != nullptr) << c.text << ": " << error;
+        EXPECT_EQ(found, c.digits != nullptr) << c.text << ": " << describeError(error);
         if (found && c.digits) {
             EXPECT_EQ(number.digits(), c.digits) << c.text;
         } else {
-            EXPECT_FALSE(error.empty()) << c.text;
+            EXPECT_NE(error.code, ErrorCode::None) << c.text;
         }
     }
 }

@@ -43,6 +43,16 @@ grep -qx CALL <<<"$words" || fail "keyspell-words gave: $words"
 words=$(run "${as_user[@]}" "$prefix/bin/keyspell-words" --keypad modern QUIZ) || fail "keyspell-words --keypad modern failed"
 grep -qx QUIZ <<<"$words" || fail "keyspell-words --keypad modern gave: $words"
 
+# The tools speak the locale's language from the installed catalogues, and
+# have their manual pages in it.
+said=$(run LC_ALL=C.UTF-8 LANGUAGE=es "${as_user[@]}" "$prefix/bin/keyspell-words" --digits 12#4 2>&1) && fail "12#4 was taken"
+grep -qF "no se puede usar" <<<"$said" || fail "keyspell-words in Spanish said: $said"
+for language in de fr es; do
+  for program in keyspell-words keyspell-dict keyspell-tones; do
+    [ -f "$prefix/share/man/$language/man1/$program.1.gz" ] || fail "no $language manual page of $program"
+  done
+done
+
 # A dictionary of the user's own comes before the package's.
 mine="$work/home/.local/share/keyspell"
 mkdir -p "$mine"

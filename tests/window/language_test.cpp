@@ -5,8 +5,10 @@
 #include "phone_fixture.h"
 
 #include "about_box.h"
+#include "error_text.h"
 #include "interface_language.h"
 #include "languages.h"
+#include "error_description.h"
 #include "phone_settings.h"
 
 #include <QActionGroup>
@@ -45,6 +47,7 @@ private slots:
     void everyHintFitsTheHintsBox_data();
     void everyHintFitsTheHintsBox();
     void engineMessagesReachTheErrorBoxTranslated();
+    void everyErrorIsTranslated();
     void brokenTranslationLeavesEnglish_data();
     void brokenTranslationLeavesEnglish();
     void helpComesInTheLanguage_data();
@@ -134,30 +137,81 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
     fixture.type(QStringLiteral("2255"));
     runGuarded([&fixture] { fixture.phone().make(MakeMode::AllReal); });
     QCOMPARE(fixture.dialogs().errors, QStringList{"Datei nicht gefunden."});
-    // Alone or after a colon; anything else as it is.
+    // The parts that vary are kept; a file named is shown before the description.
+    const auto error = [](ErrorCode code, std::vector<std::string> values = {}, std::string path = {}) {
+        Error e(code, std::move(values));
+        e.path = std::move(path);
+        return e;
+    };
+    Error folder = error(ErrorCode::CannotMakeFolder, {}, "/tmp/a");
+    folder.kind = FileKind::RegularFile;
     const struct {
-        const char *message, *shown;
+        Error error;
+        const char *shown;
     } cases[] = {
-        {"Not a Keyspell dictionary", "Kein Keyspell-Wörterbuch"},
-        {"Cannot write /tmp/a: File access denied", "Cannot write /tmp/a: Zugriff auf die Datei verweigert"},
-        {"Cannot write /tmp/File not found", "Cannot write /tmp/File not found"},
-        {"No space left on device", "No space left on device"},
-        // Messages with parts that vary keep those parts.
-        {"Nicht einfügbar: 'x' is not a digit, a keypad letter or a separator",
-         "Nicht einfügbar: 'x' ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
-        {"after 1 the number leaves 11 digits to spell; at most ten \u2014 try Vorwahl behalten",
-         "nach 1 bleiben 11 Ziffern zu buchstabieren; höchstens zehn \u2013 versuchen Sie Vorwahl behalten"},
-        {"the number has 16 digits; at most 15 are allowed", "die Nummer hat 16 Ziffern; höchstens 15 sind erlaubt"},
-        {"Nicht einfügbar: 'Tel' is a word written apart before the number, not part of it; letters dial only when "
-         "joined to the number, as in 555-CALL",
-         "Nicht einfügbar: 'Tel' ist ein Wort, das abgesetzt vor der Nummer steht, kein Teil von ihr; Buchstaben "
+        {error(ErrorCode::NotADictionary), "Kein Keyspell-Wörterbuch"},
+        {error(ErrorCode::FileAccessDenied, {}, "/tmp/a"), "/tmp/a: Zugriff auf die Datei verweigert"},
+        {error(ErrorCode::NotAKeypadCharacter, {"x"}), "'x' ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
+        {error(ErrorCode::TooLongToSpell, {"1", "11"}),
+         "nach 1 bleiben 11 Ziffern zu buchstabieren; höchstens zehn \u2013 versuchen Sie Vorwahl behalten "
+         "(Rechtsklick auf das Telefon)"},
+        {error(ErrorCode::TooManyDigits, {"16", "15"}), "die Nummer hat 16 Ziffern; höchstens 15 sind erlaubt"},
+        {error(ErrorCode::TooLarge, {"1048576"}), "sie ist größer als 1048576 Byte"},
+        {folder, "der Ordner /tmp/a lässt sich nicht anlegen: es ist eine normale Datei"},
+        {error(ErrorCode::LabelBeforeNumber, {"Tel"}),
+         "'Tel' ist ein Wort, das abgesetzt vor der Nummer steht, kein Teil von ihr; Buchstaben "
          "wählen nur, wenn sie an die Nummer anschließen, wie in 555-CALL"},
-        {"its digits run on too long for a phone number, which has at most 15",
+        {error(ErrorCode::DigitsRunOnTooLong, {"15"}),
          "seine Ziffern sind zu viele für eine Telefonnummer, die höchstens 15 hat"},
-        {"there is no number in it", "darin steht keine Nummer"},
+        {error(ErrorCode::NoNumberInText), "darin steht keine Nummer"},
+        // Outside text keeps its control characters visible.
+        {error(ErrorCode::NotAKeypadCharacter, {"\u202E"}), "'U+202E' ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
     };
     for (const auto &c : cases)
-        QCOMPARE(translatedEngineMessage(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown));
+        QCOMPARE(errorText(c.error), QString::fromUtf8(c.shown));
+}
+
+// Every error is worded in each language (the system's own texts come from the
+// C library), and in English the window says what the command line says.
+void LanguageTest::everyErrorIsTranslated()
+{
+    std::vector<Error> errors;
+    for (int code = static_cast<int>(ErrorCode::None) + 1; code <= static_cast<int>(ErrorCode::PhoneNumbersMissing);
+         ++code) {
+        if (static_cast<ErrorCode>(code) == ErrorCode::SystemError)
+            continue;
+        Error e(static_cast<ErrorCode>(code), {"1", "11"});
+        if (e.code == ErrorCode::TooLongToSpell || e.code == ErrorCode::TooLongToSpellKept)
+            errors.push_back(Error(e.code, {"", "11"}));
+        if (e.code == ErrorCode::NotARegularFile || e.code == ErrorCode::SymlinkToNotRegular ||
+            e.code == ErrorCode::CannotMakeFolder) {
+            for (const FileKind kind : {FileKind::RegularFile, FileKind::Folder, FileKind::Device, FileKind::Fifo,
+                                        FileKind::Socket, FileKind::Symlink, FileKind::Other, FileKind::Nothing}) {
+                e.kind = kind;
+                errors.push_back(e);
+            }
+        } else {
+            errors.push_back(e);
+        }
+    }
+    installTranslations(QLocale(QStringLiteral("C")), finderIn(TranslationsDir));
+    QStringList english;
+    for (const Error &e : errors) {
+        english << errorText(e);
+        // Each names keep area code as its users turn it on.
+        QCOMPARE(QString(english.last()).replace(QStringLiteral("Keep area code (right-click the phone)"),
+                                                 QStringLiteral("--keep-area-code")),
+                 QString::fromStdString(describeError(e)));
+    }
+    for (const char *locale : {"de_DE", "fr_FR", "es_ES"}) {
+        installTranslations(QLocale(QString::fromLatin1(locale)), finderIn(TranslationsDir));
+        for (size_t i = 0; i < errors.size(); ++i) {
+            const QString shown = errorText(errors[i]);
+            QVERIFY2(!shown.isEmpty() && shown != english[static_cast<qsizetype>(i)],
+                     qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(locale), shown)));
+        }
+    }
+    installTranslations(QLocale(QStringLiteral("C")), finderIn(TranslationsDir));
 }
 
 // English and every translation.
