@@ -24,7 +24,7 @@ for signal in KILL TERM; do
   for point in $(seq "$points"); do
     at="SIG$signal at point $point ($(sed -n "${point}p" points | sed "s|$work/||"))"
     fresh
-    killed_at "$point" "$signal" "$dict" build --quiet --no-levels -o out.dat "$list"
+    killed_at "$point" "$signal" "$dict" build --quiet --no-levels -o out.dat "$list" 2>/dev/null
     status=$?
     [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "$at: exit status $status"
     if [ "$signal" = TERM ]; then

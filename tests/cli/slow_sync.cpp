@@ -5,6 +5,9 @@
 //   SLOW_SYNC_MARK     the mark file: one line is added to it for each slowed
 //                      call, "fsync PATH" or "write PATH"
 //   SLOW_SYNC_SECONDS  how long each slowed call waits (1 unless told)
+//   SLOW_SYNC_AT       when set to N, only the Nth slowed call waits (the
+//                      others are marked all the same), until the file
+//                      SLOW_SYNC_MARK.go is made, or 30 seconds
 //   SLOW_SYNC_ONLY     only files whose path holds this text are slowed
 //   SLOW_SYNC_WRITES   when set, a write of more than one byte to the start
 //                      of a regular file is slowed too: half of it is
@@ -53,6 +56,17 @@ void markAndWait(const char *what, const std::string &path)
             ::syscall(SYS_write, made, line.data(), line.size());
             ::close(made);
         }
+    }
+    static int calls = 0;
+    ++calls;
+    if (const char *at = std::getenv("SLOW_SYNC_AT")) {
+        if (calls != std::atoi(at))
+            return;
+        const std::string go = std::string(std::getenv("SLOW_SYNC_MARK") ? std::getenv("SLOW_SYNC_MARK") : "") + ".go";
+        for (int i = 0; i < 3000 && ::access(go.c_str(), F_OK) != 0; ++i)
+            ::usleep(10000);
+        errno = errnoBefore;
+        return;
     }
     const char *seconds = std::getenv("SLOW_SYNC_SECONDS");
     const double wait = seconds ? std::atof(seconds) : 1.0;

@@ -1,10 +1,12 @@
 // A Qt plugin that drives the real, installed phone as a user would, for the
 // installation test: it dials 2255 (or the digits of KEYSPELL_DRIVER_NUMBER),
 // makes its real-word keyspells, saves the possible list where
-// KEYSPELL_DRIVER_SAVE says (when it is set), and leaves with "*".
+// KEYSPELL_DRIVER_SAVE says (when it is set; an existing file is replaced),
+// and leaves with "*".
 // Loaded with QT_QPA_GENERIC_PLUGINS=keyspelldriver; every error box the
 // phone shows is printed as "error box: ..." and closed.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -12,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <cstdio>
 
@@ -48,16 +51,25 @@ private:
     void step()
     {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            // The save dialog's question whether to replace the file is answered Yes.
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes); yes && qobject_cast<QFileDialog *>(box->parent())) {
+                yes->click();
+                return;
+            }
             std::fprintf(stderr, "error box: %s\n", qPrintable(box->text()));
             box->reject();
             return;
         }
         if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            // Accepted outside this timer's call, where a question it asks can be answered.
+            if (dialog == answered_)
+                return;
+            answered_ = dialog;
             std::printf("save dialog starts in %s\n", qPrintable(dialog->directory().absolutePath()));
             std::fflush(stdout);
             dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
                 ->setText(QString::fromLocal8Bit(qgetenv("KEYSPELL_DRIVER_SAVE")));
-            QMetaObject::invokeMethod(dialog, "accept");
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             return;
         }
         QWidget *window = phone();
@@ -90,6 +102,7 @@ private:
     }
 
     int stage_ = 0;
+    QPointer<QFileDialog> answered_;
 };
 
 } // namespace
