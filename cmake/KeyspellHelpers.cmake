@@ -108,8 +108,10 @@ endfunction()
 # A program built into a folder of its own (tests, benchmarks) gets a link to
 # MODULE, one of the program's own modules, beside it, where it looks.
 function(keyspell_module_beside target module)
+  # Programs of one folder link at the same time and make the same link: one
+  # made by another meanwhile is as good.
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${module}>
+    COMMAND sh -c "ln -sfn \"$1\" \"$2\" 2>/dev/null || test -L \"$2\"" link $<TARGET_FILE:${module}>
             $<TARGET_FILE_DIR:${target}>/$<TARGET_FILE_NAME:${module}>
     VERBATIM)
 endfunction()

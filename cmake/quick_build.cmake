@@ -30,6 +30,21 @@ function(keyspell_reuse_precompiled_headers owner)
   endforeach()
 endfunction()
 
+# keyspell_precompiled_headers(NAME HEADERS header... [LINK_LIBRARIES library...]):
+# an object library NAME without code of its own, whose precompiled HEADERS
+# other targets reuse. It is built with the options of the folder it is made
+# in, which must be those of the targets that reuse it; a definition of its own
+# would make them read the headers again.
+function(keyspell_precompiled_headers name)
+  cmake_parse_arguments(PCH "" "" "HEADERS;LINK_LIBRARIES" ${ARGN})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Only its precompiled headers are used.\n")
+  add_library(${name} OBJECT ${source})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name} PRIVATE ${PCH_LINK_LIBRARIES})
+  target_precompile_headers(${name} PRIVATE ${PCH_HEADERS})
+endfunction()
+
 # keyspell_light_optimisation(TARGET...): built at -O1. For code that only
 # parses options (CLI11 is a large header library that -O3 takes twice as
 # long over), where the time of the program is spent in the libraries.
