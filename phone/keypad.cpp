@@ -82,6 +82,7 @@ Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(ton
         int top;
         const char *caption, *hint;
     } modes[] = {
+        //: The captions may mark a letter of their own with & for a second Alt key beside Alt+A, Alt+S and Alt+J (not A, S or J, nor another mode's).
         {"allRealButton", 282, QT_TR_NOOP("All real words"), QT_TR_NOOP("Create keyspells that use only real words")},
         {"someRealButton", 304, QT_TR_NOOP("Some real words"),
          QT_TR_NOOP("Create keyspells with at least one real word")},
@@ -133,11 +134,27 @@ void Keypad::createActions()
         const char *name;
         Qt::Key key;
     } modes[] = {{"allRealAction", Qt::Key_A}, {"someRealAction", Qt::Key_S}, {"justLettersAction", Qt::Key_J}};
+    QList<QKeySequence> modeKeys;
+    for (const auto &mode : modes)
+        modeKeys << QKeySequence(Qt::ALT | mode.key);
     for (size_t i = 0; i < modeButtons_.size(); ++i) {
         const auto mode = static_cast<MakeMode>(i);
-        // Alt+A, Alt+S and Alt+J make keyspells whether or not their buttons are enabled.
-        keyAction(modeButtons_[i], modes[i].name, QKeySequence(Qt::ALT | modes[i].key),
-                  [this, mode] { emit makeRequested(mode); });
+        // Alt+A, Alt+S and Alt+J make keyspells whether or not their buttons
+        // are enabled, in every language; a translated caption's own Alt
+        // letter does too, unless another mode has it.
+        QAction *action = keyAction(modeButtons_[i], modes[i].name, modeKeys[static_cast<int>(i)],
+                                    [this, mode] { emit makeRequested(mode); });
+        const QKeySequence own = QKeySequence::mnemonic(modeButtons_[i]->text());
+        if (!own.isEmpty() && !modeKeys.contains(own)) {
+            modeKeys << own;
+            action->setShortcuts({action->shortcut(), own});
+        }
+        // The hint tells the keys.
+        QStringList keys;
+        for (const QKeySequence &key : action->shortcuts())
+            keys << key.toString(QKeySequence::NativeText);
+        const QString keysText = keys.size() == 1 ? keys.front() : tr("%1 or %2").arg(keys[0], keys[1]);
+        setHint(modeButtons_[i], tr("%1 (%2)", "a mode button's hint and its keys").arg(hintOf(modeButtons_[i]), keysText));
     }
     for (int digit = 0; digit <= 9; ++digit)
         keyAction(digitKeys_[static_cast<size_t>(digit)], qPrintable(QStringLiteral("digit%1Action").arg(digit)),
@@ -163,7 +180,7 @@ SpeedButton *Keypad::flatButton(QWidget *window, const char *name, const QRect &
     button->setText(caption);
     button->setFont(arialPixels(12));
     button->setCaptionColor(PhoneColors::Lime);
-    button->setAccessibleName(caption);
+    button->setAccessibleName(withoutMnemonic(caption));
     setHint(button, hint);
     return button;
 }

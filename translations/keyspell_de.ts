@@ -366,27 +366,37 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>All real words</source>
-        <translation>Nur echte Wörter</translation>
+        <extracomment>The captions may mark a letter of their own with &amp; for a second Alt key beside Alt+A, Alt+S and Alt+J (not A, S or J, nor another mode&apos;s).</extracomment>
+        <translation>&amp;Nur echte Wörter</translation>
     </message>
     <message>
         <source>Create keyspells that use only real words</source>
-        <translation>Keyspells nur aus echten Wörtern bilden</translation>
+        <translation>Keyspells nur aus echten Wörtern</translation>
     </message>
     <message>
         <source>Some real words</source>
-        <translation>Teils echte Wörter</translation>
+        <translation>&amp;Teils echte Wörter</translation>
     </message>
     <message>
         <source>Create keyspells with at least one real word</source>
-        <translation>Keyspells mit mindestens einem echten Wort bilden</translation>
+        <translation>Mindestens ein echtes Wort je Keyspell</translation>
     </message>
     <message>
         <source>Just letters</source>
-        <translation>Nur Buchstaben</translation>
+        <translation>Nur &amp;Buchstaben</translation>
     </message>
     <message>
         <source>Create keyspells from all combinations of letters</source>
-        <translation>Keyspells aus allen Buchstabenfolgen bilden</translation>
+        <translation>Alle Buchstabenfolgen als Keyspells</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a mode button&apos;s hint and its keys</comment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>exit</source>

@@ -366,7 +366,8 @@ Clic derecho: ayuda.</translation>
     </message>
     <message>
         <source>All real words</source>
-        <translation>Solo palabras</translation>
+        <extracomment>The captions may mark a letter of their own with &amp; for a second Alt key beside Alt+A, Alt+S and Alt+J (not A, S or J, nor another mode&apos;s).</extracomment>
+        <translation>Solo &amp;palabras</translation>
     </message>
     <message>
         <source>Create keyspells that use only real words</source>
@@ -374,7 +375,7 @@ Clic derecho: ayuda.</translation>
     </message>
     <message>
         <source>Some real words</source>
-        <translation>Algunas palabras</translation>
+        <translation>Al&amp;gunas palabras</translation>
     </message>
     <message>
         <source>Create keyspells with at least one real word</source>
@@ -382,11 +383,20 @@ Clic derecho: ayuda.</translation>
     </message>
     <message>
         <source>Just letters</source>
-        <translation>Solo letras</translation>
+        <translation>Solo &amp;letras</translation>
     </message>
     <message>
         <source>Create keyspells from all combinations of letters</source>
         <translation>Crear keyspells combinando todas las letras</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a mode button&apos;s hint and its keys</comment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>exit</source>

@@ -366,15 +366,16 @@ Clic droit pour l'aide.</translation>
     </message>
     <message>
         <source>All real words</source>
-        <translation>Que des vrais mots</translation>
+        <extracomment>The captions may mark a letter of their own with &amp; for a second Alt key beside Alt+A, Alt+S and Alt+J (not A, S or J, nor another mode&apos;s).</extracomment>
+        <translation>Que des vrais &amp;mots</translation>
     </message>
     <message>
         <source>Create keyspells that use only real words</source>
-        <translation>Créer des keyspells faits uniquement de vrais mots</translation>
+        <translation>Créer des keyspells de vrais mots uniquement</translation>
     </message>
     <message>
         <source>Some real words</source>
-        <translation>Certains vrais mots</translation>
+        <translation>&amp;Certains vrais mots</translation>
     </message>
     <message>
         <source>Create keyspells with at least one real word</source>
@@ -382,11 +383,20 @@ Clic droit pour l'aide.</translation>
     </message>
     <message>
         <source>Just letters</source>
-        <translation>Que des lettres</translation>
+        <translation>Que des &amp;lettres</translation>
     </message>
     <message>
         <source>Create keyspells from all combinations of letters</source>
-        <translation>Créer des keyspells de toutes les combinaisons de lettres</translation>
+        <translation>Combiner toutes les lettres en keyspells</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a mode button&apos;s hint and its keys</comment>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>exit</source>

@@ -19,7 +19,7 @@ QString ButtonAccessible::key() const
 QString ButtonAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && button()->accessibleName().isEmpty())
-        return button()->text().trimmed();
+        return withoutMnemonic(button()->text()).trimmed();
     if (t == QAccessible::Accelerator && !key().isEmpty())
         return key();
     return QAccessibleWidget::text(t);

@@ -8,6 +8,18 @@
 
 namespace keyspell {
 
+QString withoutMnemonic(const QString &caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i; // "&&" keeps one
+        plain += caption[i];
+    }
+    return plain;
+}
+
 QImage withTransparentLowerLeft(const QImage &picture)
 {
     if (picture.isNull())
@@ -183,7 +195,7 @@ void SpeedButton::paintEvent(QPaintEvent *)
 
     const QImage image = currentImage();
     const QSize glyphSize = image.isNull() ? QSize(0, 0) : image.size();
-    const QString caption = text();
+    const QString caption = withoutMnemonic(text());
     const QFontMetrics metrics(font());
     const QSize textSize = caption.isEmpty() ? QSize(0, 0)
                                              : QSize(metrics.horizontalAdvance(caption), metrics.height());

@@ -72,6 +72,10 @@ private:
     QPointer<QAction> defaultAction_;
 };
 
+// A caption without its mnemonic marker: "&Nur" is "Nur", "&&" is "&". The
+// buttons draw no underline: their Alt keys are told in their hints.
+QString withoutMnemonic(const QString &caption);
+
 // The picture with its lower-left pixel's colour made transparent.
 QImage withTransparentLowerLeft(const QImage &picture);
 

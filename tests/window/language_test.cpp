@@ -10,6 +10,7 @@
 #include "languages.h"
 #include "error_description.h"
 #include "phone_settings.h"
+#include "speed_button.h"
 
 #include <QActionGroup>
 #include <QFile>
@@ -44,6 +45,8 @@ private slots:
 
     void phoneSpeaksTheLanguage_data();
     void phoneSpeaksTheLanguage();
+    void modeButtonsTellTheirAltKeys_data();
+    void modeButtonsTellTheirAltKeys();
     void everyHintFitsTheHintsBox_data();
     void everyHintFitsTheHintsBox();
     void engineMessagesReachTheErrorBoxTranslated();
@@ -72,17 +75,17 @@ void LanguageTest::phoneSpeaksTheLanguage_data()
                                       "Clear the phone number (or press Esc)", "Ready", "Dictionary"}
                        << QStringList{"Yes", "No", "Cancel"} << "Turns phone numbers into words.";
     QTest::newRow("de") << "de_DE" << "de"
-                        << QStringList{"Leeren", "Nur echte Wörter", "ende", "Hilfe-Inhalt",
+                        << QStringList{"Leeren", "&Nur echte Wörter", "ende", "Hilfe-Inhalt",
                                        "Zum Verschieben das \nTelefon am Titel fassen. \nRechtsklick für Hilfe.",
                                        "Telefonnummer leeren (oder Esc drücken)", "Bereit", "Wörterbuch"}
                         << QStringList{"Ja", "Nein", "Abbrechen"} << "Macht aus Telefonnummern Wörter.";
     QTest::newRow("fr") << "fr_FR" << "fr"
-                        << QStringList{"Vider", "Que des vrais mots", "fin", "Sommaire de l'aide",
+                        << QStringList{"Vider", "Que des vrais &mots", "fin", "Sommaire de l'aide",
                                        "Déplacez le téléphone \npar son titre. \nClic droit pour l'aide.",
                                        "Vider le numéro (ou appuyez sur Échap)", "Prêt", "Dictionnaire"}
                         << QStringList{"Oui", "Non", "Annuler"} << "Transforme les numéros de téléphone en mots.";
     QTest::newRow("es") << "es_ES" << "es"
-                        << QStringList{"Limpiar", "Solo palabras", "salir", "Contenido de la ayuda",
+                        << QStringList{"Limpiar", "Solo &palabras", "salir", "Contenido de la ayuda",
                                        "Mueva el teléfono \narrastrando su título. \nClic derecho: ayuda.",
                                        "Borrar todo el número (o pulse Esc)", "Listo", "Diccionario"}
                         << QStringList{"Sí", "No", "Cancelar"} << "Convierte números de teléfono en palabras.";
@@ -215,6 +218,57 @@ void LanguageTest::everyErrorIsTranslated()
 }
 
 // English and every translation.
+void LanguageTest::modeButtonsTellTheirAltKeys_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("helpFile");
+    QTest::addColumn<QStringList>("keys"); // of All real words, Some real words, Just letters, as the hints tell them
+    QTest::newRow("C") << "C" << "KEYSPELL.HLP" << QStringList{"Alt+A", "Alt+S", "Alt+J"};
+    QTest::newRow("de") << "de_DE" << "de/KEYSPELL.HLP"
+                        << QStringList{"Alt+A oder Alt+N", "Alt+S oder Alt+T", "Alt+J oder Alt+B"};
+    QTest::newRow("fr") << "fr_FR" << "fr/KEYSPELL.HLP"
+                        << QStringList{"Alt+A ou Alt+M", "Alt+S ou Alt+C", "Alt+J ou Alt+L"};
+    QTest::newRow("es") << "es_ES" << "es/KEYSPELL.HLP"
+                        << QStringList{"Alt+A o Alt+P", "Alt+S o Alt+G", "Alt+J o Alt+L"};
+}
+
+void LanguageTest::modeButtonsTellTheirAltKeys()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, helpFile);
+    QFETCH(QStringList, keys);
+    installTranslations(QLocale(locale), finderIn(TranslationsDir));
+    QFile help(QStringLiteral(KEYSPELL_SOURCE_DIR "/resources/help/") + helpFile);
+    QVERIFY(help.open(QIODevice::ReadOnly));
+    const QStringList helpLines = QString::fromUtf8(help.readAll()).split(u'\n');
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    QList<MakeMode> made;
+    connect(&phone.keypad(), &Keypad::makeRequested, this, [&made](MakeMode mode) { made << mode; });
+    const char *modeButtons[] = {"allRealButton", "someRealButton", "justLettersButton"};
+    for (int i = 0; i < 3; ++i) {
+        SpeedButton *mode = button(phone, modeButtons[i]);
+        const QString caption = withoutMnemonic(mode->text());
+        // The hint ends with the keys; the caption reads without its marker.
+        QVERIFY2(hintOf(mode).endsWith(QStringLiteral(" (") + keys[i] + u')'), qPrintable(hintOf(mode)));
+        QCOMPARE(mode->accessibleName(), caption);
+        // Every key makes that mode's keyspells, from the keyboard, greyed button or not.
+        const QList<QKeySequence> shortcuts = mode->defaultAction()->shortcuts();
+        QCOMPARE(shortcuts.size(), keys[i].count(QStringLiteral("Alt+")));
+        QStringList tableKeys;
+        for (const QKeySequence &key : shortcuts) {
+            made.clear();
+            phone.closeLists();
+            QTest::keySequence(&phone, key);
+            QCOMPARE(made, QList<MakeMode>{static_cast<MakeMode>(i)});
+            tableKeys << key.toString(QKeySequence::PortableText);
+        }
+        // The help's keyboard table names the same keys for the mode.
+        const QString row = QStringLiteral("| %1 | %2 |").arg(tableKeys.join(QStringLiteral(", ")), caption);
+        QVERIFY2(helpLines.contains(row), qPrintable(row));
+    }
+}
+
 void LanguageTest::everyHintFitsTheHintsBox_data()
 {
     QTest::addColumn<QString>("locale");

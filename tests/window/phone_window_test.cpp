@@ -42,6 +42,7 @@ private slots:
     void refusedCharactersChangeNothing();
     void editingKeysAndEscape();
     void ctrlBFlipsTonesInEitherState();
+    void controlLettersAreNotTheirControlCharacters();
     void poundWhileClosedOnlySoundsItsTone();
     void starExits();
     void titleLabelMovesTheWindow();
@@ -229,6 +230,28 @@ void PhoneWindowTest::ctrlBFlipsTonesInEitherState()
     QCOMPARE(button(phone, "tonesButton")->glyph(), off);
     QTest::mouseClick(button(phone, "tonesButton"), Qt::LeftButton);
     QVERIFY(phone.keypad().tonesOn());
+}
+
+void PhoneWindowTest::controlLettersAreNotTheirControlCharacters()
+{
+    // Ctrl+H, Ctrl+[ and Ctrl+M are the characters of Backspace, Esc and
+    // Enter, but not those keys: they neither delete, clear nor dial.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_H, Qt::ControlModifier},
+                {Qt::Key_BracketLeft, Qt::ControlModifier},
+                {Qt::Key_M, Qt::ControlModifier},
+                {Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier},
+                {Qt::Key_2, Qt::AltModifier}};
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    fixture.type(QStringLiteral("123"));
+    for (const auto &key : keys) {
+        fixture.typeKey(key.key, key.modifiers);
+        QCOMPARE(phone.keypad().number(), QStringLiteral("123"));
+        QVERIFY(!phone.listsOpen());
+    }
 }
 
 void PhoneWindowTest::poundWhileClosedOnlySoundsItsTone()
