@@ -196,14 +196,15 @@ void Keypad::playTone(int tone)
 
 int Keypad::digitCount() const { return static_cast<int>(number().size()) - (number().startsWith(u'+') ? 1 : 0); }
 
-void Keypad::dial(int digit)
+void Keypad::dial(int digit, bool echoed)
 {
     if (digitCount() >= MaxNumberDigits) {
         refuseKey(tr("The number is full at %1 digits: %2 is not added.").arg(MaxNumberDigits).arg(digit));
         return;
     }
     numberBox_->setText(number() + QChar(u'0' + digit));
-    notice_->tell(QString::number(digit));
+    if (!echoed)
+        notice_->tell(QString::number(digit));
     playTone(FirstTone + digit);
 }
 
@@ -267,7 +268,11 @@ void Keypad::setTonesOn(bool on)
     showTonesPicture();
 }
 
-void Keypad::toggleTones() { setTonesOn(!tonesOn_); }
+void Keypad::toggleTones()
+{
+    setTonesOn(!tonesOn_);
+    emit tonesSwitched(tonesOn_);
+}
 
 void Keypad::showTonesPicture()
 {
@@ -312,7 +317,7 @@ bool Keypad::typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus)
         else if (upper == QChar(Escape))
             clearNumber();
         else if (upper >= u'0' && upper <= u'9')
-            dial(upper.unicode() - u'0');
+            dial(upper.unicode() - u'0', true);
         else if (letterDigit >= 0)
             dial(letterDigit);
         else if (upper == u'+')
@@ -321,7 +326,7 @@ bool Keypad::typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus)
             return false; // Q and Z on the classic keypad, Enter, punctuation: on to the focused control
     } else if (ch == QChar(Escape)) {
         emit closeListsRequested();
-    } else if (ch == QChar(Enter) && gridHasFocus) {
+    } else if ((ch == QChar(Enter) || ch == u' ') && gridHasFocus) {
         return false; // the possible list adds its row
     }
     return true;

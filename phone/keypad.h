@@ -58,7 +58,7 @@ public:
     void setListsOpen(bool open);
 
     // Handles a character typed anywhere in the window; answers whether it was
-    // used up. `gridHasFocus`: Enter then goes on to the possible list.
+    // used up. `gridHasFocus`: Enter and Space then go on to the possible list.
     bool typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus);
 
     // Pastes the first phone number in the text ("Call us at 1-800-FLOWERS
@@ -71,6 +71,9 @@ public:
     // The help context of the key at a point of the window, or 0.
     int keyContextAt(const QPoint &windowPoint) const;
 
+    // What screen readers are told through, wherever the focus is.
+    SpokenNotice *notice() const { return notice_; }
+
 signals:
     void makeRequested(keyspell::MakeMode mode);
     void closeListsRequested();
@@ -79,6 +82,8 @@ signals:
     void numberChanged();
     // A typed or clicked key could not be taken; `why` says so.
     void keyRefused(const QString &why);
+    // The user turned the tones on or off.
+    void tonesSwitched(bool on);
 
 private:
     // Tells why a key was not taken: in the hints box, and to screen readers.
@@ -86,7 +91,8 @@ private:
     void createKeys(QWidget *window);
     SpeedButton *flatButton(QWidget *window, const char *name, const QRect &place, int tag, const QString &caption,
                             const QString &hint);
-    void dial(int digit);
+    // `echoed`: the digit's own key was typed, which screen readers already say.
+    void dial(int digit, bool echoed = false);
     void typePlus();
     int digitCount() const;
     NumberReading reading() const;

@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "clipboard_text.h"
 #include "possible_list_view.h"
+#include "spoken_feedback.h"
 #include "folding_panel.h"
 #include "hints_box.h"
 #include "key_tones.h"
@@ -156,6 +157,8 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     openShape_ = closedShape_ + closedShape_.translated(170, 0);
     setShape(closedShape_);
 
+    feedback_ = new SpokenFeedback(this, *keypad_, *lists_);
+
     // Key preview: the window sees every key first.
     qApp->installEventFilter(this);
     lists_->possibleList()->setFocus(); // hidden, but it has the focus
@@ -235,6 +238,7 @@ void PhoneWindow::closeLists()
     lists_->setListsOpen(false);
     update();
     hints_->followMouse();
+    feedback_->tellWhereTheUserIs();
 }
 
 void PhoneWindow::setKeypad(KeypadKind keypad)
@@ -418,7 +422,7 @@ void PhoneWindow::contextMenuEvent(QContextMenuEvent *event)
 
 bool PhoneWindow::previewKey(QKeyEvent *event)
 {
-    if (previewEditingKey(event))
+    if (previewEditingKey(event) || previewSpokenKey(event))
         return true;
     // Alt+A, Alt+S and Alt+J make keyspells whether or not the mode buttons are enabled.
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
@@ -437,6 +441,22 @@ bool PhoneWindow::previewKey(QKeyEvent *event)
     bool usedUp = true; // a key whose action fails is used up all the same: it must not act twice
     runGuarded([&] { usedUp = keypad_->typeCharacter(ch, listsOpen_, lists_->possibleList()->hasFocus()); });
     return usedUp;
+}
+
+bool PhoneWindow::previewSpokenKey(QKeyEvent *event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_N && modifiers == Qt::ControlModifier) {
+        feedback_->tellNumber();
+        return true;
+    }
+    // Folded, the lists are not there to go to: Tab tells where the user is instead.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !listsOpen_) {
+        feedback_->tellWhereTheUserIs();
+        return true;
+    }
+    return false;
 }
 
 bool PhoneWindow::previewEditingKey(QKeyEvent *event)

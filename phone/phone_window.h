@@ -21,6 +21,7 @@ class HintsBox;
 class Keypad;
 class PhoneMenus;
 class ResultLists;
+class SpokenFeedback;
 class TonePlayer;
 
 // What the window uses from outside; tests give their own.
@@ -100,6 +101,8 @@ private:
     bool previewKey(QKeyEvent *event);
     // Copy, paste, the menu keys and Delete; answers whether the key was one of them.
     bool previewEditingKey(QKeyEvent *event);
+    // Keys that only speak: Ctrl+N the number; Tab, while the lists are folded, where the user is.
+    bool previewSpokenKey(QKeyEvent *event);
     void popUpMenuOfFocus();
     void pasteSelection();
     void writeSettings();
@@ -110,6 +113,7 @@ private:
     HintsBox *hints_ = nullptr;
     ResultLists *lists_ = nullptr;
     PhoneMenus *menus_ = nullptr;
+    SpokenFeedback *feedback_ = nullptr;
     QRegion closedShape_;
     QRegion openShape_;
     bool listsOpen_ = false;
