@@ -46,6 +46,8 @@ QString AboutBox::copyrightLine(const VersionRecord &version)
 AboutBox::AboutBox(QWidget *phone, const VersionRecord &version) : QDialog(phone)
 {
     setObjectName(QStringLiteral("aboutBox"));
+    // Frameless, the title shows nowhere, but screen readers name the box by it.
+    setWindowTitle(tr("About Keyspell/32"));
     setFixedSize(BoxWidth, BoxHeight);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
@@ -69,6 +71,7 @@ AboutBox::AboutBox(QWidget *phone, const VersionRecord &version) : QDialog(phone
     icon->setObjectName(QStringLiteral("iconLabel"));
     icon->setGeometry(16, 16, 32, 32);
     icon->setPixmap(QPixmap::fromImage(keyspellPicture(QStringLiteral("icon32"))));
+    icon->setAccessibleName(tr("Keyspell/32 icon"));
 
     // 3. The shape: one copy for the window, one kept for painting.
     shape_ = roundRectRegion(2, 2, 402, 155, 32, 32);

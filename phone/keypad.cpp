@@ -262,14 +262,15 @@ void Keypad::playTone(int tone)
 
 int Keypad::digitCount() const { return static_cast<int>(number().size()) - (number().startsWith(u'+') ? 1 : 0); }
 
-void Keypad::dial(int digit)
+void Keypad::dial(int digit, bool echoed)
 {
     if (digitCount() >= MaxNumberDigits) {
         refuseKey(tr("The number is full at %1 digits: %2 is not added.").arg(MaxNumberDigits).arg(digit));
         return;
     }
     numberBox_->setText(number() + QChar(u'0' + digit));
-    notice_->tell(QString::number(digit));
+    if (!echoed)
+        notice_->tell(QString::number(digit));
     playTone(FirstTone + digit);
 }
 
@@ -333,7 +334,11 @@ void Keypad::setTonesOn(bool on)
     showTonesPicture();
 }
 
-void Keypad::toggleTones() { setTonesOn(!tonesOn_); }
+void Keypad::toggleTones()
+{
+    setTonesOn(!tonesOn_);
+    emit tonesSwitched(tonesOn_);
+}
 
 void Keypad::showTonesPicture()
 {
@@ -373,7 +378,7 @@ bool Keypad::typeKey(const QKeyEvent *event)
     if (listsOpen_)
         return true;
     if (digit) {
-        dial(key - Qt::Key_0);
+        dial(key - Qt::Key_0, true); // screen readers say the typed digit themselves
     } else if (letter) {
         const int letterDigit = digitOfLetter(static_cast<char>('A' + (key - Qt::Key_A)), kind_);
         if (letterDigit < 0)

@@ -77,6 +77,9 @@ public:
     // The help context of the key at a point of the window, or 0.
     int keyContextAt(const QPoint &windowPoint) const;
 
+    // What screen readers are told through, wherever the focus is.
+    SpokenNotice *notice() const { return notice_; }
+
 signals:
     void makeRequested(keyspell::MakeMode mode);
     void closeListsRequested();
@@ -85,6 +88,8 @@ signals:
     void numberChanged();
     // A typed or clicked key could not be taken; `why` says so.
     void keyRefused(const QString &why);
+    // The user turned the tones on or off.
+    void tonesSwitched(bool on);
 
 private:
     // Tells why a key was not taken: in the hints box, and to screen readers.
@@ -100,7 +105,8 @@ private:
                        bool windowShortcut = true);
     void createActions();
     void escape();
-    void dial(int digit);
+    // `echoed`: the digit's own key was typed, which screen readers already say.
+    void dial(int digit, bool echoed = false);
     void typePlus();
     int digitCount() const;
     NumberReading reading() const;

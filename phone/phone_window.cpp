@@ -5,6 +5,7 @@
 #include "clipboard_text.h"
 #include "cut_short_writes.h"
 #include "possible_list_view.h"
+#include "spoken_feedback.h"
 #include "folding_panel.h"
 #include "hints_box.h"
 #include "key_tones.h"
@@ -130,6 +131,7 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     openShape_ = closedShape_ + closedShape_.translated(170, 0);
     setShape(closedShape_);
 
+    feedback_ = new SpokenFeedback(this, *keypad_, *lists_);
     createEditingActions();
     // Key preview: typed digits and letters dial from whatever has the focus
     // (the lists, or the window itself when nothing has).
@@ -176,6 +178,15 @@ void PhoneWindow::createEditingActions()
                 lists_->removeCurrentSelected();
         },
         lists_->selectedList(), Qt::WidgetShortcut);
+    add("sayNumberAction", {QKeySequence(Qt::CTRL | Qt::Key_N)}, [this] { feedback_->tellNumber(); });
+    // Folded, the lists are not there to go to: Tab tells where the user is instead.
+    whereAction_ = new QAction(this);
+    whereAction_->setObjectName(QStringLiteral("whereAction"));
+    whereAction_->setShortcuts({QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Backtab),
+                                QKeySequence(Qt::Key_Backtab)});
+    whereAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(whereAction_);
+    connect(whereAction_, &QAction::triggered, this, [this] { feedback_->tellWhereTheUserIs(); });
 }
 
 void PhoneWindow::createTitle()
@@ -230,6 +241,7 @@ void PhoneWindow::make(MakeMode mode)
     if (!listsOpen_)
         openLists();
     listsOpen_ = true;
+    whereAction_->setEnabled(false);
     lists_->setListsOpen(true);
     lists_->make(mode, QString::fromStdString(number.spelled), QString::fromStdString(number.keptText()));
 }
@@ -242,9 +254,11 @@ void PhoneWindow::closeLists()
     keypad_->setListsOpen(false);
     setShape(closedShape_);
     listsOpen_ = false;
+    whereAction_->setEnabled(true);
     lists_->setListsOpen(false);
     update();
     hints_->followMouse();
+    feedback_->tellWhereTheUserIs();
 }
 
 void PhoneWindow::setKeypad(KeypadKind keypad)

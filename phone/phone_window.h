@@ -22,6 +22,7 @@ class HintsBox;
 class Keypad;
 class PhoneMenus;
 class ResultLists;
+class SpokenFeedback;
 class TonePlayer;
 
 // What the window uses from outside; tests give their own.
@@ -99,7 +100,9 @@ private:
     void setShape(const QRegion &region);
     void setTitleColors(bool active);
     void titlePressed(QMouseEvent *event);
-    // Copy, paste, the menu keys and Delete in the selected list.
+    // Copy, paste, the menu keys, Delete in the selected list, and the keys
+    // that only speak: Ctrl+N the number; Tab, while the lists are folded,
+    // where the user is.
     void createEditingActions();
     void popUpMenuOfFocus();
     void pasteSelection();
@@ -113,6 +116,8 @@ private:
     HintsBox *hints_ = nullptr;
     ResultLists *lists_ = nullptr;
     PhoneMenus *menus_ = nullptr;
+    SpokenFeedback *feedback_ = nullptr;
+    QAction *whereAction_ = nullptr; // Tab while the lists are folded
     QRegion closedShape_;
     QRegion openShape_;
     bool listsOpen_ = false;

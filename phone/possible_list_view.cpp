@@ -1,5 +1,7 @@
 #include "possible_list_view.h"
 
+#include "accessibility.h"
+
 #include <QMouseEvent>
 
 namespace keyspell {
@@ -72,6 +74,12 @@ void PossibleListView::mousePressEvent(QMouseEvent *event)
         return;
     }
     QListView::mousePressEvent(event);
+}
+
+void PossibleListView::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    tellCurrentItem(this); // coming back to the list, the user hears where in it they are
 }
 
 void PossibleListView::mouseDoubleClickEvent(QMouseEvent *event)

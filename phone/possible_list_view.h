@@ -34,6 +34,7 @@ protected:
                                                          const QEvent *event) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 };
 
 } // namespace keyspell

@@ -2,6 +2,7 @@
 
 #include "file_paths.h"
 
+#include "accessibility.h"
 #include "application.h"
 #include "cut_short_writes.h"
 #include "error_text.h"
@@ -74,6 +75,11 @@ protected:
         return data;
     }
     Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QListWidget::focusInEvent(event);
+        tellCurrentItem(this);
+    }
 };
 
 } // namespace
@@ -109,6 +115,9 @@ void ResultLists::createPossibleList()
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     grid_->setAccessibleName(tr("Possible keyspells"));
     setHint(grid_, tr("Drag good keyspells into the list below."));
+    // A screen reader's user is told the keys instead.
+    grid_->setAccessibleDescription(
+        tr("Up and Down choose a keyspell, Enter or Space selects it, Tab goes to the selected keyspells."));
     // A row drags once the mouse has moved 5 pixels from the press.
     QApplication::setStartDragDistance(5);
     connect(grid_, &PossibleListView::rowDoubleClicked, this,
@@ -136,6 +145,8 @@ void ResultLists::createSelectedList()
     selected_->setContextMenuPolicy(Qt::CustomContextMenu);
     selected_->setAccessibleName(tr("Selected keyspells"));
     setHint(selected_, tr("Drag good keyspells from the list above"));
+    selected_->setAccessibleDescription(
+        tr("Delete removes a keyspell, F2 saves the list, Shift+Tab goes back to the possible keyspells."));
     selected_->installEventFilter(this);
     selected_->viewport()->installEventFilter(this);
 }
@@ -277,11 +288,18 @@ void ResultLists::addCurrentToSelected()
     if (item.isEmpty())
         return;
     for (const QString &existing : selectedItems())
-        if (existing.compare(item, Qt::CaseInsensitive) == 0)
+        if (existing.compare(item, Qt::CaseInsensitive) == 0) {
+            emit keyspellPicked(item, true);
             return;
+        }
     auto *entry = new QListWidgetItem(item, selected_);
     entry->setSizeHint(QSize(0, 15));
+    // The list is never without a current item: going into it reads one. It
+    // is not selected, which screen readers would read out as a move.
+    if (!selected_->currentItem())
+        selected_->setCurrentItem(entry, QItemSelectionModel::NoUpdate);
     selectedModified_ = true;
+    emit keyspellPicked(item, false);
 }
 
 QStringList ResultLists::selectedItems() const
@@ -304,8 +322,10 @@ QString ResultLists::currentKeyspell() const
 void ResultLists::removeCurrentSelected()
 {
     if (QListWidgetItem *item = selected_->currentItem()) {
+        const QString text = item->text();
         delete item;
         selectedModified_ = true;
+        emit keyspellRemoved(text);
     }
 }
 
@@ -353,7 +373,8 @@ bool ResultLists::eventFilter(QObject *watched, QEvent *event)
         // F2 is "Save list" of the list's menu; when that item is disabled the key is used up.
         if (key == Qt::Key_F2)
             return true;
-        if (watched == grid_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        // Enter and Space select the keyspell, as a double click does.
+        if (watched == grid_ && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
             if (listsOpen_)
                 runGuarded([this] { addCurrentToSelected(); });
             return true;

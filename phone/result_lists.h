@@ -93,6 +93,12 @@ public:
     // answers whether the close or exit that asks may go on.
     bool confirmSaveSelected(const QString &number);
 
+signals:
+    // A keyspell was picked for the selected list; `already`: it was there.
+    void keyspellPicked(const QString &keyspell, bool already);
+    // The selected list's current keyspell was removed.
+    void keyspellRemoved(const QString &keyspell);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -33,6 +33,7 @@ test=(
   man-db                                     # renders the manual pages
   python3                                    # checks the tools' message catalogues against the sources
   xvfb xauth                                 # a real X display for the clipboard's tests
+  orca at-spi2-core dbus openbox xdotool python3 # what the Orca screen reader says of the phone
 )
 bench=(libbenchmark-dev wamerican-huge time python3 xvfb xauth openbox)
 fuzz=(clang libclang-rt-14-dev)

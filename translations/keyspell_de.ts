@@ -4,6 +4,14 @@
 <context>
     <name>keyspell::AboutBox</name>
     <message>
+        <source>Keyspell/32 icon</source>
+        <translation>Keyspell/32-Symbol</translation>
+    </message>
+    <message>
+        <source>About Keyspell/32</source>
+        <translation>Über Keyspell/32</translation>
+    </message>
+    <message>
         <source>Keyspell/32, version %1</source>
         <translation>Keyspell/32, Version %1</translation>
     </message>
@@ -594,6 +602,14 @@ Rechtsklick für Hilfe.</translation>
 <context>
     <name>keyspell::ResultLists</name>
     <message>
+        <source>Up and Down choose a keyspell, Enter or Space selects it, Tab goes to the selected keyspells.</source>
+        <translation>Pfeil auf und ab wählen ein Keyspell, Eingabe oder Leertaste übernimmt es, Tab führt zu den ausgewählten Keyspells.</translation>
+    </message>
+    <message>
+        <source>Delete removes a keyspell, F2 saves the list, Shift+Tab goes back to the possible keyspells.</source>
+        <translation>Entf entfernt ein Keyspell, F2 speichert die Liste, Umschalt+Tab führt zurück zu den möglichen Keyspells.</translation>
+    </message>
+    <message>
         <source>Possible Keyspells</source>
         <translation>Mögliche Keyspells</translation>
     </message>
@@ -681,6 +697,61 @@ Rechtsklick für Hilfe.</translation>
 Choose a folder that exists.</source>
         <translation>Der Ordner %1 existiert nicht.
 Wählen Sie einen vorhandenen Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::SpokenFeedback</name>
+    <message>
+        <source>Tones on</source>
+        <translation>Töne an</translation>
+    </message>
+    <message>
+        <source>Tones off</source>
+        <translation>Töne aus</translation>
+    </message>
+    <message>
+        <source>%1 is already selected</source>
+        <translation>%1 ist schon ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>aktiviert</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>Number, empty. Type a number, then Alt+A, S or J.</source>
+        <translation>Nummer, leer. Geben Sie eine Nummer ein, dann Alt+A, S oder J.</translation>
+    </message>
+    <message>
+        <source>Number %1. Alt+A, S or J makes keyspells; Ctrl+N reads the number.</source>
+        <translation>Nummer %1. Alt+A, S oder J bildet Keyspells; Strg+N liest die Nummer vor.</translation>
+    </message>
+    <message>
+        <source>Number, empty</source>
+        <translation>Nummer, leer</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Nummer %1</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: an</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: aus</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,14 @@
 <context>
     <name>keyspell::AboutBox</name>
     <message>
+        <source>Keyspell/32 icon</source>
+        <translation>Icono de Keyspell/32</translation>
+    </message>
+    <message>
+        <source>About Keyspell/32</source>
+        <translation>Acerca de Keyspell/32</translation>
+    </message>
+    <message>
         <source>Keyspell/32, version %1</source>
         <translation>Keyspell/32, versión %1</translation>
     </message>
@@ -594,6 +602,14 @@ Clic derecho: ayuda.</translation>
 <context>
     <name>keyspell::ResultLists</name>
     <message>
+        <source>Up and Down choose a keyspell, Enter or Space selects it, Tab goes to the selected keyspells.</source>
+        <translation>Arriba y Abajo eligen un keyspell, Intro o Espacio lo selecciona, Tab pasa a los keyspells seleccionados.</translation>
+    </message>
+    <message>
+        <source>Delete removes a keyspell, F2 saves the list, Shift+Tab goes back to the possible keyspells.</source>
+        <translation>Supr quita un keyspell, F2 guarda la lista, Mayús+Tab vuelve a los keyspells posibles.</translation>
+    </message>
+    <message>
         <source>Possible Keyspells</source>
         <translation>Keyspells posibles</translation>
     </message>
@@ -681,6 +697,61 @@ Clic derecho: ayuda.</translation>
 Choose a folder that exists.</source>
         <translation>La carpeta %1 no existe.
 Elija una carpeta que exista.</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::SpokenFeedback</name>
+    <message>
+        <source>Tones on</source>
+        <translation>Tonos activados</translation>
+    </message>
+    <message>
+        <source>Tones off</source>
+        <translation>Tonos desactivados</translation>
+    </message>
+    <message>
+        <source>%1 is already selected</source>
+        <translation>%1 ya está seleccionado</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 seleccionado</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 quitado</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>marcado</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>no marcado</translation>
+    </message>
+    <message>
+        <source>Number, empty. Type a number, then Alt+A, S or J.</source>
+        <translation>Número, vacío. Escriba un número y luego Alt+A, S o J.</translation>
+    </message>
+    <message>
+        <source>Number %1. Alt+A, S or J makes keyspells; Ctrl+N reads the number.</source>
+        <translation>Número %1. Alt+A, S o J crea los keyspells; Ctrl+N lee el número.</translation>
+    </message>
+    <message>
+        <source>Number, empty</source>
+        <translation>Número, vacío</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Número %1</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1: activado</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1: desactivado</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,14 @@
 <context>
     <name>keyspell::AboutBox</name>
     <message>
+        <source>Keyspell/32 icon</source>
+        <translation>Icône de Keyspell/32</translation>
+    </message>
+    <message>
+        <source>About Keyspell/32</source>
+        <translation>À propos de Keyspell/32</translation>
+    </message>
+    <message>
         <source>Keyspell/32, version %1</source>
         <translation>Keyspell/32, version %1</translation>
     </message>
@@ -594,6 +602,14 @@ Clic droit pour l'aide.</translation>
 <context>
     <name>keyspell::ResultLists</name>
     <message>
+        <source>Up and Down choose a keyspell, Enter or Space selects it, Tab goes to the selected keyspells.</source>
+        <translation>Haut et Bas choisissent un keyspell, Entrée ou Espace le sélectionne, Tab passe aux keyspells sélectionnés.</translation>
+    </message>
+    <message>
+        <source>Delete removes a keyspell, F2 saves the list, Shift+Tab goes back to the possible keyspells.</source>
+        <translation>Suppr retire un keyspell, F2 enregistre la liste, Maj+Tab revient aux keyspells possibles.</translation>
+    </message>
+    <message>
         <source>Possible Keyspells</source>
         <translation>Keyspells possibles</translation>
     </message>
@@ -681,6 +697,61 @@ Clic droit pour l'aide.</translation>
 Choose a folder that exists.</source>
         <translation>Le dossier %1 n'existe pas.
 Choisissez un dossier qui existe.</translation>
+    </message>
+</context>
+<context>
+    <name>keyspell::SpokenFeedback</name>
+    <message>
+        <source>Tones on</source>
+        <translation>Tonalités activées</translation>
+    </message>
+    <message>
+        <source>Tones off</source>
+        <translation>Tonalités désactivées</translation>
+    </message>
+    <message>
+        <source>%1 is already selected</source>
+        <translation>%1 est déjà sélectionné</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné</translation>
+    </message>
+    <message>
+        <source>%1 removed</source>
+        <translation>%1 retiré</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>coché</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non coché</translation>
+    </message>
+    <message>
+        <source>Number, empty. Type a number, then Alt+A, S or J.</source>
+        <translation>Numéro, vide. Tapez un numéro, puis Alt+A, S ou J.</translation>
+    </message>
+    <message>
+        <source>Number %1. Alt+A, S or J makes keyspells; Ctrl+N reads the number.</source>
+        <translation>Numéro %1. Alt+A, S ou J crée les keyspells ; Ctrl+N lit le numéro.</translation>
+    </message>
+    <message>
+        <source>Number, empty</source>
+        <translation>Numéro, vide</translation>
+    </message>
+    <message>
+        <source>Number %1</source>
+        <translation>Numéro %1</translation>
+    </message>
+    <message>
+        <source>%1: on</source>
+        <translation>%1 : activé</translation>
+    </message>
+    <message>
+        <source>%1: off</source>
+        <translation>%1 : désactivé</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,9 @@
 #include "speed_button.h"
 #include "spoken_notice.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QTimer>
 
 namespace keyspell {
 
@@ -88,6 +90,22 @@ void tellScreenReaders(QAccessibleEvent *event)
     if (observer && event->accessibleInterface())
         observer(event);
     QAccessible::updateAccessibility(event);
+}
+
+void tellCurrentItem(QAbstractItemView *view)
+{
+    if (!screenReadersListen())
+        return;
+    // After the list's own focus event, which screen readers would otherwise read last.
+    QTimer::singleShot(0, view, [view] {
+        const QModelIndex current = view->currentIndex();
+        if (!current.isValid() || !view->hasFocus())
+            return;
+        // A one-column list's items are its rows.
+        QAccessibleEvent focused(view, QAccessible::Focus);
+        focused.setChild(current.row());
+        tellScreenReaders(&focused);
+    });
 }
 
 void setAccessibleEventObserver(AccessibleEventObserver newObserver) { observer = newObserver; }

@@ -3,6 +3,7 @@
 // about or tells too little of: the speed buttons, the folding panel and the
 // spoken notice (the help viewer installs its text's own).
 
+class QAbstractItemView;
 class QAccessibleEvent;
 
 namespace keyspell {
@@ -16,6 +17,9 @@ bool screenReadersListen();
 void tellScreenReaders(QAccessibleEvent *event);
 // Follows those events also where no screen reader can listen (the tests'
 // offscreen platform); nullptr stops it.
+// Tells screen readers which item of a list view is current, as its focused
+// item (Qt tells only of moves, not of the focus coming back to the list).
+void tellCurrentItem(QAbstractItemView *view);
 using AccessibleEventObserver = void (*)(QAccessibleEvent *event);
 void setAccessibleEventObserver(AccessibleEventObserver observer);
 

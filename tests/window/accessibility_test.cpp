@@ -8,6 +8,7 @@
 #include "phone_fixture.h"
 
 #include <QAccessible>
+#include <functional>
 #include <QLocale>
 #include <QTest>
 
@@ -62,6 +63,16 @@ private:
     }
 };
 
+// What the phone's notices were given to say, in order.
+QStringList notices()
+{
+    QStringList told;
+    for (const ToldEvent &event : EventRecorder::told())
+        if (event.role == QAccessible::Notification && event.type == QAccessible::ObjectShow)
+            told << event.name;
+    return told;
+}
+
 QAccessibleInterface *accessible(QObject *object)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
@@ -95,12 +106,13 @@ private slots:
     void keysTellTheirKeyboardTwins_data();
     void keysTellTheirKeyboardTwins();
     void foldedListsAreNotShowing();
+    void goingBackIntoAListTellsItsRow();
+    void actionsAreSaid();
     void helpTellsItsHeadings();
 };
 
 void AccessibilityTest::possibleListReadsItsRows()
 {
-    EventRecorder recorder;
     PhoneFixture fixture;
     PhoneWindow &phone = fixture.phone();
     fixture.type(QStringLiteral("4663"));
@@ -182,7 +194,8 @@ void AccessibilityTest::listStateIsRead()
     fixture.type(QStringLiteral("2255"));
     fixture.typeKey(Qt::Key_A, Qt::AltModifier);
     QCOMPARE(list->childCount(), 3);
-    QCOMPARE(list->text(QAccessible::Description), QStringLiteral("Drag good keyspells into the list below."));
+    QCOMPARE(list->text(QAccessible::Description),
+             QStringLiteral("Up and Down choose a keyspell, Enter or Space selects it, Tab goes to the selected keyspells."));
 
     fixture.typeKey(Qt::Key_NumberSign);
     fixture.typeKey(Qt::Key_Escape);
@@ -222,20 +235,17 @@ void AccessibilityTest::typedNumberIsRead()
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("22"));
 
     // Without the focus, each key is also told as a notification coming into
-    // view, which screen readers read out wherever the focus is.
+    // view, which screen readers read out wherever the focus is; a digit's
+    // own key is not: screen readers say the keys typed.
     EventRecorder recorder;
-    fixture.type(QStringLiteral("5"));
+    fixture.type(QStringLiteral("5J"));
     fixture.typeKey(Qt::Key_Backspace);
     fixture.typeKey(Qt::Key_Escape);
     fixture.type(QStringLiteral("123456789012345"));
     fixture.type(QStringLiteral("6"));
-    QStringList told;
-    for (const ToldEvent &event : EventRecorder::told())
-        if (event.role == QAccessible::Notification && event.type == QAccessible::ObjectShow)
-            told << event.name;
-    QCOMPARE(told.mid(0, 3), (QStringList{"5", "22", "Number cleared"}));
-    QCOMPARE(told.size(), 3 + 15 + 1);
-    QCOMPARE(told.last(), QStringLiteral("The number is full at 15 digits: 6 is not added."));
+    QTest::mouseClick(digitKey(phone, 7), Qt::LeftButton);
+    QCOMPARE(notices(), (QStringList{"5", "225", "Number cleared", "The number is full at 15 digits: 6 is not added.",
+                                     "The number is full at 15 digits: 7 is not added."}));
 }
 
 void AccessibilityTest::keysTellTheirKeyboardTwins_data()
@@ -309,6 +319,54 @@ void AccessibilityTest::foldedListsAreNotShowing()
     EventRecorder::told().clear();
     fixture.typeKey(Qt::Key_Down);
     QCOMPARE(EventRecorder::itemNames(QAccessible::Focus), QStringList());
+}
+
+void AccessibilityTest::goingBackIntoAListTellsItsRow()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    fixture.type(QStringLiteral("4663"));
+    fixture.typeKey(Qt::Key_S, Qt::AltModifier);
+    grid(phone)->setRow(2);
+    phone.lists().addCurrentToSelected();
+    const QString row = grid(phone)->currentIndex().data().toString();
+
+    EventRecorder recorder;
+    fixture.typeKey(Qt::Key_Tab);
+    QTRY_COMPARE(EventRecorder::itemNames(QAccessible::Focus), QStringList{row}); // the one keyspell selected
+    fixture.typeKey(Qt::Key_Backtab);
+    QTRY_COMPARE(EventRecorder::itemNames(QAccessible::Focus), (QStringList{row, row}));
+}
+
+void AccessibilityTest::actionsAreSaid()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    EventRecorder recorder;
+    const struct {
+        const char *what;
+        std::function<void()> act;
+        QStringList said;
+    } steps[] = {
+        {"Tab, folded", [&] { fixture.typeKey(Qt::Key_Tab); }, {"Number, empty. Type a number, then Alt+A, S or J."}},
+        {"Ctrl+N", [&] { fixture.type(QStringLiteral("2255")); fixture.typeKey(Qt::Key_N, Qt::ControlModifier); },
+         {"Number 2 2 5 5"}},
+        {"Ctrl+B twice", [&] { fixture.typeKey(Qt::Key_B, Qt::ControlModifier); fixture.typeKey(Qt::Key_B, Qt::ControlModifier); },
+         {"Tones on", "Tones off"}}, // the fixture starts with the tones off
+        {"Enter", [&] { fixture.typeKey(Qt::Key_A, Qt::AltModifier); fixture.typeKey(Qt::Key_Return); }, {"BALL selected"}},
+        {"Space on the same", [&] { fixture.typeKey(Qt::Key_Space); }, {"BALL is already selected"}},
+        {"Space", [&] { fixture.typeKey(Qt::Key_Down); fixture.typeKey(Qt::Key_Space); }, {"CALL selected"}},
+        {"Delete", [&] { fixture.typeKey(Qt::Key_Tab); fixture.typeKey(Qt::Key_Delete); }, {"BALL removed"}},
+        {"folding", [&] { phone.lists().clearSelected(); fixture.typeKey(Qt::Key_NumberSign); },
+         {"Number 2 2 5 5. Alt+A, S or J makes keyspells; Ctrl+N reads the number."}},
+        {"an option", [&] { action(phone, "commonWords")->trigger(); action(phone, "commonWords")->trigger(); },
+         {"Common words first: on", "Common words first: off"}},
+    };
+    for (const auto &step : steps) {
+        EventRecorder::told().clear();
+        step.act();
+        QVERIFY2(notices() == step.said, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step.what), notices().join(u'|'))));
+    }
 }
 
 void AccessibilityTest::helpTellsItsHeadings()

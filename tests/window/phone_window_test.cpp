@@ -408,7 +408,11 @@ void PhoneWindowTest::everyControlHasANameForScreenReaders()
     // The hints are the descriptions, and follow them.
     for (SpeedButton *key : keyButtons(phone))
         QCOMPARE(key->accessibleDescription(), hintOf(key));
-    QCOMPARE(grid(phone)->accessibleDescription(), hintOf(grid(phone)));
+    // The lists' descriptions tell the keys, not the mouse.
+    QCOMPARE(grid(phone)->accessibleDescription(),
+             QStringLiteral("Up and Down choose a keyspell, Enter or Space selects it, Tab goes to the selected keyspells."));
+    QCOMPARE(selectedList(phone)->accessibleDescription(),
+             QStringLiteral("Delete removes a keyspell, F2 saves the list, Shift+Tab goes back to the possible keyspells."));
     phone.openLists();
     QCOMPARE(digitKey(phone, 5)->accessibleDescription(), OpenKeyHint);
 }

@@ -1,0 +1,95 @@
+#include "spoken_feedback.h"
+
+#include "keypad.h"
+#include "result_lists.h"
+#include "spoken_notice.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QWidget>
+
+namespace keyspell {
+
+SpokenFeedback::SpokenFeedback(QWidget *window, Keypad &keypad, ResultLists &lists)
+    : QObject(window), window_(window), keypad_(keypad), lists_(lists)
+{
+    connect(&keypad_, &Keypad::tonesSwitched, this, [this](bool on) { tell(on ? tr("Tones on") : tr("Tones off")); });
+    connect(&lists_, &ResultLists::keyspellPicked, this, [this](const QString &keyspell, bool already) {
+        tell(already ? tr("%1 is already selected").arg(keyspell) : tr("%1 selected").arg(keyspell));
+    });
+    connect(&lists_, &ResultLists::keyspellRemoved, this,
+            [this](const QString &keyspell) { tell(tr("%1 removed").arg(keyspell)); });
+    for (QMenu *menu : window_->findChildren<QMenu *>())
+        followMenu(menu);
+    // Menus made later (the dictionaries' submenu) are followed once they are there.
+    window_->installEventFilter(this);
+}
+
+void SpokenFeedback::followMenu(QMenu *menu)
+{
+    if (menu->property("keyspellSpoken").toBool())
+        return;
+    menu->setProperty("keyspellSpoken", true);
+    // A checkable item says whether it is checked as it is highlighted, and its new state once switched.
+    // A submenu's items are told by the submenu alone.
+    connect(menu, &QMenu::hovered, this, [this, menu](QAction *action) {
+        if (action->isCheckable() && menu->actions().contains(action))
+            tell(action->isChecked() ? tr("checked") : tr("not checked"));
+    });
+    connect(menu, &QMenu::triggered, this, [this, menu](QAction *action) {
+        if (action->isCheckable() && menu->actions().contains(action))
+            tellSwitched(action);
+    });
+}
+
+bool SpokenFeedback::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_ && event->type() == QEvent::ChildAdded)
+        for (QMenu *menu : window_->findChildren<QMenu *>())
+            followMenu(menu);
+    // Each time the phone becomes the active window, folded, the user hears where they are.
+    if (watched == window_ && event->type() == QEvent::WindowActivate && !lists_.listsOpen())
+        tellWhereTheUserIs();
+    return false;
+}
+
+namespace {
+
+// Spaced out, a number is read digit by digit, not as a quantity.
+QString spacedDigits(const QString &number) { return number.split(QString(), Qt::SkipEmptyParts).join(u' '); }
+
+} // namespace
+
+void SpokenFeedback::tellWhereTheUserIs()
+{
+    const QString number = keypad_.number();
+    tell(number.isEmpty()
+             ? tr("Number, empty. Type a number, then Alt+A, S or J.")
+             : tr("Number %1. Alt+A, S or J makes keyspells; Ctrl+N reads the number.").arg(spacedDigits(number)));
+}
+
+void SpokenFeedback::tellNumber()
+{
+    const QString number = keypad_.number();
+    tell(number.isEmpty() ? tr("Number, empty") : tr("Number %1").arg(spacedDigits(number)));
+}
+
+void SpokenFeedback::tellSwitched(const QAction *action)
+{
+    const QString text = spokenActionText(action);
+    tell(action->isChecked() ? tr("%1: on").arg(text) : tr("%1: off").arg(text));
+}
+
+void SpokenFeedback::tell(const QString &text) { keypad_.notice()->tell(text); }
+
+QString spokenActionText(const QAction *action)
+{
+    QString text = action->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+} // namespace keyspell
