@@ -4,7 +4,7 @@
 # tests itself, so each build gives them its own instrumentation.
 #
 # keyspell_add_fuzz_targets(PREFIX OUT) makes PREFIX<name>_fuzzer for every
-# target, the help target only where Qt 6 Core was found, and sets OUT to
+# target, the help target only where Qt 6 was found, and sets OUT to
 # their names.
 function(keyspell_add_fuzz_targets prefix out)
   set(fuzz ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
@@ -14,7 +14,8 @@ function(keyspell_add_fuzz_targets prefix out)
   set(check_sources ${cli}/dict_inspect.cpp)
   set(wordlist_sources ${cli}/word_list.cpp ${cli}/line_reader.cpp ${cli}/word_filter.cpp ${cli}/latin_letters.cpp)
   set(settings_sources ${platform}/ini_text.cpp)
-  set(help_sources ${platform}/help_file.cpp ${platform}/help_markup.cpp ${platform}/file_paths.cpp)
+  set(help_sources ${platform}/help_file.cpp ${platform}/help_markup.cpp ${platform}/help_document.cpp
+                   ${platform}/file_paths.cpp)
   set(number_sources)
   set(names dictionary check wordlist settings number)
   if(TARGET Qt6::Core)
@@ -30,7 +31,9 @@ function(keyspell_add_fuzz_targets prefix out)
     list(APPEND made ${target})
   endforeach()
   if(TARGET Qt6::Core)
-    target_link_libraries(${prefix}help_fuzzer PRIVATE Qt6::Core)
+    # The help is read and built into the viewer's document, as the viewer does.
+    target_link_libraries(${prefix}help_fuzzer PRIVATE Qt6::Widgets)
+    set_target_properties(${prefix}help_fuzzer PROPERTIES AUTOMOC ON)
   endif()
   # The number reading is one library, with libphonenumber's module beside the target.
   target_link_libraries(${prefix}number_fuzzer PRIVATE keyspell_numbers)

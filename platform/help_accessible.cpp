@@ -101,9 +101,10 @@ void HelpTextAccessible::findHeadings() const
 {
     // Each new topic is a new document text: its headings are found afresh.
     const QTextDocument *document = textEdit()->document();
-    if (document->revision() == revision_)
+    if (document == document_ && document->revision() == revision_)
         return;
     forgetHeadings();
+    document_ = document;
     revision_ = document->revision();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();

@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QList>
 
+class QTextDocument;
 class QTextEdit;
 
 namespace keyspell {
@@ -51,6 +52,7 @@ private:
         QAccessible::Id id;
     };
     mutable QList<Heading> headings_;
+    mutable const QTextDocument *document_ = nullptr; // each topic has a document of its own
     mutable int revision_ = -1;
 };
 

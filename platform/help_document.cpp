@@ -13,8 +13,6 @@ namespace keyspell {
 
 namespace {
 
-constexpr int MaxTableColumns = 12;
-
 QTextCharFormat spanFormat(const HelpSpan &span, const QTextCharFormat &base)
 {
     QTextCharFormat format = base;
@@ -81,9 +79,11 @@ public:
         insertSpans(cursor_, spans);
     }
 
+    // A table is made at its whole size by its first row, so that each row
+    // after it only fills its cells: growing a table row by row costs the
+    // table's size at every row.
     void tableRow(const HelpBlock &row)
     {
-        const int columns = static_cast<int>(std::min<qsizetype>(std::max<qsizetype>(row.cells.size(), 1), MaxTableColumns));
         if (row.startsTable || !table_) {
             startBlock({}, {});
             QTextTableFormat format;
@@ -92,18 +92,17 @@ public:
             format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             format.setBorderBrush(Qt::gray);
             format.setBorderCollapse(true);
-            table_ = cursor_.insertTable(1, columns, format);
-        } else {
-            table_->appendRows(1);
-            if (columns > table_->columns())
-                table_->appendColumns(columns - table_->columns());
+            table_ = cursor_.insertTable(std::max(row.tableRows, 1), std::clamp(row.tableColumns, 1, MaxTableColumns), format);
+            tableRow_ = 0;
+        } else if (++tableRow_ >= table_->rows()) {
+            table_->appendRows(1); // a row the table's first did not count
         }
-        const int at = table_->rows() - 1;
         QTextCharFormat chars;
         if (row.headerRow)
             chars.setFontWeight(QFont::Bold);
-        for (int column = 0; column < columns && column < row.cells.size(); ++column) {
-            QTextCursor cell = table_->cellAt(at, column).firstCursorPosition();
+        const int columns = std::min(table_->columns(), static_cast<int>(row.cells.size()));
+        for (int column = 0; column < columns; ++column) {
+            QTextCursor cell = table_->cellAt(tableRow_, column).firstCursorPosition();
             insertSpans(cell, row.cells.at(column), chars);
         }
         list_ = nullptr;
@@ -133,6 +132,7 @@ private:
     QTextCursor cursor_;
     QTextList *list_ = nullptr;
     QTextTable *table_ = nullptr;
+    int tableRow_ = 0;
     bool needsBlock_ = false;
 };
 
@@ -141,6 +141,10 @@ private:
 void fillHelpDocument(QTextDocument *document, const QString &title, const QString &markdown)
 {
     document->clear();
+    // One edit: whoever lays the document out or reads it does so once, at
+    // the end, not after every span.
+    QTextCursor edit(document);
+    edit.beginEditBlock();
     DocumentWriter writer(document);
     if (!title.isEmpty())
         writer.heading(1, {HelpSpan{title}});
@@ -168,6 +172,7 @@ void fillHelpDocument(QTextDocument *document, const QString &title, const QStri
             break;
         }
     }
+    edit.endEditBlock();
 }
 
 HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
@@ -183,6 +188,21 @@ HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
         if (ok && context >= 0)
             emit topicRequested(context);
     });
+}
+
+void HelpBrowser::showTopic(const QString &title, const QString &markdown)
+{
+    // The topic is built in a document of its own, which nothing lays out or
+    // reads until it is whole; then it replaces the shown one in one step.
+    auto *topic = new QTextDocument(this);
+    topic->setDefaultFont(font());
+    topic->setUndoRedoEnabled(false);
+    fillHelpDocument(topic, title, markdown);
+    // The first document is the editor's own, which it deletes itself.
+    QTextDocument *shown = document()->parent() == this ? document() : nullptr;
+    setDocument(topic);
+    delete shown;
+    moveCursor(QTextCursor::Start); // a topic is read from its top
 }
 
 QVariant HelpBrowser::loadResource(int, const QUrl &) { return {}; }

@@ -9,8 +9,8 @@ class QTextDocument;
 
 namespace keyspell {
 
-// Replaces the document's contents with the topic: `title` as its heading when
-// not empty, then the Markdown body.
+// Replaces the document's contents with the topic, in one edit: `title` as its
+// heading when not empty, then the Markdown body.
 void fillHelpDocument(QTextDocument *document, const QString &title, const QString &markdown);
 
 // A text browser that loads nothing, neither pictures nor linked files: what it
@@ -20,6 +20,8 @@ class HelpBrowser : public QTextBrowser {
 public:
     explicit HelpBrowser(QWidget *parent = nullptr);
     QVariant loadResource(int type, const QUrl &name) override;
+    // Shows the topic, read from its top (see fillHelpDocument).
+    void showTopic(const QString &title, const QString &markdown);
 
 signals:
     // A link to another topic was followed.

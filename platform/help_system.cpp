@@ -81,9 +81,8 @@ void QtHelpSystem::showTopicInViewer(int context)
 {
     // The contents carry their own heading; other topics get their title as one.
     const HelpTopic topic = file_.topic(context);
-    fillHelpDocument(viewerText_->document(), context == 0 ? QString() : topic.title, topic.markdown);
     viewerText_->setAccessibleName(topic.title); // what a screen reader calls the text
-    viewerText_->moveCursor(QTextCursor::Start); // a topic is read from its top
+    viewerText_->showTopic(context == 0 ? QString() : topic.title, topic.markdown);
 }
 
 bool QtHelpSystem::showPopup(int context, QWidget *owner)
