@@ -3,6 +3,8 @@
 #include "help_markup.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -112,9 +114,10 @@ public:
     {
         if (!table_)
             return;
+        // A table is followed by an empty block, the next one's to fill.
         cursor_.movePosition(QTextCursor::End);
         table_ = nullptr;
-        needsBlock_ = true;
+        needsBlock_ = false;
     }
 
 private:
@@ -179,6 +182,7 @@ HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         // Only links to topics lead anywhere; nothing outside the help is opened.
         if (url.scheme() != QLatin1String("topic"))
@@ -203,6 +207,26 @@ void HelpBrowser::showTopic(const QString &title, const QString &markdown)
     setDocument(topic);
     delete shown;
     moveCursor(QTextCursor::Start); // a topic is read from its top
+}
+
+void HelpBrowser::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() != Qt::Key_H || (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)) {
+        QTextBrowser::keyPressEvent(event);
+        return;
+    }
+    // The caret goes to the start of the next (previous) heading, if any.
+    const bool back = modifiers == Qt::ShiftModifier;
+    QTextBlock block = textCursor().block();
+    for (block = back ? block.previous() : block.next(); block.isValid(); block = back ? block.previous() : block.next())
+        if (block.blockFormat().headingLevel() > 0 && block.length() > 1) {
+            QTextCursor at(block);
+            setTextCursor(at);
+            ensureCursorVisible();
+            break;
+        }
+    event->accept();
 }
 
 QVariant HelpBrowser::loadResource(int, const QUrl &) { return {}; }
