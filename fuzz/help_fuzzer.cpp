@@ -3,14 +3,21 @@
 // very number: a number out of range is refused, never taken as another
 // topic (or as a negative one, which the help could never show). Each topic is
 // then read as the viewer reads it: its shown text stays within the limits,
-// and links lead only to topics. `make fuzz` gives each input a time limit,
-// so a reading that is slower than linear shows up as a finding.
+// and links lead only to topics. It is then built into the viewer's document.
+// Under libFuzzer each topic must also be read and built within the time the
+// viewer allows itself for opening a topic, a second; `make fuzz` gives each
+// input a time limit too, so a reading slower than linear is a finding.
 
+#include "help_document.h"
 #include "help_file.h"
 #include "help_markup.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QSet>
 #include <QStringList>
+#include <QTextDocument>
+#include <memory>
 
 using namespace keyspell;
 
@@ -43,10 +50,22 @@ QSet<QString> writtenNumbers(const QString &text)
     return numbers;
 }
 
+#ifdef KEYSPELL_FUZZ_TIME_LIMITS
+constexpr qint64 TopicTimeLimitMs = 1000;
+#endif
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // Documents need the fonts of a GUI application, on no display.
+    static std::unique_ptr<QGuiApplication> application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "help_fuzzer";
+        static char *argv[] = {name, nullptr};
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }();
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     HelpFile help;
     help.parse(text);
@@ -54,7 +73,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const int context : help.contexts()) {
         if (context < 0 || !help.hasTopic(context) || !written.contains(QString::number(context)))
             __builtin_trap();
+        QElapsedTimer clock;
+        clock.start();
         const QList<HelpBlock> blocks = readHelpMarkup(help.topic(context).markdown);
+        QTextDocument document;
+        fillHelpDocument(&document, help.topic(context).title, help.topic(context).markdown);
+#ifdef KEYSPELL_FUZZ_TIME_LIMITS
+        if (clock.elapsed() > TopicTimeLimitMs)
+            __builtin_trap();
+#endif
+        for (const HelpBlock &block : blocks)
+            if (block.startsTable && (block.tableRows < 1 || block.tableRows > HelpLimits().maxTableRows ||
+                                      block.tableColumns < 0 || block.tableColumns > MaxTableColumns))
+                __builtin_trap();
         const HelpLimits limits;
         if (blocks.size() > limits.maxBlocks + 1)
             __builtin_trap();

@@ -5,8 +5,8 @@
 # seed runs link the program's libraries instead, where the build has them.
 #
 # keyspell_add_fuzz_targets(PREFIX OUT [LINK_LIBRARIES]) makes
-# PREFIX<name>_fuzzer for every target, the help target only where Qt 6 Core
-# was found, and sets OUT to their names.
+# PREFIX<name>_fuzzer for every target, the help target only where Qt 6 was
+# found, and sets OUT to their names.
 function(keyspell_add_fuzz_targets prefix out)
   cmake_parse_arguments(FUZZ "LINK_LIBRARIES" "" "" ${ARGN})
   set(fuzz ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
@@ -17,8 +17,10 @@ function(keyspell_add_fuzz_targets prefix out)
   set(wordlist_sources ${cli}/word_list.cpp ${cli}/line_reader.cpp ${cli}/word_filter.cpp
       ${PROJECT_SOURCE_DIR}/engine/latin_letters.cpp)
   set(settings_sources ${platform}/settings/ini_text.cpp)
-  set(help_sources ${platform}/help/help_file.cpp ${platform}/help/help_markup.cpp ${platform}/application/file_paths.cpp
-                   ${platform}/application/error_text.cpp ${platform}/application/visible_text.cpp)
+  set(help_sources ${platform}/help/help_file.cpp ${platform}/help/help_markup.cpp ${platform}/help/help_document.cpp
+                   ${platform}/help/help_accessible.cpp
+                   ${platform}/application/file_paths.cpp ${platform}/application/error_text.cpp
+                   ${platform}/application/visible_text.cpp)
   set(number_sources)
   # The libraries that hold each target's sources.
   set(check_libraries keyspell_tools)
@@ -54,7 +56,9 @@ function(keyspell_add_fuzz_targets prefix out)
     list(APPEND made ${target})
   endforeach()
   if(TARGET Qt6::Core)
-    target_link_libraries(${prefix}help_fuzzer PRIVATE Qt6::Core)
+    # The help is read and built into the viewer's document, as the viewer does.
+    target_link_libraries(${prefix}help_fuzzer PRIVATE Qt6::Widgets)
+    set_target_properties(${prefix}help_fuzzer PROPERTIES AUTOMOC ON)
   endif()
   # The number reading is one library, with libphonenumber's module beside the target.
   target_link_libraries(${prefix}number_fuzzer PRIVATE keyspell_numbers)

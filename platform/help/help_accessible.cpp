@@ -5,10 +5,17 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTextTable>
 
 namespace keyspell {
 
 namespace {
+
+// The characters that mark a table's cells in a document's text: one before
+// each cell, one after the last.
+constexpr QChar CellStart(0xfdd0);
+constexpr QChar CellsEnd(0xfdd1);
 
 // One heading of the help text.
 class HeadingAccessible : public QAccessibleInterface {
@@ -101,9 +108,10 @@ void HelpTextAccessible::findHeadings() const
 {
     // Each new topic is a new document text: its headings are found afresh.
     const QTextDocument *document = textEdit()->document();
-    if (document->revision() == revision_)
+    if (document == document_ && document->revision() == revision_)
         return;
     forgetHeadings();
+    document_ = document;
     revision_ = document->revision();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
@@ -186,13 +194,93 @@ QString HelpTextAccessible::text(int startOffset, int endOffset) const
     const int last = characterCount();
     startOffset = std::clamp(startOffset, 0, last);
     endOffset = std::clamp(endOffset, startOffset, last);
-    QTextCursor cursor(textEdit()->document());
-    cursor.setPosition(startOffset);
-    cursor.setPosition(endOffset, QTextCursor::KeepAnchor);
-    // Block and line separators read as the line breaks they are.
-    QString text = cursor.selectedText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    QTextDocument *document = textEdit()->document();
+    // Character by character: a cursor's selection across a table's rows
+    // would be a block of cells. Block and line separators read as the line
+    // breaks they are; a table's markers as the tabs between its cells and
+    // the breaks between its rows, one character for one, so that offsets
+    // stay those of the document.
+    QString text(endOffset - startOffset, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = document->characterAt(startOffset + static_cast<int>(i));
+        text[i] = ch;
+        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == CellsEnd) {
+            text[i] = QLatin1Char('\n');
+        } else if (ch == CellStart) {
+            const int cellStart = startOffset + static_cast<int>(i) + 1;
+            QTextCursor at(document);
+            at.setPosition(std::min(cellStart, last));
+            const QTextTable *table = at.currentTable();
+            text[i] = table && table->cellAt(cellStart).column() > 0 ? QLatin1Char('\t') : QLatin1Char('\n');
+        }
+    }
     return text;
+}
+
+void HelpTextAccessible::lineAt(int offset, int *start, int *end) const
+{
+    const int last = characterCount();
+    offset = std::clamp(offset, 0, last);
+    QTextDocument *document = textEdit()->document();
+    QTextCursor cursor(document);
+    cursor.setPosition(offset);
+    if (const QTextTable *table = cursor.currentTable()) {
+        const int row = table->cellAt(offset).row();
+        *start = table->cellAt(row, 0).firstPosition();
+        *end = std::min(table->cellAt(row, table->columns() - 1).lastPosition() + 1, last);
+        return;
+    }
+    const QTextBlock block = document->findBlock(offset);
+    *start = block.position();
+    *end = std::min(block.position() + block.length(), last);
+    const QTextLayout *layout = block.layout();
+    if (!layout || layout->lineCount() < 2)
+        return;
+    const QTextLine line = layout->lineForTextPosition(offset - block.position());
+    if (!line.isValid())
+        return;
+    *start = block.position() + line.textStart();
+    if (line.lineNumber() + 1 < layout->lineCount())
+        *end = block.position() + layout->lineAt(line.lineNumber() + 1).textStart();
+}
+
+QString HelpTextAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                         int *endOffset) const
+{
+    if (boundaryType != QAccessible::LineBoundary)
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    lineAt(offset, startOffset, endOffset);
+    return text(*startOffset, *endOffset);
+}
+
+QString HelpTextAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                             int *endOffset) const
+{
+    if (boundaryType != QAccessible::LineBoundary)
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    int start = 0, end = 0;
+    lineAt(offset, &start, &end);
+    if (start == 0) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    lineAt(start - 1, startOffset, endOffset);
+    return text(*startOffset, *endOffset);
+}
+
+QString HelpTextAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                            int *endOffset) const
+{
+    if (boundaryType != QAccessible::LineBoundary)
+        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+    int start = 0, end = 0;
+    lineAt(offset, &start, &end);
+    if (end >= characterCount()) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    lineAt(end, startOffset, endOffset);
+    return text(*startOffset, *endOffset);
 }
 
 int HelpTextAccessible::characterCount() const { return textEdit()->document()->characterCount() - 1; }

@@ -4,6 +4,8 @@
 #include "help_markup.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -13,8 +15,6 @@
 namespace keyspell {
 
 namespace {
-
-constexpr int MaxTableColumns = 12;
 
 QTextCharFormat spanFormat(const HelpSpan &span, const QTextCharFormat &base)
 {
@@ -82,9 +82,11 @@ public:
         insertSpans(cursor_, spans);
     }
 
+    // A table is made at its whole size by its first row, so that each row
+    // after it only fills its cells: growing a table row by row costs the
+    // table's size at every row.
     void tableRow(const HelpBlock &row)
     {
-        const int columns = static_cast<int>(std::min<qsizetype>(std::max<qsizetype>(row.cells.size(), 1), MaxTableColumns));
         if (row.startsTable || !table_) {
             startBlock({}, {});
             QTextTableFormat format;
@@ -93,18 +95,17 @@ public:
             format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             format.setBorderBrush(Qt::gray);
             format.setBorderCollapse(true);
-            table_ = cursor_.insertTable(1, columns, format);
-        } else {
-            table_->appendRows(1);
-            if (columns > table_->columns())
-                table_->appendColumns(columns - table_->columns());
+            table_ = cursor_.insertTable(std::max(row.tableRows, 1), std::clamp(row.tableColumns, 1, MaxTableColumns), format);
+            tableRow_ = 0;
+        } else if (++tableRow_ >= table_->rows()) {
+            table_->appendRows(1); // a row the table's first did not count
         }
-        const int at = table_->rows() - 1;
         QTextCharFormat chars;
         if (row.headerRow)
             chars.setFontWeight(QFont::Bold);
-        for (int column = 0; column < columns && column < row.cells.size(); ++column) {
-            QTextCursor cell = table_->cellAt(at, column).firstCursorPosition();
+        const int columns = std::min(table_->columns(), static_cast<int>(row.cells.size()));
+        for (int column = 0; column < columns; ++column) {
+            QTextCursor cell = table_->cellAt(tableRow_, column).firstCursorPosition();
             insertSpans(cell, row.cells.at(column), chars);
         }
         list_ = nullptr;
@@ -114,9 +115,10 @@ public:
     {
         if (!table_)
             return;
+        // A table is followed by an empty block, the next one's to fill.
         cursor_.movePosition(QTextCursor::End);
         table_ = nullptr;
-        needsBlock_ = true;
+        needsBlock_ = false;
     }
 
 private:
@@ -134,6 +136,7 @@ private:
     QTextCursor cursor_;
     QTextList *list_ = nullptr;
     QTextTable *table_ = nullptr;
+    int tableRow_ = 0;
     bool needsBlock_ = false;
 };
 
@@ -142,6 +145,10 @@ private:
 void fillHelpDocument(QTextDocument *document, const QString &title, const QString &markdown)
 {
     document->clear();
+    // One edit: whoever lays the document out or reads it does so once, at
+    // the end, not after every span.
+    QTextCursor edit(document);
+    edit.beginEditBlock();
     DocumentWriter writer(document);
     if (!title.isEmpty())
         writer.heading(1, {HelpSpan{title}});
@@ -169,6 +176,7 @@ void fillHelpDocument(QTextDocument *document, const QString &title, const QStri
             break;
         }
     }
+    edit.endEditBlock();
 }
 
 HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
@@ -176,6 +184,7 @@ HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
     installHelpAccessibleInterface(); // before screen readers first ask for it
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
         // Only links to topics lead anywhere; nothing outside the help is opened.
         if (url.scheme() != QLatin1String("topic"))
@@ -185,6 +194,41 @@ HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
         if (ok && context >= 0)
             emit topicRequested(context);
     });
+}
+
+void HelpBrowser::showTopic(const QString &title, const QString &markdown)
+{
+    // The topic is built in a document of its own, which nothing lays out or
+    // reads until it is whole; then it replaces the shown one in one step.
+    auto *topic = new QTextDocument(this);
+    topic->setDefaultFont(font());
+    topic->setUndoRedoEnabled(false);
+    fillHelpDocument(topic, title, markdown);
+    // The first document is the editor's own, which it deletes itself.
+    QTextDocument *shown = document()->parent() == this ? document() : nullptr;
+    setDocument(topic);
+    delete shown;
+    moveCursor(QTextCursor::Start); // a topic is read from its top
+}
+
+void HelpBrowser::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() != Qt::Key_H || (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)) {
+        QTextBrowser::keyPressEvent(event);
+        return;
+    }
+    // The caret goes to the start of the next (previous) heading, if any.
+    const bool back = modifiers == Qt::ShiftModifier;
+    QTextBlock block = textCursor().block();
+    for (block = back ? block.previous() : block.next(); block.isValid(); block = back ? block.previous() : block.next())
+        if (block.blockFormat().headingLevel() > 0 && block.length() > 1) {
+            QTextCursor at(block);
+            setTextCursor(at);
+            ensureCursorVisible();
+            break;
+        }
+    event->accept();
 }
 
 QVariant HelpBrowser::loadResource(int, const QUrl &) { return {}; }

@@ -273,6 +273,11 @@ private:
             row.startsTable = tableRows_ == 0;
             for (const QString &cell : cells)
                 row.cells << readInlineMarkup(cell);
+            if (row.startsTable)
+                tableStart_ = blocks_.size();
+            HelpBlock &first = row.startsTable ? row : blocks_[tableStart_];
+            ++first.tableRows;
+            first.tableColumns = std::max(first.tableColumns, static_cast<int>(std::min<qsizetype>(cells.size(), MaxTableColumns)));
         } else {
             // A table that long is shown as lines: laying out a huge table takes too long.
             row.kind = HelpBlock::Kind::Paragraph;
@@ -301,6 +306,7 @@ private:
     HelpBlock::Kind textKind_ = HelpBlock::Kind::Paragraph;
     int itemNumber_ = 0;
     int tableRows_ = -1; // rows of the table being read, or -1 outside a table
+    qsizetype tableStart_ = 0; // the block of its first row
 };
 
 } // namespace

@@ -25,6 +25,8 @@ struct HelpBlock {
     int level = 0;              // a heading's level, 1 to 6; a numbered item's number
     bool headerRow = false;     // the first row of a table
     bool startsTable = false;   // the first row of a new table
+    int tableRows = 0;          // on a table's first row: the rows and columns of
+    int tableColumns = 0;       // the whole table, so it is made at its size at once
     QList<HelpSpan> spans;      // Paragraph, Heading, Bullet, Numbered, Note
     QList<QList<HelpSpan>> cells; // TableRow
 };
@@ -34,6 +36,9 @@ struct HelpLimits {
     int maxBlocks = 5'000;
     int maxTableRows = 300;            // per table; further rows are shown as lines
 };
+
+// The columns a table shows; further cells of a row are left out.
+constexpr int MaxTableColumns = 12;
 
 // The blocks of one topic's Markdown text.
 QList<HelpBlock> readHelpMarkup(const QString &markdown, const HelpLimits &limits = HelpLimits());

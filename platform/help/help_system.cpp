@@ -14,6 +14,25 @@
 
 namespace keyspell {
 
+QRect helpWindowPlace(const QRect &beside, QSize wanted, const QRect &area, const QMargins &frame)
+{
+    const QRect inner = area.marginsRemoved(frame);
+    const QSize size = wanted.boundedTo(inner.size());
+    const int gap = frame.left() + frame.right();
+    int x;
+    if (beside.right() + 1 + gap + size.width() <= inner.right() + 1)
+        x = beside.right() + 1 + gap;
+    else if (beside.left() - gap - size.width() >= inner.left())
+        x = beside.left() - gap - size.width();
+    else // no room on either side: the side with more room, as far from the window as fits
+        x = inner.right() - beside.right() > beside.left() - inner.left() ? inner.right() + 1 - size.width() : inner.left();
+    const int y = std::clamp(beside.isValid() ? beside.top() : inner.top() + (inner.height() - size.height()) / 2,
+                             inner.top(), inner.bottom() + 1 - size.height());
+    if (!beside.isValid())
+        x = inner.left() + (inner.width() - size.width()) / 2;
+    return {QPoint(x, y), size};
+}
+
 QtHelpSystem::~QtHelpSystem()
 {
     delete viewer_;
@@ -41,6 +60,7 @@ bool QtHelpSystem::showContents()
     // Help asked for from a modal dialog must be usable over it: a viewer of
     // its own, modal too, that Esc closes without touching the dialog.
     QWidget *modal = QApplication::activeModalWidget();
+    QWidget *askedFrom = QApplication::activeWindow();
     if (viewer_ && viewer_->parentWidget() != modal)
         delete viewer_;
     if (!viewer_) {
@@ -58,7 +78,6 @@ bool QtHelpSystem::showContents()
             if (file_.hasTopic(context))
                 showTopicInViewer(context);
         });
-        viewer_->resize(560, 620);
         viewer_->setWindowTitle(QCoreApplication::translate("keyspell::QtHelpSystem", "Keyspell/32 Help"));
         // Closes as other viewer windows do.
         auto *close = new QAction(viewer_);
@@ -71,6 +90,14 @@ bool QtHelpSystem::showContents()
         viewer_->addAction(close);
     }
     showTopicInViewer(0);
+    if (!viewer_->isVisible()) {
+        // Beside the phone, never over its lists, and wholly on the screen.
+        const QWidget *phone = askedFrom && askedFrom != viewer_ ? askedFrom : nullptr;
+        const QRect phoneFrame = phone ? phone->frameGeometry() : QRect();
+        const QScreen *screen = phone ? phone->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            viewer_->setGeometry(helpWindowPlace(phoneFrame, QSize(560, 620), screen->availableGeometry(), QMargins(4, 28, 4, 4)));
+    }
     viewer_->show();
     viewer_->raise();
     viewer_->activateWindow();
@@ -81,9 +108,8 @@ void QtHelpSystem::showTopicInViewer(int context)
 {
     // The contents carry their own heading; other topics get their title as one.
     const HelpTopic topic = file_.topic(context);
-    fillHelpDocument(viewerText_->document(), context == 0 ? QString() : topic.title, topic.markdown);
     viewerText_->setAccessibleName(topic.title); // what a screen reader calls the text
-    viewerText_->moveCursor(QTextCursor::Start); // a topic is read from its top
+    viewerText_->showTopic(context == 0 ? QString() : topic.title, topic.markdown);
 }
 
 bool QtHelpSystem::showPopup(int context, QWidget *owner)

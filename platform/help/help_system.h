@@ -3,7 +3,9 @@
 
 #include "help_file.h"
 
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -11,6 +13,12 @@ class QWidget;
 namespace keyspell {
 
 class HelpBrowser;
+
+// Where the help window goes: beside `beside` (the window help was asked from),
+// to its right where it fits, else to its left, else over it; wholly inside
+// `area` (the screen's free area), `frame` being what the window manager adds
+// around it on each side. Its size is `wanted`, or less on a small screen.
+QRect helpWindowPlace(const QRect &beside, QSize wanted, const QRect &area, const QMargins &frame);
 
 class HelpSystem {
 public:

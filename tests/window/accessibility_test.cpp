@@ -109,6 +109,7 @@ private slots:
     void goingBackIntoAListTellsItsRow();
     void actionsAreSaid();
     void helpTellsItsHeadings();
+    void helpReadsLineByLine();
 };
 
 void AccessibilityTest::possibleListReadsItsRows()
@@ -409,6 +410,60 @@ void AccessibilityTest::helpTellsItsHeadings()
     emit static_cast<HelpBrowser *>(text)->topicRequested(2);
     QCOMPARE(document->childCount(), 1);
     QCOMPARE(document->child(0)->text(QAccessible::Name), QStringLiteral("Clear"));
+}
+
+void AccessibilityTest::helpReadsLineByLine()
+{
+    installAccessibleInterfaces();
+    QtHelpSystem help(KEYSPELL_SOURCE_DIR "/resources/help/KEYSPELL.HLP");
+    QVERIFY(help.showContents());
+    auto *text = help.viewer()->findChild<HelpBrowser *>(QStringLiteral("helpText"));
+    QVERIFY(text);
+    QVERIFY(QTest::qWaitForWindowExposed(help.viewer()));
+    QAccessibleTextInterface *reader = accessible(text)->textInterface();
+    const int count = reader->characterCount();
+    const QString all = reader->text(0, count);
+
+    // The tables read as text: tabs between the cells, a line a row, the
+    // offsets those of the document.
+    QVERIFY(!all.contains(QChar(0xfdd0)) && !all.contains(QChar(0xfdd1)));
+    QCOMPARE(all.size(), count);
+    const int letters = all.indexOf(QStringLiteral("2\tA B C\n"));
+    QVERIFY2(letters > 0, qPrintable(all.left(800)));
+    int start = -1, end = -1;
+    QCOMPARE(reader->textAtOffset(letters + 3, QAccessible::LineBoundary, &start, &end), QStringLiteral("2\tA B C\n"));
+    QCOMPARE(start, letters);
+    QCOMPARE(reader->textAfterOffset(letters, QAccessible::LineBoundary, &start, &end), QStringLiteral("3\tD E F\n"));
+    QCOMPARE(reader->textBeforeOffset(letters, QAccessible::LineBoundary, &start, &end), QStringLiteral("Key\tLetters\n"));
+
+    // Line after line, from the top, the whole text and nothing twice.
+    QString lines;
+    int lineCount = 0;
+    for (int at = 0; at < count && lineCount < 5'000; ++lineCount) {
+        const QString line = reader->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+        QVERIFY2(start == at && end > at, qPrintable(QStringLiteral("%1: %2 %3").arg(at).arg(start).arg(end)));
+        lines += line;
+        at = end;
+    }
+    QCOMPARE(lines, all);
+
+    // A caret that the arrow keys move line by line, and H to the next heading.
+    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    text->setFocus();
+    QCOMPARE(reader->cursorPosition(), 0);
+    QCOMPARE(reader->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("Keyspell/32\n"));
+    QTest::keyClick(text, Qt::Key_Down);
+    QVERIFY(reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                .startsWith(QStringLiteral("Keyspell/32 turns")));
+    QTest::keyClick(text, Qt::Key_H);
+    QCOMPARE(reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("What keyspells are\n"));
+    QTest::keyClick(text, Qt::Key_H);
+    QCOMPARE(reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("The modern keypad\n"));
+    QTest::keyClick(text, Qt::Key_H, Qt::ShiftModifier);
+    QCOMPARE(reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("What keyspells are\n"));
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(AccessibilityTest)

@@ -67,6 +67,8 @@ private slots:
     void titleIsOnScreenAtAnyScale();
     void hintsFollowChangesUnderAStillMouse();
     void helpViewerTitleAndClosingKeys();
+    void helpWindowOpensBesideThePhone_data();
+    void helpWindowOpensBesideThePhone();
 };
 
 void SettingsHelpTest::integersAreReadAsWritten()
@@ -561,6 +563,36 @@ void SettingsHelpTest::helpViewerTitleAndClosingKeys()
         QTest::keySequence(viewer->windowHandle(), close);
         QTRY_VERIFY(!viewer->isVisible());
     }
+}
+
+void SettingsHelpTest::helpWindowOpensBesideThePhone_data()
+{
+    QTest::addColumn<QRect>("phone");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("help");
+    // The frame adds 4 pixels at the sides and the bottom, 28 at the top.
+    QTest::newRow("right of the phone") << QRect(100, 100, 389, 471) << QRect(0, 0, 1280, 1024)
+                                       << QRect(497, 100, 560, 620);
+    QTest::newRow("left when the right is full") << QRect(700, 100, 389, 471) << QRect(0, 0, 1280, 1024)
+                                                 << QRect(132, 100, 560, 620);
+    QTest::newRow("raised to fit the screen") << QRect(100, 600, 389, 471) << QRect(0, 0, 1280, 1024)
+                                              << QRect(497, 400, 560, 620);
+    QTest::newRow("a small screen, the wider side") << QRect(50, 0, 389, 471) << QRect(0, 0, 800, 600)
+                                                    << QRect(236, 28, 560, 568);
+    QTest::newRow("a second screen, no room beside") << QRect(1380, 50, 389, 471) << QRect(1280, 0, 1024, 768)
+                                     << QRect(1740, 50, 560, 620);
+    QTest::newRow("no window: centred") << QRect() << QRect(0, 0, 1280, 1024) << QRect(360, 214, 560, 620);
+}
+
+void SettingsHelpTest::helpWindowOpensBesideThePhone()
+{
+    QFETCH(QRect, phone);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, help);
+    const QMargins frame(4, 28, 4, 4);
+    const QRect placed = helpWindowPlace(phone, QSize(560, 620), screen, frame);
+    QCOMPARE(placed, help);
+    QVERIFY(screen.contains(placed.marginsAdded(frame)));
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(SettingsHelpTest)

@@ -28,6 +28,7 @@ private slots:
     void helpMarkupKeepsHtmlAsText();
     void helpLinksLeadOnlyToTopics();
     void hugeHelpTopicsAreCapped();
+    void helpTopicsAreBuiltInOneStep();
     void helpFromAModalDialogIsUsableAndEscClosesOnlyIt();
 };
 
@@ -170,6 +171,45 @@ void UntrustedTextTest::hugeHelpTopicsAreCapped()
         for (const HelpSpan &span : block.spans)
             letters += span.text.size();
     QVERIFY(letters > 0 && letters <= HelpLimits().maxCharacters);
+}
+
+void UntrustedTextTest::helpTopicsAreBuiltInOneStep()
+{
+    // Many links and large tables: a viewer told of every span re-laid its
+    // growing text each time, and a table grown row by row rebuilt its grid
+    // at every row. Both grew with the square of the topic.
+    const auto topic = [](int links, int rows) {
+        QString markdown = QStringLiteral("[a link](topic:1) ").repeated(links) + QLatin1Char('\n');
+        const QString header = QStringLiteral("| a | b | c | d | e | f | g | h | i | j | k | l | m |\n|-|-|-|-|-|-|-|-|-|-|-|-|-|\n");
+        for (int table = 0; table < 3; ++table)
+            markdown += QLatin1Char('\n') + header +
+                        QStringLiteral("| 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10 | 11 | 12 | 13 |\n").repeated(rows - 1);
+        return markdown;
+    };
+    QList<QPair<int, int>> tableSizes;
+    for (const HelpBlock &block : readHelpMarkup(topic(1, 300)))
+        if (block.startsTable)
+            tableSizes << qMakePair(block.tableRows, block.tableColumns);
+    QCOMPARE(tableSizes, (QList<QPair<int, int>>(3, qMakePair(300, MaxTableColumns))));
+
+    // A shown viewer hears of a new topic once, not once a span.
+    const QString markdown = topic(200, 20);
+    HelpBrowser browser;
+    browser.resize(400, 300);
+    browser.show();
+    browser.showTopic(QStringLiteral("Old"), QStringLiteral("old text"));
+    int textChanges = 0, caretMoves = 0;
+    connect(&browser, &QTextEdit::textChanged, [&textChanges] { ++textChanges; });
+    connect(&browser, &QTextEdit::cursorPositionChanged, [&caretMoves] { ++caretMoves; });
+    browser.showTopic(QStringLiteral("Title"), markdown);
+    QVERIFY2(textChanges <= 1 && caretMoves <= 1, qPrintable(QStringLiteral("%1 %2").arg(textChanges).arg(caretMoves)));
+    QCOMPARE(browser.textCursor().position(), 0);
+    QVERIFY(browser.toPlainText().startsWith(QStringLiteral("Title\na link")));
+    int rows = 0;
+    for (QTextFrame *frame : browser.document()->rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            rows += table->rows();
+    QCOMPARE(rows, 60);
 }
 
 void UntrustedTextTest::helpFromAModalDialogIsUsableAndEscClosesOnlyIt()
