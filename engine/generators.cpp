@@ -139,6 +139,7 @@ public:
                 longestFrom_[pos] = std::max(longestFrom_[pos + 1], longest);
                 lettersFrom_[pos] = letters;
             }
+            boundScores();
         } else {
             orderPieces();
         }
@@ -227,7 +228,7 @@ private:
                 const int wordLength = static_cast<int>(i);
                 const int longer = std::max(longest, wordLength);
                 for (const uint64_t word : words) {
-                    if (!out_.couldKeep(places + word, std::max(longer, longestFrom_[next]),
+                    if (!out_.couldKeep(places + word + restScore_[next], std::max(longer, longestFrom_[next]),
                                         letters + wordLength + lettersFrom_[next]))
                         break;
                     if (i == n)
@@ -237,7 +238,8 @@ private:
                 }
             } else if (afterWord && (i < n || hasLong)) {
                 const uint64_t digits = places + digitPlaces(pos, i);
-                if (!out_.couldKeep(digits, std::max(longest, longestFrom_[next]), letters + lettersFrom_[next]))
+                if (!out_.couldKeep(digits + restScore_[next], std::max(longest, longestFrom_[next]),
+                                    letters + lettersFrom_[next]))
                     continue;
                 if (i == n)
                     out_.takeKey(out_.template keyOfPieces<Bits>(digits, longest, letters));
@@ -245,6 +247,35 @@ private:
                     step(next, false, hasLong, longest, letters, digits);
             }
         }
+    }
+
+    // Ranked by commonness: the least score the digits from each position on
+    // could add, as a score field, each (position, length) at its cheapest
+    // word or left as digits. A partial result whose score so far and this
+    // cannot beat the worst kept is dropped at once, long before its last
+    // piece: a bound, never more than any way of finishing it costs.
+    void boundScores()
+    {
+        const size_t length = number_.size();
+        if (!scored_) {
+            std::fill(std::begin(restScore_), std::end(restScore_), 0);
+            return;
+        }
+        constexpr int ScoreShift = Bits * MaxDigits + 8;
+        unsigned cheapest[MaxDigits + 1] = {};
+        for (size_t pos = length; pos-- > 0;) {
+            unsigned best = ~0u;
+            for (size_t i = 1; pos + i <= length; ++i) {
+                const std::vector<uint64_t> &words = heads_.places(pos, i);
+                unsigned piece = common_score::digitsCost(static_cast<unsigned>(i));
+                if (!words.empty()) // in ranked order: the first costs least
+                    piece = std::min(piece, static_cast<unsigned>(words.front() >> ScoreShift));
+                best = std::min(best, piece + cheapest[pos + i]);
+            }
+            cheapest[pos] = best;
+        }
+        for (size_t pos = 0; pos <= length; ++pos)
+            restScore_[pos] = RankedKeyspells::scoreField(cheapest[pos], Bits);
     }
 
     uint64_t digitPlaces(size_t pos, size_t length) const
@@ -265,6 +296,7 @@ private:
     // letters words can make of the digits from there.
     int longestFrom_[MaxDigits + 1];
     int lettersFrom_[MaxDigits + 1];
+    uint64_t restScore_[MaxDigits + 1]; // and ranked by commonness, the least score from there (boundScores)
     std::vector<Piece> pieces_[MaxDigits]; // without a limit: the pieces from each position, in order
 };
 

@@ -4,7 +4,8 @@
 #      the letters mode of the same number (which reads no dictionary), ranked
 #      by length and by commonness;
 #   2. 100,000 random ten-digit numbers (digits 2-9, fixed seed) through
-#      --mode some --best 1 - in one run: numbers per CPU-second;
+#      --mode some --best 1 - in one run: numbers per CPU-second, and the same
+#      ranked by commonness against ranked by length;
 #   3. keyspell-dict build of the benchmark's word list against
 #      LC_ALL=C sort -u of the same file, in time and in peak memory.
 # Each ratio comes from runs interleaved one by one (scripts/paired-cpu.py),
@@ -46,7 +47,7 @@ common="$words --dict $dict --mode some --rank common 2222222222"
 letters="$words --dict $dict --mode letters 2222222222"
 echo "one number: $($some | wc -l) keyspells; levels: $([ -f "${dict%.*}.LVL" ] && echo yes || echo 'none (--rank common ranks by length)')"
 
-some_ratios=() common_ratios=() batch_rates=() build_ratios=() memory_ratios=()
+some_ratios=() common_ratios=() batch_rates=() batch_common_ratios=() build_ratios=() memory_ratios=()
 for _ in $(seq "$repeats"); do
   mapfile -t ratios < <(paired 100 "$letters" "$some" "$common")
   some_ratios+=("${ratios[0]}")
@@ -55,6 +56,8 @@ for _ in $(seq "$repeats"); do
   seconds=$(python3 "$here/paired-cpu.py" --rounds 1 --warmup 1 "$work/from-numbers $words --dict $dict --mode some --best 1 -" |
             awk -F'\t' '{ sub(/ ms/, "", $2); print $2 / 1000 }')
   batch_rates+=("$(awk -v s="$seconds" -v n=$count 'BEGIN { print n / s }')")
+  batch_common_ratios+=("$(paired 3 "$work/from-numbers $words --dict $dict --mode some --best 1 -" \
+    "$work/from-numbers $words --dict $dict --mode some --rank common --best 1 -")")
 
   build_ratios+=("$(paired 5 "env LC_ALL=C sort -u -o $work/sorted $list" "$dicttool build --quiet --no-levels -o $work/built.dat $list")")
   built_kb=$(/usr/bin/time -f %M "$dicttool" build --quiet --no-levels -o "$work/built.dat" "$list" 2>&1 >/dev/null | tail -n 1)
@@ -66,5 +69,6 @@ echo "CPU time ratios, $repeats interleaved measurements each:"
 summary "--mode some 2222222222 / --mode letters" "<= 1.30" "${some_ratios[@]}"
 summary "--mode some --rank common 2222222222 / --mode letters" "<= 1.40" "${common_ratios[@]}"
 summary "batch --mode some --best 1 -: numbers per CPU-second" ">= 150000" "${batch_rates[@]}"
+summary "  the same batch with --rank common / by length" "<= 1.10" "${batch_common_ratios[@]}"
 summary "keyspell-dict build / LC_ALL=C sort -u ($(basename "$list"))" "<= 1.5" "${build_ratios[@]}"
 summary "  peak memory, the same ratio" "<= 1.0" "${memory_ratios[@]}"

@@ -655,7 +655,7 @@ Clic derecho: ayuda.</translation>
     </message>
     <message>
         <source>the dictionary&apos;s word counts cannot be read</source>
-        <translation>no se pueden leer las frecuencias de palabras del diccionario</translation>
+        <translation>las frecuencias de palabras del diccionario son ilegibles</translation>
     </message>
     <message>
         <source>Ready</source>

@@ -30,6 +30,20 @@ error_says() {
   grep -qF -- "$1" "$err" || fail "stderr lacks '$1': $(head -c 500 "$err")"
 }
 
+# first_rows WORDS DICTIONARY : reads lines MODE NUMBER BY-LENGTH BY-COMMONNESS
+# (spaces written as _) and checks the first keyspell of each order, and that
+# ranking by commonness with a sound levels file warns of nothing.
+first_rows() {
+  local words=$1 dictionary=$2 mode number length common
+  while read -r mode number length common; do
+    expect 0 "$words" -d "$dictionary" -m "$mode" -b 1 "$number"
+    [ "$(cat "$out")" = "${length//_/ }" ] || fail "-m $mode $number by length: $(cat "$out")"
+    expect 0 "$words" -d "$dictionary" -m "$mode" -r common -b 1 "$number"
+    [ "$(cat "$out")" = "${common//_/ }" ] || fail "-m $mode $number by commonness: $(cat "$out")"
+    [ -s "$err" ] && fail "-r common with a sound levels file warned: $(cat "$err")"
+  done
+}
+
 finish() {
   [ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
 }

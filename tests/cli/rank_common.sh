@@ -35,13 +35,7 @@ for mode in all some letters; do
 done
 
 # The first row of each order.
-while read -r mode number length common; do
-  expect 0 "$words" -d W.DAT -m "$mode" -b 1 "$number"
-  [ "$(cat "$out")" = "${length//_/ }" ] || fail "-m $mode $number by length: $(cat "$out")"
-  expect 0 "$words" -d W.DAT -m "$mode" -r common -b 1 "$number"
-  [ "$(cat "$out")" = "${common//_/ }" ] || fail "-m $mode $number by commonness: $(cat "$out")"
-  [ -s "$err" ] && fail "-r common with a sound levels file warned: $(cat "$err")"
-done <<'END'
+first_rows "$words" W.DAT <<'END'
 some 4685865 GNU_JUNK GOT_JUNK
 all 4685865 GNU_JUNK GOT_JUNK
 some 2255669 CALLNOW CALL_NOW
