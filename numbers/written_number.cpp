@@ -2,7 +2,9 @@
 
 #include "dictionary.h"
 #include "number_input.h"
+#include "latin_letters.h"
 #include "phone_numbers.h"
+#include "utf8_text.h"
 #include "written_characters.h"
 
 #include <algorithm>
@@ -38,7 +40,24 @@ std::string tooLongToRead(const std::string &text)
            std::to_string(MaxWrittenBytes);
 }
 
-bool isAsciiLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
+// A letter of a word: ASCII, or accented Latin (a capital of those is no
+// lower-case letter here, which is enough to tell a label).
+bool isLetterAt(const std::string &text, size_t &at, bool &lowerCase)
+{
+    const char ch = text[at];
+    if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
+        lowerCase = lowerCase || ch >= 'a';
+        ++at;
+        return true;
+    }
+    size_t next = at;
+    if (static_cast<unsigned char>(ch) < 0xC0 || decodeCharacter(text, next) == NotUtf8)
+        return false;
+    if (foldAccentedLetter(text.substr(at, next - at)).empty())
+        return false;
+    at = next;
+    return true;
+}
 
 // A word written apart before the number's digits: "Tel" of "Tel 555 1234",
 // "Phone" of "Phone: 555-1234". A word of capitals followed by a space alone
@@ -48,14 +67,14 @@ std::string labelBeforeNumber(const std::string &text)
 {
     size_t at = 0;
     while (at < text.size()) {
-        if (!isAsciiLetter(text[at])) {
+        const size_t word = at;
+        bool lowerCase = false;
+        while (at < text.size() && isLetterAt(text, at, lowerCase)) {
+        }
+        if (at == word) {
             ++at;
             continue;
         }
-        const size_t word = at;
-        bool lowerCase = false;
-        for (; at < text.size() && isAsciiLetter(text[at]); ++at)
-            lowerCase = lowerCase || text[at] >= 'a';
         const size_t wordEnd = at;
         bool marked = false;
         for (; at < text.size() && (text[at] == ':' || text[at] == '.'); ++at)

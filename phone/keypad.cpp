@@ -7,6 +7,7 @@
 #include "hints_box.h"
 #include "key_tones.h"
 #include "keyletters.h"
+#include "latin_letters.h"
 #include "number_in_text.h"
 #include "phone_style.h"
 #include "pictures.h"
@@ -317,13 +318,32 @@ bool Keypad::typeCharacter(QChar ch, bool listsOpen, bool gridHasFocus)
             dial(letterDigit);
         else if (upper == u'+')
             typePlus();
-        else
+        else if (!dialAccentedLetter(ch))
             return false; // Q and Z on the classic keypad, Enter, punctuation: on to the focused control
     } else if (ch == QChar(Escape)) {
         emit closeListsRequested();
     } else if (ch == QChar(Enter) && gridHasFocus) {
         return false; // the possible list adds its row
     }
+    return true;
+}
+
+bool Keypad::dialAccentedLetter(QChar ch)
+{
+    if (ch.unicode() < 0xC0)
+        return false;
+    const std::string folded = foldAccentedLetter(QString(ch).toStdString());
+    if (folded.empty())
+        return false;
+    std::vector<int> digits;
+    for (const char letter : folded) {
+        const int digit = digitOfLetter(letter, kind_);
+        if (digit < 0)
+            return false; // Ž on the classic keypad, as Z
+        digits.push_back(digit);
+    }
+    for (const int digit : digits)
+        dial(digit);
     return true;
 }
 

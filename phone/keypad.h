@@ -87,6 +87,9 @@ private:
     SpeedButton *flatButton(QWidget *window, const char *name, const QRect &place, int tag, const QString &caption,
                             const QString &hint);
     void dial(int digit);
+    // An accented letter dials its base letters' keys (É is 3, ß is 77), as the
+    // dictionary builder folds words; false for any other character.
+    bool dialAccentedLetter(QChar ch);
     void typePlus();
     int digitCount() const;
     NumberReading reading() const;

@@ -156,3 +156,33 @@ TEST(PastedText, DirectionMarksAroundANumberAreIgnored)
         EXPECT_EQ(number.spelled, c.spelled) << c.text;
     }
 }
+
+TEST(PastedText, AccentedLettersDialTheirKeys)
+{
+    const struct {
+        const char *text;
+        KeypadKind keypad;
+        const char *digits; // nullptr: refused
+    } cases[] = {
+        {"CAF\xC3\x89", KeypadKind::Classic, "2233"},            // É
+        {"\xC3\x9C" "BER", KeypadKind::Classic, "8237"},          // Ü
+        {"\xC3\x91", KeypadKind::Classic, "6"},                   // Ñ
+        {"\xC3\x9F", KeypadKind::Classic, "77"},                  // ß
+        {"Stra\xC3\x9F" "e", KeypadKind::Classic, "7872773"},
+        {"CAFE\xCC\x81", KeypadKind::Classic, "2233"},            // E and a combining acute
+        {"555-CAF\xC3\x89", KeypadKind::Classic, "5552233"},
+        {"\xC5\xBD" "OO", KeypadKind::Modern, "966"},             // Ž
+        {"\xC5\xBD" "OO", KeypadKind::Classic, nullptr},
+        {"\xC4\xB1", KeypadKind::Classic, nullptr},               // the dotless i is no I
+    };
+    for (const auto &c : cases) {
+        WrittenNumber number;
+        std::string error;
+        NumberReading how;
+        how.keypad = c.keypad;
+        const bool read = readWrittenNumber(c.text, how, number, error);
+        EXPECT_EQ(read, c.digits != nullptr) << c.text << ": " << error;
+        if (read && c.digits)
+            EXPECT_EQ(number.digits(), c.digits) << c.text;
+    }
+}
