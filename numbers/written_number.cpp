@@ -19,12 +19,13 @@ bool writtenWithPlus(const std::string &text)
     return first != std::string::npos && text[first] == '+';
 }
 
-std::string tooLongToSpell(const WrittenNumber &number, size_t length, const NumberReading &how)
+// `adviseKeeping`: keeping the area code would leave few enough digits.
+std::string tooLongToSpell(const WrittenNumber &number, size_t length, const NumberReading &how, bool adviseKeeping)
 {
     const std::string kept = number.keptText();
     std::string message = kept.empty() ? "the number" : "after " + kept.substr(0, kept.size() - 1) + " the number";
     message += " leaves " + std::to_string(length) + " digits to spell; at most ten";
-    if (!how.keepAreaCode)
+    if (adviseKeeping)
         message += " \u2014 try " + how.keepAreaCodeName;
     return message;
 }
@@ -101,9 +102,9 @@ std::string WrittenNumber::digits() const
 
 std::string WrittenNumber::keptText() const
 {
-    std::string text;
+    std::string text = !northAmerican && international && !kept.empty() ? "+" : "";
     for (const std::string &group : kept)
-        text += group + '-';
+        text += group + (northAmerican ? '-' : ' ');
     return text;
 }
 
@@ -176,6 +177,10 @@ try {
         return false;
     }
 
+    // A number written with a country code or a prefix keeps its area or
+    // toll-free code: +1 800 356 9377 is 1-800-FLOWERS, not a spelt 800.
+    const bool writtenWithPrefix =
+        written.plus || prefixLength > 0 || written.digits.size() > static_cast<size_t>(MaxDigits);
     std::string national = digits;
     std::string code = countryCode > 0 ? std::to_string(countryCode) : std::string();
     if (!code.empty() && digits.compare(0, code.size(), code) == 0) {
@@ -186,6 +191,7 @@ try {
         countryCode = 0;
         code.clear();
     }
+    number.northAmerican = countryCode == 1 || (countryCode == 0 && phone.countryCodeOfRegion(region) == 1);
     const size_t nationalLettersFrom = lettersFrom > code.size() ? lettersFrom - code.size() : 0;
     const size_t dialled = phone.dialledLength(national, countryCode, region, nationalLettersFrom);
     number.dialledDigits = code.size() + dialled;
@@ -193,21 +199,26 @@ try {
     // Letters past the number's end (1-800-SWITCHME) that leave too much to
     // spell keep the area code: the word written is what the user wants spelt.
     const bool lettersPastTheEnd = dialled < national.size() && national.size() > static_cast<size_t>(MaxDigits);
-    if (how.keepAreaCode || lettersPastTheEnd) {
+    const bool keepCode = how.keepAreaCode || lettersPastTheEnd || writtenWithPrefix;
+    size_t area = 0;
+    if (keepCode || national.size() > static_cast<size_t>(MaxDigits)) {
         // Too many digits hide the area code: it is the one of the number's first digits.
         const size_t possible = phone.dialledLength(national, countryCode, region, 0);
-        const size_t area = phone.areaCodeLength(national.substr(0, possible), countryCode, region);
-        if (area > 0 && area < national.size()) {
-            number.kept.push_back(national.substr(0, area));
-            national.erase(0, area);
-        }
+        area = phone.areaCodeLength(national.substr(0, possible), countryCode, region);
+        if (area >= national.size())
+            area = 0;
+    }
+    if (keepCode && area > 0) {
+        number.kept.push_back(national.substr(0, area));
+        national.erase(0, area);
     }
     if (national.empty()) {
         error = "the number has no digits after its country code " + code;
         return false;
     }
     if (how.spelling && national.size() > static_cast<size_t>(MaxDigits)) {
-        error = tooLongToSpell(number, national.size(), how);
+        const bool keepingWouldDo = !keepCode && area > 0 && national.size() - area <= static_cast<size_t>(MaxDigits);
+        error = tooLongToSpell(number, national.size(), how, keepingWouldDo);
         return false;
     }
     number.spelled = national;

@@ -144,8 +144,8 @@ TEST(PastedText, DirectionMarksAroundANumberAreIgnored)
     } cases[] = {
         {"\xE2\x80\x8E" "555-1234" "\xE2\x80\x8E", "", "5551234"},                   // LRM
         {"\xE2\x80\x8F" "555-1234", "", "5551234"},                                   // RLM
-        {"\xE2\x81\xA6" "+44 20 7946 0000" "\xE2\x81\xA9", "44-", "2079460000"},     // LRI ... PDI
-        {"\xE2\x81\xA8" "1-800-FLOWERS" "\xE2\x81\xA9", "1-", "8003569377"},         // FSI ... PDI
+        {"\xE2\x81\xA6" "+44 20 7946 0000" "\xE2\x81\xA9", "+44 20 ", "79460000"},     // LRI ... PDI
+        {"\xE2\x81\xA8" "1-800-FLOWERS" "\xE2\x81\xA9", "1-800-", "3569377"},         // FSI ... PDI
         {"\xD8\x9C" "555 1234", "", "5551234"},                                       // ALM
     };
     for (const auto &c : cases) {

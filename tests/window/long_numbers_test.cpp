@@ -45,18 +45,19 @@ void LongNumbersTest::theCountryCodeIsKeptWhereverAKeyspellGoes()
     fixture.typeKey(Qt::Key_S, Qt::AltModifier);
     const QStringList rows = possibleKeyspells(phone);
     QVERIFY(!rows.isEmpty());
-    QCOMPARE(rows.first(), QStringLiteral("1-HELLO WORLD"));
-    QVERIFY2(allStartWith(rows, QStringLiteral("1-")), qPrintable(rows.join(u'|')));
+    // Written with its country code, the number keeps its area code too.
+    QCOMPARE(rows.first(), QStringLiteral("1-435-56 WORLD"));
+    QVERIFY2(allStartWith(rows, QStringLiteral("1-435-")), qPrintable(rows.join(u'|')));
 
     fixture.typeKey(Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1-HELLO WORLD"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1-435-56 WORLD"));
     phone.lists().addCurrentToSelected();
-    QCOMPARE(selectedList(phone)->item(0)->text(), QStringLiteral("1-HELLO WORLD"));
+    QCOMPARE(selectedList(phone)->item(0)->text(), QStringLiteral("1-435-56 WORLD"));
 
     const QString path = fixture.path(QStringLiteral("possible.TXT"));
     fixture.dialogs().saveAnswers = {path};
     action(phone, "savePossible")->trigger();
-    QVERIFY(readFile(path).startsWith("1-HELLO WORLD\r\n1-HELLO WORK 3\r\n"));
+    QVERIFY(readFile(path).startsWith("1-435-56 WORLD\r\n1-435-56 WORK 3\r\n"));
 }
 
 void LongNumbersTest::keepAreaCodeKeepsItInEveryRow_data()
@@ -155,9 +156,9 @@ void LongNumbersTest::aNumberThatCannotBeSpeltIsToldAndTheListsStayClosed()
     fixture.typeKey(Qt::Key_S, Qt::AltModifier);
     QVERIFY(!phone.listsOpen());
     QCOMPARE(fixture.dialogs().errors.size(), 1);
-    QVERIFY2(fixture.dialogs().errors.first().contains(
-                 QStringLiteral("leaves 14 digits to spell; at most ten \u2014 try Keep area code")),
-             qPrintable(fixture.dialogs().errors.first()));
+    // Its area code is kept already: no advice to keep it.
+    QCOMPARE(fixture.dialogs().errors.first(),
+             QStringLiteral("Cannot spell 44207946000012: after 442 the number leaves 11 digits to spell; at most ten."));
     QCOMPARE(phone.keypad().number(), QStringLiteral("44207946000012"));
 
     // With a + it is a London number, which keep area code spells.
@@ -167,7 +168,7 @@ void LongNumbersTest::aNumberThatCannotBeSpeltIsToldAndTheListsStayClosed()
     action(phone, "keepAreaCode")->trigger();
     fixture.typeKey(Qt::Key_J, Qt::AltModifier);
     QVERIFY(phone.listsOpen());
-    QVERIFY(allStartWith(possibleKeyspells(phone), QStringLiteral("44-20-")));
+    QVERIFY(allStartWith(possibleKeyspells(phone), QStringLiteral("+44 20 ")));
 }
 
 void LongNumbersTest::aPlusStartsANumberOnly()
