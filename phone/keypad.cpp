@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
+#include <QUrl>
 #include <stdexcept>
 
 namespace keyspell {
@@ -369,7 +370,16 @@ WrittenNumber Keypad::writtenNumber() const
     return written;
 }
 
-void Keypad::paste(const QString &text)
+void Keypad::paste(const QString &text) { enter(text, tr("Cannot paste \"%1\": %2")); }
+
+void Keypad::enterGivenNumber(const QString &text)
+{
+    // A tel: link may come percent-encoded (tel:%2B1...), as a URL.
+    const bool link = text.startsWith(QStringLiteral("tel:"), Qt::CaseInsensitive);
+    enter(link ? QUrl::fromPercentEncoding(text.toUtf8()) : text, tr("Cannot enter \"%1\": %2"));
+}
+
+void Keypad::enter(const QString &text, const QString &refusal)
 {
     // Only the start of a long text is read: one character more than is read
     // tells the reader there was more.
@@ -379,9 +389,8 @@ void Keypad::paste(const QString &text)
     NumberReading how = reading();
     how.spelling = false; // too much to spell is told when the keyspells are made
     if (!findNumberInText(pasted.toStdString(), how, written, error))
-        throw std::runtime_error(tr("Cannot paste \"%1\": %2")
-                                     .arg(visibleText(pasted.left(40)), visibleText(QString::fromStdString(error)))
-                                     .toStdString());
+        throw std::runtime_error(
+            refusal.arg(visibleText(pasted.left(40)), visibleText(QString::fromStdString(error))).toStdString());
     const std::string digits = written.digits();
     // A number too long is never cut: the user is told, and the number stays.
     const int total = digitCount() + static_cast<int>(digits.size());

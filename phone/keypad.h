@@ -67,6 +67,9 @@ public:
     // code starts with +. Text with no number, or a number that would pass 15
     // digits, is refused with an error (std::runtime_error) and the number stays.
     void paste(const QString &text);
+    // Enters the number the phone was started with (a tel: link) as paste
+    // does; throws std::runtime_error with the reason when it cannot.
+    void enterGivenNumber(const QString &text);
 
     // The help context of the key at a point of the window, or 0.
     int keyContextAt(const QPoint &windowPoint) const;
@@ -86,6 +89,9 @@ private:
     void createKeys(QWidget *window);
     SpeedButton *flatButton(QWidget *window, const char *name, const QRect &place, int tag, const QString &caption,
                             const QString &hint);
+    // What paste and enterGivenNumber share; `refusal` is the message, with
+    // the text as %1 and the reason as %2.
+    void enter(const QString &text, const QString &refusal);
     void dial(int digit);
     // An accented letter dials its base letters' keys (É is 3, ß is 77), as the
     // dictionary builder folds words; false for any other character.

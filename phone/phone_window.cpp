@@ -467,6 +467,16 @@ bool PhoneWindow::previewEditingKey(QKeyEvent *event)
     return false;
 }
 
+void PhoneWindow::enterStartNumber(const QString &text)
+{
+    try {
+        keypad_->enterGivenNumber(text);
+    } catch (const std::exception &refused) {
+        const QString why = withFullStop(translatedEngineMessage(QString::fromLocal8Bit(refused.what())));
+        hints_->showHint(why);
+    }
+}
+
 void PhoneWindow::pasteSelection()
 {
     // Middle-click pastes what is selected in any program (X11's primary

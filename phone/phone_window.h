@@ -45,6 +45,10 @@ public:
 
     bool listsOpen() const { return listsOpen_; }
 
+    // Enters the number the phone was started with; one that cannot be
+    // read leaves the number empty, and the hints box says why.
+    void enterStartNumber(const QString &text);
+
     // Unfolds the lists and locks the keypad.
     void openLists();
     // Makes keyspells of the number: opens the lists first when they are closed.

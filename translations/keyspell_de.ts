@@ -326,6 +326,10 @@ Rechtsklick für Hilfe.</translation>
         <translation>„%1“ lässt sich nicht einfügen: %2</translation>
     </message>
     <message>
+        <source>Cannot enter "%1": %2</source>
+        <translation>„%1“ lässt sich nicht eingeben: %2</translation>
+    </message>
+    <message>
         <source>With the pasted %1 digits the number would have %2; a phone number has at most %3.</source>
         <translation>Mit den eingefügten %1 Ziffern hätte die Nummer %2; eine Telefonnummer hat höchstens %3.</translation>
     </message>

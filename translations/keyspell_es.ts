@@ -326,6 +326,10 @@ Clic derecho: ayuda.</translation>
         <translation>No se puede pegar «%1»: %2</translation>
     </message>
     <message>
+        <source>Cannot enter "%1": %2</source>
+        <translation>No se puede marcar «%1»: %2</translation>
+    </message>
+    <message>
         <source>With the pasted %1 digits the number would have %2; a phone number has at most %3.</source>
         <translation>Con las %1 cifras pegadas el número tendría %2; un número de teléfono tiene como máximo %3.</translation>
     </message>

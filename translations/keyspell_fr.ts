@@ -326,6 +326,10 @@ Clic droit pour l'aide.</translation>
         <translation>Impossible de coller « %1 » : %2</translation>
     </message>
     <message>
+        <source>Cannot enter "%1": %2</source>
+        <translation>Impossible de saisir « %1 » : %2</translation>
+    </message>
+    <message>
         <source>With the pasted %1 digits the number would have %2; a phone number has at most %3.</source>
         <translation>Avec les %1 chiffres collés, le numéro en aurait %2 ; un numéro de téléphone en a au plus %3.</translation>
     </message>
