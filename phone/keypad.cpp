@@ -241,15 +241,20 @@ void Keypad::deleteLastDigit()
 
 void Keypad::numberEdited()
 {
-    const QString text = number();
-    const QString digits = text.startsWith(u'+') ? text.mid(1) : text;
-    bool valid = !digits.isEmpty() && digits.size() <= MaxNumberDigits;
-    for (const QChar ch : digits)
-        valid = valid && ch >= u'0' && ch <= u'9';
-    for (SpeedButton *button : modeButtons_)
-        button->setEnabled(valid);
+    updateLamps();
     fitNumber();
     emit numberChanged();
+}
+
+void Keypad::updateLamps()
+{
+    // The lamps light for a number that can be spelt: not for a + alone, a
+    // country code alone, or more than ten digits left to spell.
+    WrittenNumber written;
+    std::string error;
+    const bool spellable = !number().isEmpty() && readWrittenNumber(number().toStdString(), reading(), written, error);
+    for (SpeedButton *button : modeButtons_)
+        button->setEnabled(spellable);
 }
 
 void Keypad::fitNumber()
@@ -367,6 +372,17 @@ WrittenNumber Keypad::writtenNumber() const
     if (!readWrittenNumber(number().toStdString(), reading(), written, error))
         throw std::runtime_error(
             tr("Cannot spell %1: %2").arg(number(), visibleText(QString::fromStdString(error))).toStdString());
+    return written;
+}
+
+WrittenNumber Keypad::writtenNumberKeepingAreaCode() const
+{
+    WrittenNumber written;
+    NumberReading how = reading();
+    how.keepAreaCode = true;
+    std::string error;
+    if (number().isEmpty() || !readWrittenNumber(number().toStdString(), how, written, error))
+        return WrittenNumber();
     return written;
 }
 

@@ -93,6 +93,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Says in the hints box when keeping the area code would find real words.
+    void adviseKeepingTheAreaCode();
     void createTitle();
     // The keys' letters and the dictionary of a keypad, without asking anything.
     void useKeypad(KeypadKind keypad);

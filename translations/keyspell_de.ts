@@ -459,6 +459,10 @@ Rechtsklick für Hilfe.</translation>
 <context>
     <name>keyspell::PhoneWindow</name>
     <message>
+        <source>No real words spell the whole number, but they spell it after its area code %1: check Keep area code (right-click the phone).</source>
+        <translation>Keine echten Wörter ergeben die ganze Nummer, wohl aber den Rest nach ihrer Vorwahl %1: Vorwahl behalten ankreuzen (Rechtsklick auf das Telefon).</translation>
+    </message>
+    <message>
         <source>The selection could not be read: the program that holds it does not answer</source>
         <translation>Die Auswahl ließ sich nicht lesen: das Programm, das sie hält, antwortet nicht</translation>
     </message>

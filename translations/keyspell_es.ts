@@ -459,6 +459,10 @@ Clic derecho: ayuda.</translation>
 <context>
     <name>keyspell::PhoneWindow</name>
     <message>
+        <source>No real words spell the whole number, but they spell it after its area code %1: check Keep area code (right-click the phone).</source>
+        <translation>Ninguna palabra real forma el número entero, pero sí lo que sigue a su prefijo %1: marque Conservar prefijo (clic derecho en el teléfono).</translation>
+    </message>
+    <message>
         <source>The selection could not be read: the program that holds it does not answer</source>
         <translation>No se pudo leer la selección: el programa que la tiene no responde</translation>
     </message>

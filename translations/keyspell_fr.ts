@@ -459,6 +459,10 @@ Clic droit pour l'aide.</translation>
 <context>
     <name>keyspell::PhoneWindow</name>
     <message>
+        <source>No real words spell the whole number, but they spell it after its area code %1: check Keep area code (right-click the phone).</source>
+        <translation>Aucun vrai mot n'écrit le numéro entier, mais des mots écrivent la suite de son indicatif %1 : cochez Garder l'indicatif (clic droit sur le téléphone).</translation>
+    </message>
+    <message>
         <source>The selection could not be read: the program that holds it does not answer</source>
         <translation>La sélection n'a pas pu être lue : le programme qui la détient ne répond pas</translation>
     </message>

@@ -33,6 +33,8 @@ private slots:
     void theModernKeypadKeepsTheAreaCodeToo();
     void aNumberThatCannotBeSpeltIsToldAndTheListsStayClosed();
     void aPlusStartsANumberOnly();
+    void theLampsLightForNumbersThatCanBeSpelt();
+    void noRealWordsAdviseKeepingTheAreaCodeWhenThatFindsSome();
     void middleClickPastesTheSelection();
 };
 
@@ -178,7 +180,10 @@ void LongNumbersTest::aPlusStartsANumberOnly()
     fixture.type(QStringLiteral("+1+"));
     QCOMPARE(phone.keypad().number(), QStringLiteral("+1"));
     QVERIFY2(hintsBox(phone)->toPlainText().contains(QStringLiteral("A + goes")), qPrintable(hintsBox(phone)->toPlainText()));
+    QVERIFY(!button(phone, "someRealButton")->isEnabled()); // a country code alone has nothing to spell
+    fixture.type(QStringLiteral("2"));
     QVERIFY(button(phone, "someRealButton")->isEnabled());
+    fixture.typeKey(Qt::Key_Backspace);
     fixture.typeKey(Qt::Key_Backspace);
     QVERIFY(!button(phone, "someRealButton")->isEnabled()); // a + alone is no number
 
@@ -190,6 +195,54 @@ void LongNumbersTest::aPlusStartsANumberOnly()
     QVERIFY(box->font().pixelSize() < 19);
     fixture.typeKey(Qt::Key_Escape);
     QCOMPARE(box->font().pixelSize(), 19);
+}
+
+void LongNumbersTest::theLampsLightForNumbersThatCanBeSpelt()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    phone.keypad().setRegion("US");
+    const struct {
+        const char *typed;
+        bool lit;
+    } cases[] = {
+        {"2255", true},
+        {"+", false},
+        {"+1", false},                 // a country code alone
+        {"+44", false},
+        {"+442079460000", true},
+        {"18003569377", true},
+        {"44207946000012", false},     // eleven digits left after its area code
+        {"180035693771234", false},
+    };
+    for (const auto &c : cases) {
+        fixture.typeKey(Qt::Key_Escape);
+        fixture.type(QString::fromLatin1(c.typed));
+        for (const char *name : {"allRealButton", "someRealButton", "justLettersButton"})
+            QVERIFY2(button(phone, name)->isEnabled() == c.lit, c.typed);
+    }
+}
+
+void LongNumbersTest::noRealWordsAdviseKeepingTheAreaCodeWhenThatFindsSome()
+{
+    const struct {
+        const char *typed;
+        bool advised;
+    } cases[] = {
+        {"8002255663", true},  // 800-CALL ONE
+        {"8002255999", false}, // nothing either way
+        {"2255", false},       // no area code
+    };
+    for (const auto &c : cases) {
+        PhoneFixture fixture;
+        PhoneWindow &phone = fixture.phone();
+        phone.keypad().setRegion("US");
+        fixture.type(QString::fromLatin1(c.typed));
+        fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+        const QString hint = hintsBox(phone)->toPlainText();
+        QVERIFY2(hint.contains(QStringLiteral("after its area code 800: check Keep area code")) == c.advised,
+                 qPrintable(QString::fromLatin1(c.typed) + QStringLiteral(": ") + hint));
+    }
 }
 
 void LongNumbersTest::middleClickPastesTheSelection()
