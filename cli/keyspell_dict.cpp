@@ -197,7 +197,7 @@ int dumpDictionary(const std::string &path, bool withLevels)
     }
     DictionaryFile file;
     try {
-        file = readDictionaryFile(path);
+        file = readDictionaryFile(path, true);
     } catch (const InOutError &e) {
         return fail(Program, path + ": " + e.what());
     }
@@ -218,6 +218,8 @@ int dumpDictionary(const std::string &path, bool withLevels)
     });
     if (!out.flush())
         return fail(Program, "cannot write to standard output: " + out.errorText());
+    if (file.cutShort)
+        return fail(Program, path + ": the file ends before its last section does: the words after its end are missing");
     return ExitSuccess;
 }
 
@@ -230,9 +232,9 @@ int checkDictionary(const std::string &path)
         return fail(Program, path + ": " + e.what());
     }
     if (file.fault.empty())
-        std::printf("%s: sound\n", path.c_str());
+        std::printf("%s: sound\n", visibleOnTerminal(path).c_str());
     else
-        std::printf("%s: %s\n", path.c_str(), file.fault.c_str());
+        std::printf("%s: %s\n", visibleOnTerminal(path).c_str(), file.fault.c_str());
     // The companion of a sound dictionary, when there is one, must be its own.
     bool levelsSound = true;
     if (file.fault.empty()) {
