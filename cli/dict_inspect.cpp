@@ -3,6 +3,7 @@
 #include "dict_header.h"
 #include "inout_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -114,7 +115,11 @@ private:
 
 } // namespace
 
-DictionaryFile readDictionaryFile(const std::string &path)
+// The first fault of the records of a sound header's sections, as far as
+// the image holds them: whole records only.
+std::string findRecordFault(const std::vector<unsigned char> &image);
+
+DictionaryFile readDictionaryFile(const std::string &path, bool asTheReader)
 {
     const ReadOnlyFile file(path);
     const int64_t size = file.regularFileSize();
@@ -134,15 +139,20 @@ DictionaryFile readDictionaryFile(const std::string &path)
         dictionary.fault = shorterThanHeader(dictionary.keypad);
         return dictionary;
     }
-    dictionary.fault = headerFault(parseHeader(dictionary.image.data(), dictionary.keypad), size, dictionary.keypad);
+    const DictHeader header = parseHeader(dictionary.image.data(), dictionary.keypad);
+    dictionary.fault = asTheReader ? readerHeaderFault(header, size, dictionary.keypad)
+                                   : headerFault(header, size, dictionary.keypad);
     if (!dictionary.fault.empty())
         return dictionary;
-    const size_t end = static_cast<size_t>(headerOffset(dictionary.image, MaxDigits, dictionary.keypad));
+    // The reader answers what a file cut short holds; so does a listing of it.
+    const auto claimed = static_cast<size_t>(header[MaxDigits]);
+    const size_t end = std::min(claimed, static_cast<size_t>(size));
+    dictionary.cutShort = claimed > end;
     dictionary.image.resize(end);
     if (file.read(dictionary.image.data() + headerBytes, end - headerBytes, static_cast<int64_t>(headerBytes)) <
         end - headerBytes)
         throw InOutError(ErrorCode::ReadBeyondEnd); // cut short while being read
-    dictionary.fault = findDictionaryFault(dictionary.image);
+    dictionary.fault = asTheReader ? findRecordFault(dictionary.image) : findDictionaryFault(dictionary.image);
     return dictionary;
 }
 
@@ -155,15 +165,21 @@ std::string findDictionaryFault(const std::vector<unsigned char> &image)
         headerFault(parseHeader(image.data(), keypad), static_cast<int64_t>(image.size()), keypad);
     if (!fault.empty())
         return fault;
+    return findRecordFault(image);
+}
+
+std::string findRecordFault(const std::vector<unsigned char> &image)
+{
+    const KeypadKind keypad = keypadOfImage(image);
     const uint32_t base = static_cast<uint32_t>(choiceBase(keypad));
     for (int k = 1; k <= MaxDigits; ++k) {
         const RecordLayout layout = layoutForLength(k, keypad);
         const size_t start = static_cast<size_t>(headerOffset(image, k - 1, keypad));
-        const size_t end = static_cast<size_t>(headerOffset(image, k, keypad));
+        const size_t end = std::min(static_cast<size_t>(headerOffset(image, k, keypad)), image.size());
         const uint32_t choices = power(base, k);
         StoredWord previous{};
         std::unordered_set<uint32_t> runChoices; // the choice indexes of the current number
-        for (size_t at = start; at < end; at += static_cast<size_t>(layout.size)) {
+        for (size_t at = start; at + static_cast<size_t>(layout.size) <= end; at += static_cast<size_t>(layout.size)) {
             const StoredWord word = recordAt(image, at, k, keypad);
             const std::string where = "record " + std::to_string((at - start) / layout.size) + " of section " +
                                       std::to_string(k);
@@ -202,7 +218,7 @@ void forEachStoredWord(const std::vector<unsigned char> &image, const std::funct
     for (int k = 1; k <= MaxDigits; ++k) {
         const size_t size = static_cast<size_t>(layoutForLength(k, keypad).size);
         const size_t start = static_cast<size_t>(headerOffset(image, k - 1, keypad));
-        const size_t end = static_cast<size_t>(headerOffset(image, k, keypad));
+        const size_t end = std::min(static_cast<size_t>(headerOffset(image, k, keypad)), image.size());
         for (size_t at = start; at + size <= end; at += size)
             visit(recordAt(image, at, k, keypad));
     }

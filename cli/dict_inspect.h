@@ -23,12 +23,17 @@ struct DictionaryFile {
     std::vector<unsigned char> image; // the header and the sections, bytes [0, H11)
     std::string fault;                // the first rule the file breaks, "" when sound
     KeypadKind keypad = KeypadKind::Classic; // the keypad the header is for
+    bool cutShort = false;            // the file ends before the sections do (read as the reader does)
 };
 
 // Reads a regular file as a dictionary: its header, and the sections only when
 // the header keeps the rules, so nothing past what the header claims is read.
-// Throws InOutError when the file cannot be read or is not a regular file.
-DictionaryFile readDictionaryFile(const std::string &path);
+// `asTheReader`: the header's rules are the dictionary reader's (sections may
+// start after the header and leave spare bytes between and after them, and a
+// file cut short gives the records it holds); else the builder's, as check
+// keeps them. Throws InOutError when the file cannot be read or is not a
+// regular file.
+DictionaryFile readDictionaryFile(const std::string &path, bool asTheReader = false);
 
 // The first fault of a dictionary image (the whole file) of either keypad, or
 // "" when it is sound.

@@ -292,7 +292,7 @@ int dumpDictionary(const std::string &path, bool withLevels)
     }
     DictionaryFile file;
     try {
-        file = readDictionaryFile(path);
+        file = readDictionaryFile(path, true);
     } catch (const InOutError &e) {
         return fail(Program, path + ": " + describeError(e.error()));
     }
@@ -313,6 +313,10 @@ int dumpDictionary(const std::string &path, bool withLevels)
     });
     if (!out.flush())
         return fail(Program, withValues(_("cannot write to standard output: %1"), {out.errorText()}));
+    if (file.cutShort)
+        return fail(Program, withValues(_("%1: the file ends before its last section does: the words after its end "
+                                          "are missing"),
+                                        {path}));
     return ExitSuccess;
 }
 
@@ -327,9 +331,9 @@ int checkDictionary(const std::string &path)
         return fail(Program, path + ": " + describeError(e.error()));
     }
     if (file.fault.empty())
-        std::printf(_("%s: sound\n"), path.c_str());
+        std::printf(_("%s: sound\n"), visibleOnTerminal(path).c_str());
     else
-        std::printf("%s: %s\n", path.c_str(), file.fault.c_str());
+        std::printf("%s: %s\n", visibleOnTerminal(path).c_str(), file.fault.c_str());
     // The companion of a sound dictionary, when there is one, must be its own.
     bool levelsSound = true;
     if (file.fault.empty()) {

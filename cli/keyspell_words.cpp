@@ -41,9 +41,12 @@ const char *const Description = N_(
     "9 = WXYZ on the modern one, with --keypad modern; 0 and 1 have none). A NUMBER is written as on a phone or a web "
     "page: keypad letters stand for their digits, any script's digits count, and spaces, hyphens, dashes, dots, "
     "slashes, parentheses and tel: are ignored. A NUMBER has up to 15 digits; the part spelt has up to ten. A "
-    "country code, written with + or an international prefix (00, 011) or as 1 and ten digits (1-800-FLOWERS), "
-    "is kept as digits, and so are the national prefix and the area or toll-free code with --keep-area-code: "
-    "each kept group is written before the keyspell, with a hyphen (1-800 FLOWERS, 1-800-FLOWERS). Letters "
+    "NUMBER written with its country code (after +, after the international prefix of its region, which "
+    "libphonenumber knows for each: 011 in the US, 00 in Germany, or as 1 and ten digits) or with more than ten "
+    "digits keeps the country code and the area or toll-free code as digits, and with --keep-area-code a "
+    "shorter NUMBER keeps its national prefix and area code too. The kept groups are written before the "
+    "keyspell as people write them: with hyphens in the North American plan (1-800-FLOWERS), in ITU-T "
+    "E.123's international form elsewhere (+33 1 A FILM PUY), with spaces in a national one (0800 ...). Letters "
     "written past the end of a number (1-800-SWITCHME) are spelt too, with the area code kept when they would "
     "leave more than ten digits to spell; the network ignores them, and --digits leaves them out. "
     "A NUMBER without a country code is dialled in the region of the locale (LC_ALL, LC_MESSAGES, LANG; the "
@@ -92,7 +95,8 @@ const char Examples[] =
     "  $ keyspell-words 2255\n"
     "  $ keyspell-words --mode=some 800-FLOWER\n"
     "  $ keyspell-words -m some --rank common --best 3 468-5865\n"
-    "  $ keyspell-words -m some --keep-area-code 1-800-FLOWERS\n"
+    "  $ keyspell-words -m some --keep-area-code 435-569-6753\n"
+    "  $ keyspell-words --region DE -m some '00 33 1 23 45 67 89'\n"
     "  $ keyspell-words --region GB -a -m some '0800 123 4567'\n"
     "  $ keyspell-words --digits 1-800-FLOWERS\n"
     "  $ keyspell-words --keypad modern QUIZ\n"
@@ -376,8 +380,8 @@ int main(int argc, char **argv)
         ->type_name("N")
         ->check(checkCount);
     app.add_flag("-a,--keep-area-code", options.keepAreaCode,
-                 _("Keep the national prefix and the area or toll-free code as digits (1-800-FLOWERS); only the rest "
-                 "is spelt"));
+                 _("Keep the national prefix and the area or toll-free code as digits (435-LO WORLD) of a NUMBER of "
+                   "ten digits or fewer too, as of a longer one; only the rest is spelt"));
     app.add_option("--region", options.region,
                    _("Where a NUMBER without a country code is dialled: a two-letter country code (default: the "
                    "locale's, else US)"))

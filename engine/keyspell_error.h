@@ -58,8 +58,8 @@ enum class ErrorCode {
     LettersOnlyTooLong,
     UnknownCallingCode,        // values: the first digits after the +
     NoDigitsAfterCountryCode,  // values: the country code
-    TooLongToSpell,            // values: the kept groups ("1-800", or ""), the digits left; keep area code is off
-    TooLongToSpellKept,        // the same with keep area code on
+    TooLongToSpell,            // values: the kept groups ("1-800", or ""), the digits left; keeping the area code would do
+    TooLongToSpellKept,        // the same where keeping the area code would not do, or it is kept
     PhoneNumbersMissing,       // values: why libphonenumber's module cannot be used
 };
 

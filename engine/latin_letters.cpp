@@ -79,4 +79,17 @@ std::string foldLatinLetters(std::string_view text)
     return folded;
 }
 
+std::string foldAccentedLetter(std::string_view character)
+{
+    const char32_t code = character.size() == 2 ? twoByteCodePoint(character, 0) : 0;
+    if (code < FirstFolded || code > LastFolded || code == 0x0131 || code == 0x0138 || code == 0x017F ||
+        BaseLetters[code - FirstFolded] == '.')
+        return {};
+    const std::string folded = foldLatinLetters(character);
+    for (const char letter : folded)
+        if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')))
+            return {}; // the n with an apostrophe
+    return folded;
+}
+
 } // namespace keyspell

@@ -13,4 +13,10 @@ namespace keyspell {
 // Everything else, invalid UTF-8 included, is kept as it is.
 std::string foldLatinLetters(std::string_view text);
 
+// The base letters of one accented letter (UTF-8), as foldLatinLetters writes
+// them: "E" for É, "ss" for ß; empty for any other character, and for the
+// dotless i, the long s and the kra, letters of their own whose capitals or
+// look would be taken for a letter of the keypad.
+std::string foldAccentedLetter(std::string_view character);
+
 } // namespace keyspell

@@ -28,11 +28,12 @@ void check(bool ok, const WrittenNumber &number, const Error &error, bool spelli
     if (!onlyDigits(digits) || digits.empty() || digits.size() > static_cast<size_t>(MaxNumberDigits) ||
         number.spelled.empty() || (spelling && number.spelled.size() > 10) || number.dialledDigits > digits.size())
         __builtin_trap();
-    std::string groups;
+    // Hyphens in the North American plan, else spaces and a + before a country code.
+    std::string groups = !number.northAmerican && number.international && !number.kept.empty() ? "+" : "";
     for (const std::string &group : number.kept) {
         if (group.empty() || !onlyDigits(group))
             __builtin_trap();
-        groups += group + '-';
+        groups += group + (number.northAmerican ? '-' : ' ');
     }
     if (groups != number.keptText() || (number.international && number.kept.empty()))
         __builtin_trap();

@@ -12,7 +12,7 @@
 namespace keyspell {
 
 // Raised with every change to PhoneNumbersInterface.
-constexpr int PhoneNumbersInterfaceVersion = 1;
+constexpr int PhoneNumbersInterfaceVersion = 2;
 
 struct PhoneNumbersInterface {
     int version;
@@ -21,6 +21,8 @@ struct PhoneNumbersInterface {
     // The digit of one UTF-8 character that is a Unicode decimal digit
     // (Arabic-Indic, full-width, ...), or -1.
     int (*unicodeDigit)(const std::string &character);
+    // The country code of a region libphonenumber knows (1 for US and CA), or 0.
+    int (*countryCodeOfRegion)(const std::string &region);
     // The country code that starts `digits`, or 0.
     int (*countryCodeAtStart)(const std::string &digits);
     // The length of an international prefix (00, 011, ...) that starts

@@ -30,6 +30,8 @@ int unicodeDigit(const std::string &character)
     return digits.size() == 1 && digits[0] >= '0' && digits[0] <= '9' ? digits[0] - '0' : -1;
 }
 
+int countryCodeOfRegion(const std::string &region) { return util().GetCountryCodeForRegion(region); }
+
 // A country code is 1 to 3 digits, never starting with 0; no code starts another.
 int countryCodeAtStart(const std::string &digits)
 {
@@ -108,8 +110,8 @@ bool firstNumberInText(const std::string &text, const std::string &region, size_
 }
 
 const PhoneNumbersInterface Interface = {
-    PhoneNumbersInterfaceVersion, isKnownRegion,  unicodeDigit,   countryCodeAtStart, internationalPrefixLength,
-    dialledLength,                areaCodeLength, firstNumberInText,
+    PhoneNumbersInterfaceVersion, isKnownRegion,  unicodeDigit,      countryCodeOfRegion, countryCodeAtStart,
+    internationalPrefixLength,    dialledLength,  areaCodeLength, firstNumberInText,
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "written_characters.h"
 
+#include "latin_letters.h"
 #include "phone_numbers.h"
 #include "utf8_text.h"
 
@@ -26,6 +27,26 @@ namespace {
 // The digit of a Unicode decimal digit (Arabic-Indic, full-width, ...), or -1.
 int unicodeDigit(const std::string &character) { return phoneNumbers().unicodeDigit(character); }
 
+Error classicKeypadLacks(char letter) { return Error(ErrorCode::NotOnClassicKeypad, {std::string(1, letter)}); }
+
+// The digits of an accented letter's keys, folded as the dictionary builder
+// folds words (É is E, ß is ss); false with no error for a character that is
+// no accented letter.
+bool accentedLetterDigits(const std::string &character, KeypadKind keypad, std::string &digits, Error &error)
+{
+    const std::string folded = foldAccentedLetter(character);
+    digits.clear();
+    for (const char letter : folded) {
+        const int digit = digitOfLetter(letter, keypad);
+        if (digit < 0) {
+            error = classicKeypadLacks(letter);
+            return false;
+        }
+        digits += static_cast<char>('0' + digit);
+    }
+    return !folded.empty();
+}
+
 } // namespace
 
 bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCharacters &written,
@@ -41,6 +62,8 @@ bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCh
         at += 4;
         end = std::min(end, text.find(';', at));
     }
+    std::string letterDigits;
+    Error why;
     while (at < end) {
         const size_t start = at;
         char32_t ch = decodeCharacter(text, at);
@@ -58,7 +81,7 @@ bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCh
         } else if (ch < 0x80 && digitOfLetter(static_cast<char>(ch), keypad) >= 0) {
             written.digits += static_cast<char>('0' + digitOfLetter(static_cast<char>(ch), keypad));
         } else if (ch == 'Q' || ch == 'q' || ch == 'Z' || ch == 'z') {
-            error = Error(ErrorCode::NotOnClassicKeypad, {std::string(1, static_cast<char>(ch))});
+            error = classicKeypadLacks(static_cast<char>(ch));
             return false;
         } else if (ch == '+' || ch == 0xFF0B) {
             if (!written.digits.empty() || written.plus) {
@@ -67,6 +90,13 @@ bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCh
             }
             written.plus = true;
         } else if (isNumberSeparator(ch)) {
+        } else if (ch >= 0x0300 && ch <= 0x036F && start > 0) {
+            // a combining accent, written after its letter (E and U+0301 for É)
+        } else if (ch >= 0xC0 && accentedLetterDigits(character, keypad, letterDigits, why)) {
+            written.digits += letterDigits;
+        } else if (why.code != ErrorCode::None) {
+            error = why;
+            return false;
         } else if (ch >= 0x80 && unicodeDigit(character) >= 0) {
             written.digits += static_cast<char>('0' + unicodeDigit(character));
             written.lettersFrom = written.digits.size();

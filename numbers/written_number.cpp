@@ -2,7 +2,9 @@
 
 #include "dictionary.h"
 #include "number_input.h"
+#include "latin_letters.h"
 #include "phone_numbers.h"
+#include "utf8_text.h"
 #include "written_characters.h"
 
 #include <algorithm>
@@ -17,10 +19,12 @@ bool writtenWithPlus(const std::string &text)
     return first != std::string::npos && text[first] == '+';
 }
 
-Error tooLongToSpell(const WrittenNumber &number, size_t length, const NumberReading &how)
+// `adviseKeeping`: keeping the area code would leave few enough digits, and
+// the reader is told so.
+Error tooLongToSpell(const WrittenNumber &number, size_t length, bool adviseKeeping)
 {
     const std::string kept = number.keptText();
-    return Error(how.keepAreaCode ? ErrorCode::TooLongToSpellKept : ErrorCode::TooLongToSpell,
+    return Error(adviseKeeping ? ErrorCode::TooLongToSpell : ErrorCode::TooLongToSpellKept,
                  {kept.empty() ? kept : kept.substr(0, kept.size() - 1), std::to_string(length)});
 }
 
@@ -33,7 +37,24 @@ Error tooLongToRead(const std::string &text)
     return Error(ErrorCode::TextTooLong, {std::to_string(text.size()), std::to_string(MaxWrittenBytes)});
 }
 
-bool isAsciiLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
+// A letter of a word: ASCII, or accented Latin (a capital of those is no
+// lower-case letter here, which is enough to tell a label).
+bool isLetterAt(const std::string &text, size_t &at, bool &lowerCase)
+{
+    const char ch = text[at];
+    if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
+        lowerCase = lowerCase || ch >= 'a';
+        ++at;
+        return true;
+    }
+    size_t next = at;
+    if (static_cast<unsigned char>(ch) < 0xC0 || decodeCharacter(text, next) == NotUtf8)
+        return false;
+    if (foldAccentedLetter(text.substr(at, next - at)).empty())
+        return false;
+    at = next;
+    return true;
+}
 
 // A word written apart before the number's digits: "Tel" of "Tel 555 1234",
 // "Phone" of "Phone: 555-1234". A word of capitals followed by a space alone
@@ -43,14 +64,14 @@ std::string labelBeforeNumber(const std::string &text)
 {
     size_t at = 0;
     while (at < text.size()) {
-        if (!isAsciiLetter(text[at])) {
+        const size_t word = at;
+        bool lowerCase = false;
+        while (at < text.size() && isLetterAt(text, at, lowerCase)) {
+        }
+        if (at == word) {
             ++at;
             continue;
         }
-        const size_t word = at;
-        bool lowerCase = false;
-        for (; at < text.size() && isAsciiLetter(text[at]); ++at)
-            lowerCase = lowerCase || text[at] >= 'a';
         const size_t wordEnd = at;
         bool marked = false;
         for (; at < text.size() && (text[at] == ':' || text[at] == '.'); ++at)
@@ -77,9 +98,9 @@ std::string WrittenNumber::digits() const
 
 std::string WrittenNumber::keptText() const
 {
-    std::string text;
+    std::string text = !northAmerican && international && !kept.empty() ? "+" : "";
     for (const std::string &group : kept)
-        text += group + '-';
+        text += group + (northAmerican ? '-' : ' ');
     return text;
 }
 
@@ -151,6 +172,10 @@ try {
         return false;
     }
 
+    // A number written with a country code or a prefix keeps its area or
+    // toll-free code: +1 800 356 9377 is 1-800-FLOWERS, not a spelt 800.
+    const bool writtenWithPrefix =
+        written.plus || prefixLength > 0 || written.digits.size() > static_cast<size_t>(MaxDigits);
     std::string national = digits;
     std::string code = countryCode > 0 ? std::to_string(countryCode) : std::string();
     if (!code.empty() && digits.compare(0, code.size(), code) == 0) {
@@ -161,6 +186,7 @@ try {
         countryCode = 0;
         code.clear();
     }
+    number.northAmerican = countryCode == 1 || (countryCode == 0 && phone.countryCodeOfRegion(region) == 1);
     const size_t nationalLettersFrom = lettersFrom > code.size() ? lettersFrom - code.size() : 0;
     const size_t dialled = phone.dialledLength(national, countryCode, region, nationalLettersFrom);
     number.dialledDigits = code.size() + dialled;
@@ -168,21 +194,26 @@ try {
     // Letters past the number's end (1-800-SWITCHME) that leave too much to
     // spell keep the area code: the word written is what the user wants spelt.
     const bool lettersPastTheEnd = dialled < national.size() && national.size() > static_cast<size_t>(MaxDigits);
-    if (how.keepAreaCode || lettersPastTheEnd) {
+    const bool keepCode = how.keepAreaCode || lettersPastTheEnd || writtenWithPrefix;
+    size_t area = 0;
+    if (keepCode || national.size() > static_cast<size_t>(MaxDigits)) {
         // Too many digits hide the area code: it is the one of the number's first digits.
         const size_t possible = phone.dialledLength(national, countryCode, region, 0);
-        const size_t area = phone.areaCodeLength(national.substr(0, possible), countryCode, region);
-        if (area > 0 && area < national.size()) {
-            number.kept.push_back(national.substr(0, area));
-            national.erase(0, area);
-        }
+        area = phone.areaCodeLength(national.substr(0, possible), countryCode, region);
+        if (area >= national.size())
+            area = 0;
+    }
+    if (keepCode && area > 0) {
+        number.kept.push_back(national.substr(0, area));
+        national.erase(0, area);
     }
     if (national.empty()) {
         error = Error(ErrorCode::NoDigitsAfterCountryCode, {code});
         return false;
     }
     if (how.spelling && national.size() > static_cast<size_t>(MaxDigits)) {
-        error = tooLongToSpell(number, national.size(), how);
+        const bool keepingWouldDo = !keepCode && area > 0 && national.size() - area <= static_cast<size_t>(MaxDigits);
+        error = tooLongToSpell(number, national.size(), keepingWouldDo);
         return false;
     }
     number.spelled = national;

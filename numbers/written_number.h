@@ -45,6 +45,7 @@ struct WrittenNumber {
     std::vector<std::string> kept; // the groups kept as digits, in order
     std::string spelled;           // the digits to spell: 1 to 10
     bool international = false;    // written with + or an international prefix (00, 011)
+    bool northAmerican = true;     // of the North American plan (country code 1), or without a code in a region of it
     size_t dialledDigits = 0;      // how many of digits() the network dials
 
     // All the digits: the kept groups, then the part to spell; no + and no
@@ -52,7 +53,10 @@ struct WrittenNumber {
     std::string digits() const;
     // The digits as dialled, without letters written past the number's end.
     std::string dialled() const { return digits().substr(0, dialledDigits); }
-    // What the keyspells are written after: each kept group and a hyphen, "1-800-".
+    // What the keyspells are written after, as people write the number: in
+    // the North American plan each kept group and a hyphen, "1-800-"; else
+    // ITU-T E.123's international form, "+33 1 ", or the national groups
+    // and a space each, "0800 ".
     std::string keptText() const;
     // The number as the phone's number box holds it: + and the digits when
     // written with + or an international prefix, else the digits (1 and ten

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "terminal_text.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,13 +16,19 @@ constexpr int ExitSuccess = 0;
 constexpr int ExitError = 2;
 
 const char Help[] =
-    "Usage: keyspell [OPTIONS]\n"
+    "Usage: keyspell [OPTIONS] [NUMBER]\n"
     "\n"
     "Opens Keyspell/32, a window drawn as a telephone handset that spells a phone\n"
     "number with the letters of its keys (2 = ABC, 3 = DEF, ... 9 = WXY; no Q, no\n"
     "Z): all real words, some real words or just letters. Up to ten digits are\n"
-    "spelt; a country code, and with Keep area code an area code, stays digits\n"
-    "(1-800 FLOWERS, 1-800-FLOWERS).\n"
+    "spelt; a number written with its country code (after +, after the\n"
+    "international prefix of the locale's country, 011 in the US and 00 in\n"
+    "Germany, or as 1 and ten digits) keeps it and its area code as digits\n"
+    "(1-800-FLOWERS, +33 1 A FILM PUY).\n"
+    "\n"
+    "NUMBER, a phone number or a tel: link (tel:+18003569377), is entered as if\n"
+    "pasted; one that cannot be read leaves the phone empty, and the hints box\n"
+    "says why. The desktop opens tel: links with the phone.\n"
     "\n"
     "Options:\n"
     "  -h, --help  Print this help and exit\n"
@@ -60,20 +68,31 @@ int print(const std::string &text)
 
 } // namespace
 
-int handleCommandLine(int argc, char **argv)
+int handleCommandLine(int argc, char **argv, std::string &number)
 {
-    bool help = false, version = false;
+    bool help = false, version = false, optionsEnded = false, numberGiven = false;
+    number.clear();
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
-        if (isOneOf(argument, {"-h", "--help"})) {
+        if (optionsEnded || argument[0] != '-') {
+            if (numberGiven) {
+                std::fprintf(stderr, "keyspell: one number at most, not also '%s'; try 'keyspell --help'\n",
+                             visibleOnTerminal(argument).c_str());
+                return ExitError;
+            }
+            number = argument;
+            numberGiven = true;
+        } else if (std::strcmp(argument, "--") == 0) {
+            optionsEnded = true;
+        } else if (isOneOf(argument, {"-h", "--help"})) {
             help = true;
         } else if (isOneOf(argument, {"--version"})) {
             version = true;
         } else if (isOneOf(argument, {"-session", "--session"}) && i + 1 < argc) {
             ++i; // the desktop restoring a session names it; Qt takes it from here
         } else {
-            std::fprintf(stderr, "keyspell: unknown %s '%s'; try 'keyspell --help'\n",
-                         argument[0] == '-' ? "option" : "argument", argument);
+            std::fprintf(stderr, "keyspell: unknown option '%s'; try 'keyspell --help'\n",
+                         visibleOnTerminal(argument).c_str());
             return ExitError;
         }
     }

@@ -8,6 +8,7 @@
 #include "hints_box.h"
 #include "key_tones.h"
 #include "keyletters.h"
+#include "latin_letters.h"
 #include "number_in_text.h"
 #include "phone_style.h"
 #include "pictures.h"
@@ -21,6 +22,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
+#include <QUrl>
 #include <stdexcept>
 
 namespace keyspell {
@@ -306,15 +308,20 @@ void Keypad::deleteLastDigit()
 
 void Keypad::numberEdited()
 {
-    const QString text = number();
-    const QString digits = text.startsWith(u'+') ? text.mid(1) : text;
-    bool valid = !digits.isEmpty() && digits.size() <= MaxNumberDigits;
-    for (const QChar ch : digits)
-        valid = valid && ch >= u'0' && ch <= u'9';
-    for (SpeedButton *button : modeButtons_)
-        button->setEnabled(valid);
+    updateLamps();
     fitNumber();
     emit numberChanged();
+}
+
+void Keypad::updateLamps()
+{
+    // The lamps light for a number that can be spelt: not for a + alone, a
+    // country code alone, or more than ten digits left to spell.
+    WrittenNumber written;
+    Error error;
+    const bool spellable = !number().isEmpty() && readWrittenNumber(number().toStdString(), reading(), written, error);
+    for (SpeedButton *button : modeButtons_)
+        button->setEnabled(spellable);
 }
 
 void Keypad::fitNumber()
@@ -373,8 +380,21 @@ bool Keypad::typeKey(const QKeyEvent *event)
     const int key = event->key();
     const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
     const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
-    if (!digit && !letter && key != Qt::Key_Plus)
-        return false; // punctuation, Enter, Tab: on to the focused control
+    if (!digit && !letter && key != Qt::Key_Plus) {
+        // A key the layout names by its text alone: an accented letter dials
+        // its base letters' keys, as a plain letter dials its own; punctuation,
+        // Enter and Tab go on to the focused control.
+        const QString text = event->text();
+        if (text.size() != 1 || listsOpen_)
+            return false;
+        const QChar ch = text.at(0);
+        const int plainDigit = ch.unicode() < 128 ? digitOfLetter(static_cast<char>(ch.toUpper().unicode()), kind_) : -1;
+        if (plainDigit >= 0) {
+            dial(plainDigit);
+            return true;
+        }
+        return dialAccentedLetter(ch);
+    }
     if (listsOpen_)
         return true;
     if (digit) {
@@ -387,6 +407,25 @@ bool Keypad::typeKey(const QKeyEvent *event)
     } else {
         typePlus();
     }
+    return true;
+}
+
+bool Keypad::dialAccentedLetter(QChar ch)
+{
+    if (ch.unicode() < 0xC0)
+        return false;
+    const std::string folded = foldAccentedLetter(QString(ch).toStdString());
+    if (folded.empty())
+        return false;
+    std::vector<int> digits;
+    for (const char letter : folded) {
+        const int digit = digitOfLetter(letter, kind_);
+        if (digit < 0)
+            return false; // Ž on the classic keypad, as Z
+        digits.push_back(digit);
+    }
+    for (const int digit : digits)
+        dial(digit);
     return true;
 }
 
@@ -410,7 +449,27 @@ WrittenNumber Keypad::writtenNumber() const
     return written;
 }
 
-void Keypad::paste(const QString &text)
+WrittenNumber Keypad::writtenNumberKeepingAreaCode() const
+{
+    WrittenNumber written;
+    NumberReading how = reading();
+    how.keepAreaCode = true;
+    Error error;
+    if (number().isEmpty() || !readWrittenNumber(number().toStdString(), how, written, error))
+        return WrittenNumber();
+    return written;
+}
+
+void Keypad::paste(const QString &text) { enter(text, tr("Cannot paste \"%1\": %2")); }
+
+void Keypad::enterGivenNumber(const QString &text)
+{
+    // A tel: link may come percent-encoded (tel:%2B1...), as a URL.
+    const bool link = text.startsWith(QStringLiteral("tel:"), Qt::CaseInsensitive);
+    enter(link ? QUrl::fromPercentEncoding(text.toUtf8()) : text, tr("Cannot enter \"%1\": %2"));
+}
+
+void Keypad::enter(const QString &text, const QString &refusal)
 {
     // Only the start of a long text is read: one character more than is read
     // tells the reader there was more.
@@ -420,7 +479,7 @@ void Keypad::paste(const QString &text)
     NumberReading how = reading();
     how.spelling = false; // too much to spell is told when the keyspells are made
     if (!findNumberInText(pasted.toStdString(), how, written, error))
-        throw ShownError(tr("Cannot paste \"%1\": %2").arg(visibleText(pasted.left(40)), errorText(error)));
+        throw ShownError(refusal.arg(visibleText(pasted.left(40)), errorText(error)));
     const std::string digits = written.digits();
     // A number too long is never cut: the user is told, and the number stays.
     const int total = digitCount() + static_cast<int>(digits.size());

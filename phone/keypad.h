@@ -44,9 +44,17 @@ public:
     // Keep area code: the national prefix and the area or toll-free code of
     // the number stay digits; only the rest is spelt.
     bool keepAreaCode() const { return keepAreaCode_; }
-    void setKeepAreaCode(bool keep) { keepAreaCode_ = keep; }
+    void setKeepAreaCode(bool keep)
+    {
+        keepAreaCode_ = keep;
+        updateLamps();
+    }
     // Where a number without a country code is dialled (see user_region.h).
-    void setRegion(const std::string &region) { region_ = region; }
+    void setRegion(const std::string &region)
+    {
+        region_ = region;
+        updateLamps();
+    }
     // The number read for spelling: its kept groups and the part to spell.
     // Throws std::runtime_error with the reason when it cannot be spelt; an
     // empty number has nothing to spell.
@@ -73,6 +81,12 @@ public:
     // code starts with +. Text with no number, or a number that would pass 15
     // digits, is refused with an error (std::runtime_error) and the number stays.
     void paste(const QString &text);
+    // Enters the number the phone was started with (a tel: link) as paste
+    // does; throws std::runtime_error with the reason when it cannot.
+    void enterGivenNumber(const QString &text);
+    // The number as Keep area code would read it; no kept groups when it
+    // has no area code or cannot be read.
+    WrittenNumber writtenNumberKeepingAreaCode() const;
 
     // The help context of the key at a point of the window, or 0.
     int keyContextAt(const QPoint &windowPoint) const;
@@ -105,8 +119,16 @@ private:
                        bool windowShortcut = true);
     void createActions();
     void escape();
+    // What paste and enterGivenNumber share; `refusal` is the message, with
+    // the text as %1 and the reason as %2.
+    void enter(const QString &text, const QString &refusal);
     // `echoed`: the digit's own key was typed, which screen readers already say.
     void dial(int digit, bool echoed = false);
+    // Lights the mode buttons' lamps for a number that can be spelt.
+    void updateLamps();
+    // An accented letter dials its base letters' keys (É is 3, ß is 77), as the
+    // dictionary builder folds words; false for any other character.
+    bool dialAccentedLetter(QChar ch);
     void typePlus();
     int digitCount() const;
     NumberReading reading() const;

@@ -22,7 +22,8 @@ namespace keyspell {
 int runPhone(int argc, char **argv, const std::function<void(PhoneWindow &)> &beforeShow)
 {
     // --help and --version need no display, so they are answered before it is looked for.
-    const int status = handleCommandLine(argc, argv);
+    std::string number;
+    const int status = handleCommandLine(argc, argv, number);
     if (status >= 0)
         return status;
     exitCleanlyWithoutDisplay();
@@ -59,6 +60,8 @@ int runPhone(int argc, char **argv, const std::function<void(PhoneWindow &)> &be
     });
     // The sound server's library is loaded once the phone is on screen.
     QObject::connect(&phone, &PhoneWindow::firstPainted, [&tones] { tones.prepare(); });
+    if (!number.empty())
+        phone.enterStartNumber(QString::fromUtf8(number.data(), static_cast<qsizetype>(number.size())));
     if (beforeShow)
         beforeShow(phone);
     phone.show();

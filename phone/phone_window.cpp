@@ -244,6 +244,20 @@ void PhoneWindow::make(MakeMode mode)
     whereAction_->setEnabled(false);
     lists_->setListsOpen(true);
     lists_->make(mode, QString::fromStdString(number.spelled), QString::fromStdString(number.keptText()));
+    if (mode == MakeMode::AllReal && lists_->possibleCount() == 0 && !keypad_->keepAreaCode())
+        adviseKeepingTheAreaCode();
+}
+
+void PhoneWindow::adviseKeepingTheAreaCode()
+{
+    // The area code is spelt, and 0 and 1 have no letters: kept as digits,
+    // it may leave a rest that words spell (800 of 800-FLOWERS).
+    const WrittenNumber kept = keypad_->writtenNumberKeepingAreaCode();
+    if (kept.kept.empty() || !lists_->hasAllRealWords(QString::fromStdString(kept.spelled)))
+        return;
+    hints_->showHint(tr("No real words spell the whole number, but they spell it after its area code %1: "
+                        "check Keep area code (right-click the phone).")
+                         .arg(QString::fromStdString(kept.keptText()).chopped(1)));
 }
 
 void PhoneWindow::closeLists()
@@ -437,6 +451,15 @@ void PhoneWindow::contextMenuEvent(QContextMenuEvent *event)
 }
 
 // ---- Keys ----
+
+void PhoneWindow::enterStartNumber(const QString &text)
+{
+    try {
+        keypad_->enterGivenNumber(text);
+    } catch (const ShownError &refused) {
+        hints_->showHint(withFullStop(refused.message()));
+    }
+}
 
 void PhoneWindow::pasteSelection()
 {

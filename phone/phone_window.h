@@ -47,6 +47,10 @@ public:
 
     bool listsOpen() const { return listsOpen_; }
 
+    // Enters the number the phone was started with; one that cannot be
+    // read leaves the number empty, and the hints box says why.
+    void enterStartNumber(const QString &text);
+
     // Unfolds the lists and locks the keypad.
     void openLists();
     // Makes keyspells of the number: opens the lists first when they are closed.
@@ -92,6 +96,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // Says in the hints box when keeping the area code would find real words.
+    void adviseKeepingTheAreaCode();
     void createTitle();
     // The keys' letters and the dictionary of a keypad, without asking anything.
     void useKeypad(KeypadKind keypad);

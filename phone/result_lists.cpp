@@ -159,6 +159,20 @@ void ResultLists::setKeypad(KeypadKind keypad, const std::string &dictionaryPath
     dictionary_.setPath(dictionaryPath);
 }
 
+bool ResultLists::hasAllRealWords(const QString &number)
+{
+    struct CloseAtEnd {
+        Dictionary &dictionary;
+        ~CloseAtEnd() { dictionary.close(); }
+    } closeAtEnd{dictionary_};
+    dictionary_.open();
+    if (dictionary_.keypad() != maker_.keypad())
+        return false;
+    KeyspellList found;
+    maker_.make(MakeMode::AllReal, dictionary_, number.toStdString(), found);
+    return found.size() > 0;
+}
+
 void ResultLists::make(MakeMode mode, const QString &number, const QString &kept)
 {
     mode_ = mode;

@@ -56,6 +56,8 @@ public:
     ListState state() const { return model_->state(); }
     MakeMode mode() const { return mode_; }
     size_t possibleCount() const;
+    // Whether All real words finds any keyspell of `number` (digits).
+    bool hasAllRealWords(const QString &number);
     // A row as the list shows it and carries: the kept groups and the keyspell.
     QString possibleAt(size_t row) const;
 

@@ -447,6 +447,10 @@ Rechtsklick für Hilfe.</translation>
         <translation>„%1“ lässt sich nicht einfügen: %2</translation>
     </message>
     <message>
+        <source>Cannot enter "%1": %2</source>
+        <translation>„%1“ lässt sich nicht eingeben: %2</translation>
+    </message>
+    <message>
         <source>With the pasted %1 digits the number would have %2; a phone number has at most %3.</source>
         <translation>Mit den eingefügten %1 Ziffern hätte die Nummer %2; eine Telefonnummer hat höchstens %3.</translation>
     </message>
@@ -575,6 +579,10 @@ Rechtsklick für Hilfe.</translation>
 </context>
 <context>
     <name>keyspell::PhoneWindow</name>
+    <message>
+        <source>No real words spell the whole number, but they spell it after its area code %1: check Keep area code (right-click the phone).</source>
+        <translation>Keine echten Wörter ergeben die ganze Nummer, wohl aber den Rest nach ihrer Vorwahl %1: Vorwahl behalten ankreuzen (Rechtsklick auf das Telefon).</translation>
+    </message>
     <message>
         <source>The selection could not be read: the program that holds it does not answer</source>
         <translation>Die Auswahl ließ sich nicht lesen: das Programm, das sie hält, antwortet nicht</translation>

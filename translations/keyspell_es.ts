@@ -447,6 +447,10 @@ Clic derecho: ayuda.</translation>
         <translation>No se puede pegar «%1»: %2</translation>
     </message>
     <message>
+        <source>Cannot enter "%1": %2</source>
+        <translation>No se puede marcar «%1»: %2</translation>
+    </message>
+    <message>
         <source>With the pasted %1 digits the number would have %2; a phone number has at most %3.</source>
         <translation>Con las %1 cifras pegadas el número tendría %2; un número de teléfono tiene como máximo %3.</translation>
     </message>
@@ -575,6 +579,10 @@ Clic derecho: ayuda.</translation>
 </context>
 <context>
     <name>keyspell::PhoneWindow</name>
+    <message>
+        <source>No real words spell the whole number, but they spell it after its area code %1: check Keep area code (right-click the phone).</source>
+        <translation>Ninguna palabra real forma el número entero, pero sí lo que sigue a su prefijo %1: marque Conservar prefijo (clic derecho en el teléfono).</translation>
+    </message>
     <message>
         <source>The selection could not be read: the program that holds it does not answer</source>
         <translation>No se pudo leer la selección: el programa que la tiene no responde</translation>

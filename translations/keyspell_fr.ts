@@ -447,6 +447,10 @@ Clic droit pour l'aide.</translation>
         <translation>Impossible de coller « %1 » : %2</translation>
     </message>
     <message>
+        <source>Cannot enter "%1": %2</source>
+        <translation>Impossible de saisir « %1 » : %2</translation>
+    </message>
+    <message>
         <source>With the pasted %1 digits the number would have %2; a phone number has at most %3.</source>
         <translation>Avec les %1 chiffres collés, le numéro en aurait %2 ; un numéro de téléphone en a au plus %3.</translation>
     </message>
@@ -575,6 +579,10 @@ Clic droit pour l'aide.</translation>
 </context>
 <context>
     <name>keyspell::PhoneWindow</name>
+    <message>
+        <source>No real words spell the whole number, but they spell it after its area code %1: check Keep area code (right-click the phone).</source>
+        <translation>Aucun vrai mot n'écrit le numéro entier, mais des mots écrivent la suite de son indicatif %1 : cochez Garder l'indicatif (clic droit sur le téléphone).</translation>
+    </message>
     <message>
         <source>The selection could not be read: the program that holds it does not answer</source>
         <translation>La sélection n'a pas pu être lue : le programme qui la détient ne répond pas</translation>

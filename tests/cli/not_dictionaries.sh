@@ -23,6 +23,9 @@ expect 1 "$words" -d first-at-46.dat 2255
 expect 1 "$dict" check first-at-46.dat
 grep -qF "H1 = 46" "$out" || fail "check does not name the first offset: $(cat "$out")"
 expect 1 "$dict" check passwd
-expect 2 "$dict" dump first-at-46.dat
+# dump reads it as the reader does: no words.
+expect 0 "$dict" dump first-at-46.dat
+[ -s "$out" ] && fail "dump lists words of empty sections: $(cat "$out")"
+expect 2 "$dict" dump passwd
 error_says "not a sound dictionary"
 finish

@@ -146,8 +146,8 @@ TEST(PastedText, DirectionMarksAroundANumberAreIgnored)
     } cases[] = {
         {"\xE2\x80\x8E" "555-1234" "\xE2\x80\x8E", "", "5551234"},                   // LRM
         {"\xE2\x80\x8F" "555-1234", "", "5551234"},                                   // RLM
-        {"\xE2\x81\xA6" "+44 20 7946 0000" "\xE2\x81\xA9", "44-", "2079460000"},     // LRI ... PDI
-        {"\xE2\x81\xA8" "1-800-FLOWERS" "\xE2\x81\xA9", "1-", "8003569377"},         // FSI ... PDI
+        {"\xE2\x81\xA6" "+44 20 7946 0000" "\xE2\x81\xA9", "+44 20 ", "79460000"},     // LRI ... PDI
+        {"\xE2\x81\xA8" "1-800-FLOWERS" "\xE2\x81\xA9", "1-800-", "3569377"},         // FSI ... PDI
         {"\xD8\x9C" "555 1234", "", "5551234"},                                       // ALM
     };
     for (const auto &c : cases) {
@@ -156,5 +156,35 @@ TEST(PastedText, DirectionMarksAroundANumberAreIgnored)
         EXPECT_TRUE(readWrittenNumber(c.text, NumberReading(), number, error)) << c.text << ": " << describeError(error);
         EXPECT_EQ(number.keptText(), c.kept) << c.text;
         EXPECT_EQ(number.spelled, c.spelled) << c.text;
+    }
+}
+
+TEST(PastedText, AccentedLettersDialTheirKeys)
+{
+    const struct {
+        const char *text;
+        KeypadKind keypad;
+        const char *digits; // nullptr: refused
+    } cases[] = {
+        {"CAF\xC3\x89", KeypadKind::Classic, "2233"},            // É
+        {"\xC3\x9C" "BER", KeypadKind::Classic, "8237"},          // Ü
+        {"\xC3\x91", KeypadKind::Classic, "6"},                   // Ñ
+        {"\xC3\x9F", KeypadKind::Classic, "77"},                  // ß
+        {"Stra\xC3\x9F" "e", KeypadKind::Classic, "7872773"},
+        {"CAFE\xCC\x81", KeypadKind::Classic, "2233"},            // E and a combining acute
+        {"555-CAF\xC3\x89", KeypadKind::Classic, "5552233"},
+        {"\xC5\xBD" "OO", KeypadKind::Modern, "966"},             // Ž
+        {"\xC5\xBD" "OO", KeypadKind::Classic, nullptr},
+        {"\xC4\xB1", KeypadKind::Classic, nullptr},               // the dotless i is no I
+    };
+    for (const auto &c : cases) {
+        WrittenNumber number;
+        Error error;
+        NumberReading how;
+        how.keypad = c.keypad;
+        const bool read = readWrittenNumber(c.text, how, number, error);
+        EXPECT_EQ(read, c.digits != nullptr) << c.text << ": " << describeError(error);
+        if (read && c.digits)
+            EXPECT_EQ(number.digits(), c.digits) << c.text;
     }
 }

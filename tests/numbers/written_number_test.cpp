@@ -37,25 +37,29 @@ void expectReadings(const NumberReading &how, std::initializer_list<Case> cases)
 
 } // namespace
 
-TEST(WrittenNumber, CountryCodesAreKept)
+TEST(WrittenNumber, CountryCodesAreKeptWithTheAreaCode)
 {
     expectReadings(NumberReading(), {
-        {"1-800-FLOWERS", "1-", "8003569377"},
-        {"+1 (800) 356-9377", "1-", "8003569377"},
-        {"tel:+1-800-356-9377", "1-", "8003569377"},
-        {"TEL:+18003569377;ext=12", "1-", "8003569377"},
-        {"18003569377", "1-", "8003569377"},
-        {"011 1 800 356 9377", "1-", "8003569377"},   // the US's international prefix
-        {"+44 20 7946 0000", "44-", "2079460000"},
-        {"+353 1 234 5678", "353-", "12345678"},     // a three-digit country code
-        {"+43 55 69 67 53", "43-", "55696753"},      // fewer than ten digits, but written with +
-        {"\xEF\xBC\x8B" "1 800 356 9377", "1-", "8003569377"}, // a full-width plus
+        {"1-800-FLOWERS", "1-800-", "3569377"},
+        {"+1 (800) 356-9377", "1-800-", "3569377"},
+        {"tel:+1-800-356-9377", "1-800-", "3569377"},
+        {"TEL:+18003569377;ext=12", "1-800-", "3569377"},
+        {"18003569377", "1-800-", "3569377"},
+        {"011 1 800 356 9377", "1-800-", "3569377"},   // the US's international prefix
+        // Outside the North American plan, as ITU-T E.123 writes them.
+        {"+44 20 7946 0000", "+44 20 ", "79460000"},
+        {"+353 1 234 5678", "+353 1 ", "2345678"},     // a three-digit country code
+        {"+43 55 69 67 53", "+43 5569 ", "6753"},      // fewer than ten digits, but written with +
+        {"+33 1 23 45 67 89", "+33 1 ", "23456789"},
+        {"+49 800 1234567", "+49 800 ", "1234567"},    // a free-call code
+        {"\xEF\xBC\x8B" "1 800 356 9377", "1-800-", "3569377"}, // a full-width plus
     });
     NumberReading britain;
     britain.region = "GB";
     expectReadings(britain, {
-        {"00 1 800 356 9377", "1-", "8003569377"}, // the UK's international prefix
-        {"0044 20 7946 0000", "44-", "2079460000"},
+        {"00 1 800 356 9377", "1-800-", "3569377"}, // the UK's international prefix
+        {"0044 20 7946 0000", "+44 20 ", "79460000"},
+        {"0800 123 4567", "0800 ", "1234567"},      // eleven digits: with the national prefix
     });
 }
 
@@ -80,14 +84,14 @@ TEST(WrittenNumber, KeepAreaCodeKeepsTheNationalPrefixAndTheAreaCode)
         {"18004685865", "1-800-", "4685865"},
         {"888-245-2924", "888-", "2452924"},
         {"(425) 555-0199", "425-", "5550199"},
-        {"+44 20 7946 0000", "44-20-", "79460000"},
-        {"+44 800 123 4567", "44-800-", "1234567"},
+        {"+44 20 7946 0000", "+44 20 ", "79460000"},
+        {"+44 800 123 4567", "+44 800 ", "1234567"},
         {"2255", "", "2255"}, // no area code to keep
     });
     keep.region = "GB";
     expectReadings(keep, {
-        {"0800 123 4567", "0800-", "1234567"},
-        {"020 7946 0000", "020-", "79460000"},
+        {"0800 123 4567", "0800 ", "1234567"},
+        {"020 7946 0000", "020 ", "79460000"},
     });
 }
 
@@ -126,9 +130,9 @@ TEST(WrittenNumber, CharactersFromWebPages)
     expectReadings(NumberReading(), {
         {"800\xC2\xA0" "356\xC2\xA0" "9377", "", "8003569377"},          // no-break spaces
         {"800\xE2\x80\x91" "356\xE2\x80\x93" "9377", "", "8003569377"},  // U+2011, an en dash
-        {"1\xE2\x80\x94" "800\xE2\x80\x94" "356\xE2\x80\x94" "9377", "1-", "8003569377"}, // em dashes
+        {"1\xE2\x80\x94" "800\xE2\x80\x94" "356\xE2\x80\x94" "9377", "1-800-", "3569377"}, // em dashes
         {"\xD9\xA8\xD9\xA0\xD9\xA0\xD9\xA3\xD9\xA5\xD9\xA6\xD9\xA9\xD9\xA3\xD9\xA7\xD9\xA7", "", "8003569377"}, // Arabic-Indic
-        {"\xEF\xBC\x91\xEF\xBC\x98\xEF\xBC\x90\xEF\xBC\x90 FLOWERS", "1-", "8003569377"}, // full-width 1800
+        {"\xEF\xBC\x91\xEF\xBC\x98\xEF\xBC\x90\xEF\xBC\x90 FLOWERS", "1-800-", "3569377"}, // full-width 1800
         {"800/356.9377", "", "8003569377"},
     });
 }
@@ -138,8 +142,9 @@ TEST(WrittenNumber, BadNumbersAreRefusedWithTheReason)
     expectReadings(NumberReading(), {
         {"1234567890123456", nullptr, "has 16 digits; at most 15"},
         {"+1 800 356 9377 12345", nullptr, "has 16 digits; at most 15"},
-        {"+1 (800) 356-9377 1", nullptr, "leaves 11 digits to spell; at most ten \xE2\x80\x94 try --keep-area-code"},
-        {"44207946000012", nullptr, "leaves 14 digits to spell; at most ten"},
+        {"+1 (800) 356-9377 1", "1-800-", "35693771"}, // too long for the plan, but spelt as written
+        {"44207946000012", nullptr, "after 442 the number leaves 11 digits to spell; at most ten"},
+        {"+44 20 7946 0000123", nullptr, "after +44 20 the number leaves 11 digits"},
         {"+999 123 4567", nullptr, "no country has a calling code"},
         {"+091 234 5678", nullptr, "no country has a calling code that +091"}, // no code starts with 0
         {"+1", nullptr, "no digits after its country code 1"},

@@ -44,6 +44,7 @@ private slots:
     void pastesANumberAsTypingWould_data();
     void pastesANumberAsTypingWould();
     void draggedKeyspellsCarryPlainText();
+    void theNumberGivenAtStartIsEntered();
     void menuKeysOpenTheMenuOfTheFocus();
     void foldedListsTakeNoKeys();
     void deleteAndHomeAndEndInTheLists();
@@ -137,6 +138,30 @@ void EditingKeysTest::pastesANumberAsTypingWould()
     fixture.typeKey(Qt::Key_J, Qt::AltModifier);
     fixture.typeKey(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(phone.keypad().number(), shortened + QStringLiteral("9"));
+}
+
+void EditingKeysTest::theNumberGivenAtStartIsEntered()
+{
+    const struct {
+        const char *given, *number, *hint;
+    } cases[] = {
+        {"tel:+18003569377", "+18003569377", nullptr},
+        {"1-800-FLOWERS", "18003569377", nullptr},
+        {"tel:+1-800-356-9377;ext=12", "+18003569377", nullptr},
+        {"tel:%2B1%20800%20356%209377", "+18003569377", nullptr}, // percent-encoded, as a URL
+        {"tel:call-me!", "", "Cannot enter \"tel:call-me!\": '!' is not a digit"},
+        {"\x1b]0;x\x07", "", "Cannot enter \"U+001B]0;xU+0007\""},
+    };
+    for (const auto &c : cases) {
+        PhoneFixture fixture;
+        PhoneWindow &phone = fixture.phone();
+        phone.enterStartNumber(QString::fromUtf8(c.given));
+        QCOMPARE(phone.keypad().number(), QString::fromUtf8(c.number));
+        QCOMPARE(fixture.dialogs().errors, QStringList());
+        if (c.hint)
+            QVERIFY2(hintsBox(phone)->toPlainText().startsWith(QString::fromUtf8(c.hint)),
+                     qPrintable(hintsBox(phone)->toPlainText()));
+    }
 }
 
 void EditingKeysTest::draggedKeyspellsCarryPlainText()

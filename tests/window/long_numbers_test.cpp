@@ -31,6 +31,8 @@ private slots:
     void theModernKeypadKeepsTheAreaCodeToo();
     void aNumberThatCannotBeSpeltIsToldAndTheListsStayClosed();
     void aPlusStartsANumberOnly();
+    void theLampsLightForNumbersThatCanBeSpelt();
+    void noRealWordsAdviseKeepingTheAreaCodeWhenThatFindsSome();
     void middleClickPastesTheSelection();
 };
 
@@ -43,18 +45,19 @@ void LongNumbersTest::theCountryCodeIsKeptWhereverAKeyspellGoes()
     fixture.typeKey(Qt::Key_S, Qt::AltModifier);
     const QStringList rows = possibleKeyspells(phone);
     QVERIFY(!rows.isEmpty());
-    QCOMPARE(rows.first(), QStringLiteral("1-HELLO WORLD"));
-    QVERIFY2(allStartWith(rows, QStringLiteral("1-")), qPrintable(rows.join(u'|')));
+    // Written with its country code, the number keeps its area code too.
+    QCOMPARE(rows.first(), QStringLiteral("1-435-56 WORLD"));
+    QVERIFY2(allStartWith(rows, QStringLiteral("1-435-")), qPrintable(rows.join(u'|')));
 
     fixture.typeKey(Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1-HELLO WORLD"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1-435-56 WORLD"));
     phone.lists().addCurrentToSelected();
-    QCOMPARE(selectedList(phone)->item(0)->text(), QStringLiteral("1-HELLO WORLD"));
+    QCOMPARE(selectedList(phone)->item(0)->text(), QStringLiteral("1-435-56 WORLD"));
 
     const QString path = fixture.path(QStringLiteral("possible.TXT"));
     fixture.dialogs().saveAnswers = {path};
     action(phone, "savePossible")->trigger();
-    QVERIFY(readFile(path).startsWith("1-HELLO WORLD\r\n1-HELLO WORK 3\r\n"));
+    QVERIFY(readFile(path).startsWith("1-435-56 WORLD\r\n1-435-56 WORK 3\r\n"));
 }
 
 void LongNumbersTest::keepAreaCodeKeepsItInEveryRow_data()
@@ -114,9 +117,9 @@ void LongNumbersTest::aNumberThatCannotBeSpeltIsToldAndTheListsStayClosed()
     fixture.typeKey(Qt::Key_S, Qt::AltModifier);
     QVERIFY(!phone.listsOpen());
     QCOMPARE(fixture.dialogs().errors.size(), 1);
-    QVERIFY2(fixture.dialogs().errors.first().contains(
-                 QStringLiteral("leaves 14 digits to spell; at most ten \u2014 try Keep area code")),
-             qPrintable(fixture.dialogs().errors.first()));
+    // Its area code is kept already: no advice to keep it.
+    QCOMPARE(fixture.dialogs().errors.first(),
+             QStringLiteral("Cannot spell 44207946000012: after 442 the number leaves 11 digits to spell; at most ten."));
     QCOMPARE(phone.keypad().number(), QStringLiteral("44207946000012"));
 
     // With a + it is a London number, which keep area code spells.
@@ -126,7 +129,7 @@ void LongNumbersTest::aNumberThatCannotBeSpeltIsToldAndTheListsStayClosed()
     action(phone, "keepAreaCode")->trigger();
     fixture.typeKey(Qt::Key_J, Qt::AltModifier);
     QVERIFY(phone.listsOpen());
-    QVERIFY(allStartWith(possibleKeyspells(phone), QStringLiteral("44-20-")));
+    QVERIFY(allStartWith(possibleKeyspells(phone), QStringLiteral("+44 20 ")));
 }
 
 void LongNumbersTest::aPlusStartsANumberOnly()
@@ -136,7 +139,10 @@ void LongNumbersTest::aPlusStartsANumberOnly()
     fixture.type(QStringLiteral("+1+"));
     QCOMPARE(phone.keypad().number(), QStringLiteral("+1"));
     QVERIFY2(hintsBox(phone)->toPlainText().contains(QStringLiteral("A + goes")), qPrintable(hintsBox(phone)->toPlainText()));
+    QVERIFY(!button(phone, "someRealButton")->isEnabled()); // a country code alone has nothing to spell
+    fixture.type(QStringLiteral("2"));
     QVERIFY(button(phone, "someRealButton")->isEnabled());
+    fixture.typeKey(Qt::Key_Backspace);
     fixture.typeKey(Qt::Key_Backspace);
     QVERIFY(!button(phone, "someRealButton")->isEnabled()); // a + alone is no number
 
@@ -148,6 +154,54 @@ void LongNumbersTest::aPlusStartsANumberOnly()
     QVERIFY(box->font().pixelSize() < 19);
     fixture.typeKey(Qt::Key_Escape);
     QCOMPARE(box->font().pixelSize(), 19);
+}
+
+void LongNumbersTest::theLampsLightForNumbersThatCanBeSpelt()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    phone.keypad().setRegion("US");
+    const struct {
+        const char *typed;
+        bool lit;
+    } cases[] = {
+        {"2255", true},
+        {"+", false},
+        {"+1", false},                 // a country code alone
+        {"+44", false},
+        {"+442079460000", true},
+        {"18003569377", true},
+        {"44207946000012", false},     // eleven digits left after its area code
+        {"180035693771234", false},
+    };
+    for (const auto &c : cases) {
+        fixture.typeKey(Qt::Key_Escape);
+        fixture.type(QString::fromLatin1(c.typed));
+        for (const char *name : {"allRealButton", "someRealButton", "justLettersButton"})
+            QVERIFY2(button(phone, name)->isEnabled() == c.lit, c.typed);
+    }
+}
+
+void LongNumbersTest::noRealWordsAdviseKeepingTheAreaCodeWhenThatFindsSome()
+{
+    const struct {
+        const char *typed;
+        bool advised;
+    } cases[] = {
+        {"8002255663", true},  // 800-CALL ONE
+        {"8002255999", false}, // nothing either way
+        {"2255", false},       // no area code
+    };
+    for (const auto &c : cases) {
+        PhoneFixture fixture;
+        PhoneWindow &phone = fixture.phone();
+        phone.keypad().setRegion("US");
+        fixture.type(QString::fromLatin1(c.typed));
+        fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+        const QString hint = hintsBox(phone)->toPlainText();
+        QVERIFY2(hint.contains(QStringLiteral("after its area code 800: check Keep area code")) == c.advised,
+                 qPrintable(QString::fromLatin1(c.typed) + QStringLiteral(": ") + hint));
+    }
 }
 
 void LongNumbersTest::middleClickPastesTheSelection()

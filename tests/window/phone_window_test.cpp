@@ -4,6 +4,8 @@
 #include "phone_fixture.h"
 #include "speed_button.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QCursor>
@@ -40,6 +42,7 @@ private slots:
     void controlsFollowTheTwoStates();
     void typingFillsTheNumberWithTones();
     void refusedCharactersChangeNothing();
+    void accentedLettersDialTheirKeys();
     void editingKeysAndEscape();
     void ctrlBFlipsTonesInEitherState();
     void controlLettersAreNotTheirControlCharacters();
@@ -174,6 +177,34 @@ void PhoneWindowTest::typingFillsTheNumberWithTones()
     fixture.typeKey(Qt::Key_Escape);
     fixture.type(QStringLiteral("call"));
     QCOMPARE(phone.keypad().number(), QStringLiteral("2255"));
+}
+
+void PhoneWindowTest::accentedLettersDialTheirKeys()
+{
+    PhoneFixture fixture;
+    PhoneWindow &phone = fixture.phone();
+    const struct {
+        const char16_t *typed;
+        const char *number;
+    } cases[] = {
+        {u"CAFÉ", "2233"}, {u"Über", "8237"}, {u"Ñ", "6"}, {u"ß", "77"},
+        {u"ŽØ", "6"}, // no Z on the classic keypad, even with a caron; Ø is O
+    };
+    for (const auto &c : cases) {
+        fixture.typeKey(Qt::Key_Escape);
+        // Typed as a keyboard layout with these letters types them.
+        for (const QChar letter : QString::fromUtf16(c.typed)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+        QCOMPARE(phone.keypad().number(), QString::fromLatin1(c.number));
+    }
+    // Pasted as typed.
+    fixture.typeKey(Qt::Key_Escape);
+    QGuiApplication::clipboard()->setText(QStringLiteral("CAFÉ"));
+    fixture.typeKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(phone.keypad().number(), QStringLiteral("2233"));
+    QCOMPARE(fixture.dialogs().errors, QStringList());
 }
 
 void PhoneWindowTest::refusedCharactersChangeNothing()
