@@ -19,7 +19,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
-#include <stdexcept>
 
 namespace keyspell {
 
