@@ -38,6 +38,13 @@ LC_ALL=C LANGUAGE=de|argument 1: cannot use "12#4": '#' is not a digit, a keypad
 LANG=it_IT.UTF-8|argument 1: cannot use "12#4": '#' is not a digit, a keypad letter or a separator|Usage: keyspell-words [OPTIONS] NUMBER...|Commands:|cannot write
 TABLE
 
+# The option parser's commonest errors too: an argument left out, one too many.
+expect 2 in_locale LC_ALL=C.UTF-8 LANGUAGE=de -- "$words"
+error_says "keyspell-words: NUMBER fehlt"
+error_says "„keyspell-words --help“ liefert weitere Informationen."
+expect 2 in_locale LC_ALL=C.UTF-8 LANGUAGE=es -- "$dict" build --bogus -o "$work/K.DAT" x
+error_says "No se esperaba este argumento: --bogus"
+
 # A real German locale, as a German desktop sets it, with no LANGUAGE.
 mkdir -p "$work/locales"
 localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" 2>/dev/null
