@@ -173,7 +173,7 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
 void LanguageTest::everyErrorIsTranslated()
 {
     std::vector<Error> errors;
-    for (int code = static_cast<int>(ErrorCode::None) + 1; code <= static_cast<int>(ErrorCode::PhoneNumbersMissing);
+    for (int code = static_cast<int>(ErrorCode::None) + 1; code <= static_cast<int>(LastErrorCode);
          ++code) {
         if (static_cast<ErrorCode>(code) == ErrorCode::SystemError)
             continue;
