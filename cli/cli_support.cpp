@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <regex>
 #include <sstream>
 
 namespace keyspell {
@@ -135,7 +136,7 @@ std::string shortenArguments(std::string message, int argc, char **argv)
 }
 
 // CLI11's message for the errors people make most, in the user's language:
-// an argument left out, an argument too many. CLI11 words them itself, so
+// an argument left out, an argument too many, an option without its value. CLI11 words them itself, so
 // what varies is taken from its English; any other error is as CLI11 says it.
 std::string parseErrorText(const CLI::ParseError &error)
 {
@@ -149,6 +150,11 @@ std::string parseErrorText(const CLI::ParseError &error)
         if (const std::string many = after("The following arguments were not expected: "); !many.empty())
             return withValues(_("The following arguments were not expected: %1"), {many});
     }
+    // "--mode: 1 required MODE missing": an option given without its value.
+    static const std::regex missingValue(R"(^(\S+): (\d+) required (\S+) missing$)");
+    std::smatch value;
+    if (dynamic_cast<const CLI::ArgumentMismatch *>(&error) && std::regex_match(english, value, missingValue))
+        return withValues(_("%1: %2 required %3 missing"), {value[1], value[2], value[3]});
     const std::string required = " is required";
     if (dynamic_cast<const CLI::RequiredError *>(&error) && english.size() > required.size() &&
         english.compare(english.size() - required.size(), required.size(), required) == 0 &&

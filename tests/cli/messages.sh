@@ -38,12 +38,15 @@ LC_ALL=C LANGUAGE=de|argument 1: cannot use "12#4": '#' is not a digit, a keypad
 LANG=it_IT.UTF-8|argument 1: cannot use "12#4": '#' is not a digit, a keypad letter or a separator|Usage: keyspell-words [OPTIONS] NUMBER...|Commands:|cannot write
 TABLE
 
-# The option parser's commonest errors too: an argument left out, one too many.
+# The option parser's commonest errors too: an argument left out, one too
+# many, an option without its value.
 expect 2 in_locale LC_ALL=C.UTF-8 LANGUAGE=de -- "$words"
 error_says "keyspell-words: NUMBER fehlt"
 error_says "„keyspell-words --help“ liefert weitere Informationen."
 expect 2 in_locale LC_ALL=C.UTF-8 LANGUAGE=es -- "$dict" build --bogus -o "$work/K.DAT" x
 error_says "No se esperaba este argumento: --bogus"
+expect 2 in_locale LC_ALL=C.UTF-8 LANGUAGE=fr -- "$words" --mode
+error_says "--mode : MODE manquant (1 requis)"
 
 # A real German locale, as a German desktop sets it, with no LANGUAGE.
 mkdir -p "$work/locales"
