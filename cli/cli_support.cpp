@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <regex>
 #include <sstream>
 
 namespace keyspell {
@@ -136,6 +137,34 @@ std::string shortenArguments(std::string message, int argc, char **argv)
     return message;
 }
 
+// CLI11's message for the errors people make most, in the user's language:
+// an argument left out, an argument too many, an option without its value. CLI11 words them itself, so
+// what varies is taken from its English; any other error is as CLI11 says it.
+std::string parseErrorText(const CLI::ParseError &error)
+{
+    const std::string english = error.what();
+    const auto after = [&english](const std::string &prefix) {
+        return english.compare(0, prefix.size(), prefix) == 0 ? english.substr(prefix.size()) : std::string();
+    };
+    if (dynamic_cast<const CLI::ExtrasError *>(&error)) {
+        if (const std::string one = after("The following argument was not expected: "); !one.empty())
+            return withValues(_("The following argument was not expected: %1"), {one});
+        if (const std::string many = after("The following arguments were not expected: "); !many.empty())
+            return withValues(_("The following arguments were not expected: %1"), {many});
+    }
+    // "--mode: 1 required MODE missing": an option given without its value.
+    static const std::regex missingValue(R"(^(\S+): (\d+) required (\S+) missing$)");
+    std::smatch value;
+    if (dynamic_cast<const CLI::ArgumentMismatch *>(&error) && std::regex_match(english, value, missingValue))
+        return withValues(_("%1: %2 required %3 missing"), {value[1], value[2], value[3]});
+    const std::string required = " is required";
+    if (dynamic_cast<const CLI::RequiredError *>(&error) && english.size() > required.size() &&
+        english.compare(english.size() - required.size(), required.size(), required) == 0 &&
+        english.find(' ') == english.size() - required.size())
+        return withValues(_("%1 is required"), {english.substr(0, english.size() - required.size())});
+    return english;
+}
+
 bool printToStandardOutput(const std::string &program, const std::string &text)
 {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -176,7 +205,7 @@ int parseCommandLine(CLI::App &app, int argc, char **argv)
         const std::string version = program + " (Keyspell/32) " + KEYSPELL_VERSION + "\n" + KEYSPELL_COPYRIGHT + "\n";
         return printToStandardOutput(program, version) ? ExitSuccess : ExitError;
     } catch (const CLI::ParseError &error) {
-        fail(program, shortenArguments(error.what(), argc, argv));
+        fail(program, shortenArguments(parseErrorText(error), argc, argv));
         std::fprintf(stderr, "%s\n", tryHelp(program).c_str());
         return ExitError;
     }

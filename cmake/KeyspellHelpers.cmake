@@ -29,7 +29,7 @@ find_program(KEYSPELL_LOCALEDEF localedef)
 set(KEYSPELL_MAN_LOCALES ${CMAKE_BINARY_DIR}/man-locales CACHE INTERNAL "")
 # Each language: its locale, the help's exit status heading as help2man writes
 # it (French's no-break space as "\ "), the section it becomes.
-set(KEYSPELL_MAN_de de_DE "Rückgabewert:" "RÜCKGABEWERT" CACHE INTERNAL "")
+set(KEYSPELL_MAN_de de_DE "Exit-Status:" "EXIT-STATUS" CACHE INTERNAL "")
 set(KEYSPELL_MAN_fr fr_FR "Code de retour\\ :" "CODE DE RETOUR" CACHE INTERNAL "")
 set(KEYSPELL_MAN_es es_ES "Estado de salida:" "ESTADO DE SALIDA" CACHE INTERNAL "")
 if(HELP2MAN AND KEYSPELL_LOCALEDEF AND EXISTS /usr/share/i18n/locales/de_DE)

@@ -63,6 +63,9 @@ enum class ErrorCode {
     PhoneNumbersMissing,       // values: why libphonenumber's module cannot be used
 };
 
+// The last code: what walks every code (the tests of each language's wording) ends here.
+constexpr ErrorCode LastErrorCode = ErrorCode::PhoneNumbersMissing;
+
 struct Error {
     Error() = default;
     explicit Error(ErrorCode code, std::vector<std::string> values = {}) : code(code), values(std::move(values)) {}

@@ -56,7 +56,7 @@ public:
         updateLamps();
     }
     // The number read for spelling: its kept groups and the part to spell.
-    // Throws std::runtime_error with the reason when it cannot be spelt; an
+    // Throws ShownError with the reason when it cannot be spelt; an
     // empty number has nothing to spell.
     WrittenNumber writtenNumber() const;
 
@@ -79,7 +79,7 @@ public:
     // today" dials 18003569377) as typing it would dial it: letters become
     // digits, separators are left out, and a number written with a country
     // code starts with +. Text with no number, or a number that would pass 15
-    // digits, is refused with an error (std::runtime_error) and the number stays.
+    // digits, is refused with an error (ShownError) and the number stays.
     void paste(const QString &text);
     // Enters the number the phone was started with (a tel: link) as paste
     // does; throws std::runtime_error with the reason when it cannot.

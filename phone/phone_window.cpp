@@ -43,11 +43,9 @@ QString clipboardTextOrThrow(QClipboard::Mode mode)
 {
     const std::optional<QString> text = readClipboardText(mode);
     if (!text)
-        throw std::runtime_error(
-            (mode == QClipboard::Selection
-                 ? PhoneWindow::tr("The selection could not be read: the program that holds it does not answer")
-                 : PhoneWindow::tr("The clipboard could not be read: the program that holds it does not answer"))
-                .toStdString());
+        throw ShownError(mode == QClipboard::Selection
+                             ? PhoneWindow::tr("The selection could not be read: the program that holds it does not answer")
+                             : PhoneWindow::tr("The clipboard could not be read: the program that holds it does not answer"));
     return *text;
 }
 

@@ -6,6 +6,7 @@
 
 #include "about_box.h"
 #include "error_text.h"
+#include "file_paths.h"
 #include "interface_language.h"
 #include "languages.h"
 #include "error_description.h"
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace keyspell;
@@ -51,6 +53,7 @@ private slots:
     void everyHintFitsTheHintsBox();
     void engineMessagesReachTheErrorBoxTranslated();
     void everyErrorIsTranslated();
+    void fileErrorsAreToldInTheLanguage();
     void brokenTranslationLeavesEnglish_data();
     void brokenTranslationLeavesEnglish();
     void helpComesInTheLanguage_data();
@@ -179,7 +182,7 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
 void LanguageTest::everyErrorIsTranslated()
 {
     std::vector<Error> errors;
-    for (int code = static_cast<int>(ErrorCode::None) + 1; code <= static_cast<int>(ErrorCode::PhoneNumbersMissing);
+    for (int code = static_cast<int>(ErrorCode::None) + 1; code <= static_cast<int>(LastErrorCode);
          ++code) {
         if (static_cast<ErrorCode>(code) == ErrorCode::SystemError)
             continue;
@@ -215,6 +218,34 @@ void LanguageTest::everyErrorIsTranslated()
         }
     }
     installTranslations(QLocale(QStringLiteral("C")), finderIn(TranslationsDir));
+}
+
+// What the engine says of a file reaches the box in the user's language, the
+// parts that vary kept.
+void LanguageTest::fileErrorsAreToldInTheLanguage()
+{
+    installTranslations(QLocale(QStringLiteral("de_DE")), finderIn(TranslationsDir));
+    PhoneFixture fixture;
+    QTemporaryDir base;
+    QFile blocker(base.filePath(QStringLiteral("config")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    fixture.files.settingsPath = pathBytes(base.filePath(QStringLiteral("config/keyspell/KEYSPELL.INI")));
+    fixture.recreate();
+    fixture.phone().close();
+    QFile large(base.filePath(QStringLiteral("KEYSPELL.INI")));
+    QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(5 << 20));
+    large.close();
+    fixture.files.settingsPath = pathBytes(large.fileName());
+    fixture.recreate();
+    fixture.phone().close();
+    installTranslations(QLocale(QStringLiteral("C")), finderIn(TranslationsDir));
+    QCOMPARE(fixture.dialogs().errors,
+             (QStringList{QStringLiteral("%1 lässt sich nicht schreiben: der Ordner %2 lässt sich nicht anlegen: es ist "
+                                         "eine normale Datei.")
+                              .arg(base.filePath(QStringLiteral("config/keyspell/KEYSPELL.INI")),
+                                   base.filePath(QStringLiteral("config"))),
+                          QStringLiteral("%1 lässt sich nicht lesen: sie ist größer als 1048576 Byte.").arg(large.fileName())}));
 }
 
 // English and every translation.
