@@ -94,31 +94,67 @@ bool findRun(int64_t count, int64_t lo, int64_t hi, uint64_t target, int indexBy
     return found;
 }
 
+constexpr std::array<uint32_t, MaxDigits + 1> PowersOfTen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 0};
+constexpr std::array<uint32_t, MaxDigits + 1> PowersOfThree = {1, 3, 9, 27, 81, 243, 729, 2187, 6561, 19683, 59049};
+
+// Whether n (below 1000) is written, without leading zeros, in digits that
+// have letters (2 to 9) only.
+constexpr std::array<bool, 1000> lettersOnlyTable()
+{
+    std::array<bool, 1000> table{};
+    for (int n = 1; n < 1000; ++n) {
+        bool letters = true;
+        for (int rest = n; rest > 0; rest /= 10)
+            letters = letters && rest % 10 >= 2;
+        table[static_cast<size_t>(n)] = letters;
+    }
+    return table;
+}
+constexpr std::array<bool, 1000> LettersOnly = lettersOnlyTable();
+
+constexpr bool everyClassicKeyHasThreeLetters()
+{
+    for (int digit = 2; digit <= 9; ++digit)
+        if (lettersOnKey(digit, KeypadKind::Classic) != 3)
+            return false;
+    return true;
+}
+static_assert(everyClassicKeyHasThreeLetters(), "any classic choice index below 3^k picks letters of its keys");
+
 // Whether a record of section k keeps the rules every record of a sound file
 // keeps (as keyspell-dict check has them): a number of k digits, each with
 // letters, and a letter choice within each key's letters. The choice index's
-// lowest base digit is the number's first digit.
+// lowest base digit is the number's first digit. Three digits at a time, as
+// it runs over every record of a file read in memory.
 bool recordIsSound(uint64_t sortKey, uint32_t index, int k, KeypadKind keypad)
 {
-    uint32_t digits[MaxDigits];
-    uint32_t key = static_cast<uint32_t>(sortKey >> 8);
+    const auto key = static_cast<uint32_t>(sortKey >> 8);
+    const auto tenth = static_cast<uint32_t>(sortKey & 0xFF);
     const int keyDigits = k < MaxDigits ? k : MaxDigits - 1;
-    if (k == MaxDigits)
-        digits[MaxDigits - 1] = static_cast<uint32_t>(sortKey & 0xFF);
-    for (int i = keyDigits - 1; i >= 0; --i) {
-        digits[i] = key % 10;
-        key /= 10;
-    }
-    if (key != 0 || (k < MaxDigits && (sortKey & 0xFF) != 0))
+    if (key < PowersOfTen[keyDigits - 1] || key >= PowersOfTen[keyDigits])
         return false;
-    const uint32_t base = static_cast<uint32_t>(choiceBase(keypad));
-    for (int i = 0; i < k; ++i) {
-        const uint32_t digit = digits[i];
-        if (digit < 2 || digit > 9 || index % base >= static_cast<uint32_t>(lettersOnKey(static_cast<int>(digit), keypad)))
+    uint32_t rest = key;
+    for (int digits = keyDigits; digits > 3; digits -= 3) {
+        const uint32_t group = rest % 1000; // its leading zeros are digits too
+        if (group < 100 || !LettersOnly[group])
             return false;
-        index /= base;
+        rest /= 1000;
     }
-    return index == 0;
+    if (!LettersOnly[rest] || (k == MaxDigits ? tenth < 2 || tenth > 9 : tenth != 0))
+        return false;
+    if (keypad == KeypadKind::Classic)
+        return index < PowersOfThree[k];
+    if (index >> (2 * k) != 0)
+        return false;
+    // A fourth letter (choice 3) only on a key that has one.
+    for (uint32_t fourths = index & index >> 1 & 0x55555u; fourths != 0; fourths &= fourths - 1) {
+        const int at = __builtin_ctz(fourths) / 2;
+        const uint32_t digit = at < keyDigits ? key / PowersOfTen[keyDigits - 1 - at] % 10 : tenth;
+        if (lettersOnKey(static_cast<int>(digit), keypad) < 4)
+            return false;
+    }
+    return true;
 }
 
 // findRun for records that may be damaged: every record it reads is checked

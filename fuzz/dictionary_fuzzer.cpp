@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as a dictionary file, then a lookup of every head
 // of a number, on disk and in memory. Every failure must be an InOutError;
-// nothing may read outside the file; both readers give the same answers.
+// nothing may read outside the file; both readers give the same answers, or
+// both find the same damaged record.
 // (The generators are left out: a file that stores one number a hundred
 // times makes an astronomical, though correct, number of results.)
 
@@ -45,6 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             bool found = false;
             try {
                 found = dict.lookupNumber(number.substr(pos, length), words);
+            } catch (const DamagedDictionary &damaged) {
+                try {
+                    inMemory.lookupNumber(number.substr(pos, length), wordsInMemory);
+                } catch (const DamagedDictionary &same) {
+                    if (std::string(same.what()) == damaged.what())
+                        continue;
+                }
+                __builtin_trap(); // the readers disagree about the damage
             } catch (const InOutError &) {
                 __builtin_trap(); // a file that opened reads within itself
             }
