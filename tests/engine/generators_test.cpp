@@ -463,6 +463,14 @@ TEST_P(BestSomeReal, TheBestFewAreTheFirstOfTheFullRankingInALargerDictionary)
     EXPECT_GT(compared, 10000u);
 }
 
+// The sanitizers make each number many times slower: under them the same code
+// is checked over fewer numbers (the build without them runs them all).
+#ifdef __SANITIZE_ADDRESS__
+constexpr int BatchNumbers = 1500;
+#else
+constexpr int BatchNumbers = 5000;
+#endif
+
 TEST_P(BestSomeReal, OneMakerOverManyNumbersAnswersAsAFreshOneForEach)
 {
     // A batch's way: one maker, a dictionary in memory, thousands of numbers,
@@ -479,14 +487,14 @@ TEST_P(BestSomeReal, OneMakerOverManyNumbersAnswersAsAFreshOneForEach)
     for (const size_t best : {size_t{1}, size_t{3}}) {
         KeyspellMaker batch(best, keypad);
         size_t found = 0;
-        for (const std::string &number : randomNumbers(random, 5000)) {
+        for (const std::string &number : randomNumbers(random, BatchNumbers)) {
             KeyspellList shared, fresh;
             batch.make(MakeMode::SomeReal, inMemory, number, shared);
             KeyspellMaker(best, keypad).make(MakeMode::SomeReal, onDisk, number, fresh);
             ASSERT_EQ(listOf(shared), listOf(fresh)) << number << " best " << best;
             found += shared.size();
         }
-        EXPECT_GT(found, 4000u);
+        EXPECT_GT(found, size_t{BatchNumbers} * 4 / 5);
     }
 }
 
