@@ -53,9 +53,13 @@ localedef -i de_DE -f UTF-8 "$work/locales/de_DE.UTF-8" 2>/dev/null
 if [ -f "$work/locales/de_DE.UTF-8/LC_MESSAGES/SYS_LC_MESSAGES" ]; then
   expect 1 in_locale "LOCPATH=$work/locales LANG=de_DE.UTF-8" "$dict" build -o "$work/K.DAT" /dev/null
   error_says "keine Wörter behalten; $work/K.DAT nicht geschrieben"
-  # The system's own texts come from the C library, in its words.
   expect 2 in_locale "LOCPATH=$work/locales LC_ALL=de_DE.UTF-8" "$words" --dict "$work/none/K.DAT" --lang de 2255
   error_says "$work/none/K.DAT: Datei nicht gefunden"
+  # The system's own texts come from the C library, in its words (Debian's libc-l10n).
+  if [ -f /usr/share/locale/de/LC_MESSAGES/libc.mo ]; then
+    expect 2 in_locale "LOCPATH=$work/locales LC_ALL=de_DE.UTF-8" "$words" --dict "$work" 2255
+    error_says "$work: Ist ein Verzeichnis"
+  fi
 else
   fail "localedef cannot make de_DE.UTF-8 (Debian package locales)"
 fi
