@@ -84,7 +84,8 @@ Keypad::Keypad(QWidget *window, TonePlayer *tones) : QObject(window), tones_(ton
         int top;
         const char *caption, *hint;
     } modes[] = {
-        //: The captions may mark a letter of their own with & for a second Alt key beside Alt+A, Alt+S and Alt+J (not A, S or J, nor another mode's).
+        //: The captions may mark a letter of their own with & for a second Alt key beside
+        //: Alt+A, Alt+S and Alt+J (not A, S or J, nor another mode's).
         {"allRealButton", 282, QT_TR_NOOP("All real words"), QT_TR_NOOP("Create keyspells that use only real words")},
         {"someRealButton", 304, QT_TR_NOOP("Some real words"),
          QT_TR_NOOP("Create keyspells with at least one real word")},
@@ -156,7 +157,8 @@ void Keypad::createActions()
         for (const QKeySequence &key : action->shortcuts())
             keys << key.toString(QKeySequence::NativeText);
         const QString keysText = keys.size() == 1 ? keys.front() : tr("%1 or %2").arg(keys[0], keys[1]);
-        setHint(modeButtons_[i], tr("%1 (%2)", "a mode button's hint and its keys").arg(hintOf(modeButtons_[i]), keysText));
+        setHint(modeButtons_[i],
+                tr("%1 (%2)", "a mode button's hint and its keys").arg(hintOf(modeButtons_[i]), keysText));
     }
     for (int digit = 0; digit <= 9; ++digit)
         keyAction(digitKeys_[static_cast<size_t>(digit)], qPrintable(QStringLiteral("digit%1Action").arg(digit)),

@@ -109,8 +109,8 @@ private:
     // Tells why a key was not taken: in the hints box, and to screen readers.
     void refuseKey(const QString &why);
     void createKeys(QWidget *window);
-    SpeedButton *flatButton(QWidget *window, const char *name, const QRect &place, int helpContext, const QString &caption,
-                            const QString &hint);
+    SpeedButton *flatButton(QWidget *window, const char *name, const QRect &place, int helpContext,
+                            const QString &caption, const QString &hint);
     // The action of a key or button, triggered by its click and by `key`; a
     // window shortcut unless `windowShortcut` is false (the digits, which
     // typeKey dials with the letters).

@@ -108,12 +108,24 @@ PhoneMenus::HelpItems PhoneMenus::newHelpItems(const char *menuName, const QStri
     items.contents = newItem(qPrintable(name + QStringLiteral("HelpContents")), tr("Help Contents"), contentsHint);
     items.about = newItem(qPrintable(name + QStringLiteral("About")), aboutCaption, tr("Copyright information"));
     const auto handle = [this](QAction *action, void (PhoneMenus::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
     };
     handle(items.whatsThis, &PhoneMenus::showWhatsThis);
     handle(items.contents, &PhoneMenus::showHelpContents);
     handle(items.about, &PhoneMenus::showAbout);
     return items;
+}
+
+QMenu *PhoneMenus::newMenu(const char *name, const HelpItems &help, const QList<QAction *> &own)
+{
+    QMenu *menu = new HintingMenu(window_, name);
+    menu->addAction(help.whatsThis);
+    menu->addSeparator();
+    menu->addActions({help.contents, help.about});
+    menu->addSeparator();
+    menu->addActions(own);
+    return menu;
 }
 
 void PhoneMenus::createMenus()
@@ -132,37 +144,24 @@ void PhoneMenus::createMenus()
     commonWords_->setCheckable(true);
     // The dictionary's language, one radio item a language (setDictionaryLanguages).
     dictionaryMenu_ = new HintingMenu(window_, "dictionaryMenu");
-    QAction *dictionary = newItem("dictionary", tr("Dictionary"), tr("The language of the words keyspells are made of"));
+    QAction *dictionary =
+        newItem("dictionary", tr("Dictionary"), tr("The language of the words keyspells are made of"));
     dictionary->setMenu(dictionaryMenu_);
     dictionaryGroup_ = new QActionGroup(this);
     dictionaryGroup_->setExclusive(true);
 
-    windowMenu_ = new HintingMenu(window_, "windowMenu");
-    windowMenu_->addAction(windowHelp.whatsThis);
-    windowMenu_->addSeparator();
-    windowMenu_->addActions({windowHelp.contents, windowHelp.about});
-    windowMenu_->addSeparator();
-    windowMenu_->addActions({modernKeypad_, keepAreaCode_, commonWords_, dictionary});
+    windowMenu_ = newMenu("windowMenu", windowHelp, {modernKeypad_, keepAreaCode_, commonWords_, dictionary});
 
     const HelpItems possibleHelp = newHelpItems("possible", tr("About Keyspell..."), contentsHint);
     savePossible_ = newItem("savePossible", tr("Save list"), tr("Save the list of keyspells to a text file"));
-    selectKeyspell_ = newItem("selectKeyspell", tr("Select keyspell"), tr("Copy the highlighted line to the list below"));
-    possibleMenu_ = new HintingMenu(window_, "possibleMenu");
-    possibleMenu_->addAction(possibleHelp.whatsThis);
-    possibleMenu_->addSeparator();
-    possibleMenu_->addActions({possibleHelp.contents, possibleHelp.about});
-    possibleMenu_->addSeparator();
-    possibleMenu_->addActions({savePossible_, selectKeyspell_});
+    selectKeyspell_ =
+        newItem("selectKeyspell", tr("Select keyspell"), tr("Copy the highlighted line to the list below"));
+    possibleMenu_ = newMenu("possibleMenu", possibleHelp, {savePossible_, selectKeyspell_});
 
     const HelpItems selectedHelp = newHelpItems("selected", tr("About KeySpell.."), tr("View the full help system."));
     saveSelected_ = newItem("saveSelected", tr("Save list"), tr("Save the selected keyspells to a file"));
     clearSelected_ = newItem("clearSelected", tr("Clear list"), tr("Clear the list of selected keyspells"));
-    selectedMenu_ = new HintingMenu(window_, "selectedMenu");
-    selectedMenu_->addAction(selectedHelp.whatsThis);
-    selectedMenu_->addSeparator();
-    selectedMenu_->addActions({selectedHelp.contents, selectedHelp.about});
-    selectedMenu_->addSeparator();
-    selectedMenu_->addActions({saveSelected_, clearSelected_});
+    selectedMenu_ = newMenu("selectedMenu", selectedHelp, {saveSelected_, clearSelected_});
 
     // F1 from wherever the focus is in the window; F2 on the list that owns the menu.
     setShortcut(windowHelp.contents, Qt::Key_F1, Qt::WindowShortcut, window_);

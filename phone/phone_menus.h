@@ -80,6 +80,8 @@ private:
     };
     QAction *newItem(const char *name, const QString &caption, const QString &hint);
     HelpItems newHelpItems(const char *menuName, const QString &aboutCaption, const QString &contentsHint);
+    // A menu of the help items, a separator and its own items.
+    QMenu *newMenu(const char *name, const HelpItems &help, const QList<QAction *> &own);
     void createMenus();
     void popUp(QMenu *menu, const QPoint &globalPos);
     // The help context of the part of the phone at a point of the window.

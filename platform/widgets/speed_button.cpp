@@ -85,6 +85,12 @@ void SpeedButton::setDefaultAction(QAction *action)
         connect(this, &QAbstractButton::clicked, action, &QAction::trigger);
 }
 
+void SpeedButton::setText(const QString &caption)
+{
+    QAbstractButton::setText(caption);
+    setShortcut(QKeySequence()); // the key the caption's mnemonic grabbed, released
+}
+
 bool SpeedButton::event(QEvent *event)
 {
     // A disabled button takes mouse events so that clicks do not fall through

@@ -40,6 +40,9 @@ public:
     // button grabs no key of its own, so the action's shortcut works while
     // the button is greyed too.
     void setDefaultAction(QAction *action);
+    // Sets the caption. A caption's mnemonic ("&Nur") grabs no key, as a
+    // button's would: the default action's shortcuts are the button's keys.
+    void setText(const QString &caption);
     QAction *defaultAction() const { return defaultAction_; }
 
     // The help topic "What's This?" shows for the button (0: none).
