@@ -7,9 +7,17 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 
 namespace keyspell {
+
+namespace {
+
+// Long enough for a screen reader to have read the highlighted item first.
+constexpr int UncheckedDelayMs = 150;
+
+} // namespace
 
 SpokenFeedback::SpokenFeedback(QWidget *window, Keypad &keypad, ResultLists &lists)
     : QObject(window), window_(window), keypad_(keypad), lists_(lists)
@@ -31,11 +39,17 @@ void SpokenFeedback::followMenu(QMenu *menu)
     if (menu->property("keyspellSpoken").toBool())
         return;
     menu->setProperty("keyspellSpoken", true);
-    // A checkable item says whether it is checked as it is highlighted, and its new state once switched.
-    // A submenu's items are told by the submenu alone.
+    // A checkable item that is not checked says so as it is highlighted
+    // (screen readers say "checked" themselves, but nothing when it is not),
+    // after the screen reader has read the item. A submenu's items are told
+    // by the submenu alone.
     connect(menu, &QMenu::hovered, this, [this, menu](QAction *action) {
-        if (action->isCheckable() && menu->actions().contains(action))
-            tell(action->isChecked() ? tr("checked") : tr("not checked"));
+        if (!action->isCheckable() || action->isChecked() || !menu->actions().contains(action))
+            return;
+        QTimer::singleShot(UncheckedDelayMs, menu, [this, menu, action] {
+            if (menu->isVisible() && menu->activeAction() == action && !action->isChecked())
+                tell(tr("not checked"));
+        });
     });
     connect(menu, &QMenu::triggered, this, [this, menu](QAction *action) {
         if (action->isCheckable() && menu->actions().contains(action))

@@ -730,10 +730,6 @@ Wählen Sie einen vorhandenen Ordner.</translation>
         <translation>%1 entfernt</translation>
     </message>
     <message>
-        <source>checked</source>
-        <translation>aktiviert</translation>
-    </message>
-    <message>
         <source>not checked</source>
         <translation>nicht aktiviert</translation>
     </message>

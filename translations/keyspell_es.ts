@@ -730,10 +730,6 @@ Elija una carpeta que exista.</translation>
         <translation>%1 quitado</translation>
     </message>
     <message>
-        <source>checked</source>
-        <translation>marcado</translation>
-    </message>
-    <message>
         <source>not checked</source>
         <translation>no marcado</translation>
     </message>

@@ -730,10 +730,6 @@ Choisissez un dossier qui existe.</translation>
         <translation>%1 retiré</translation>
     </message>
     <message>
-        <source>checked</source>
-        <translation>coché</translation>
-    </message>
-    <message>
         <source>not checked</source>
         <translation>non coché</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "file_paths.h"
 #include "help_document.h"
+#include "spoken_notice.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -151,6 +152,8 @@ bool QtHelpSystem::showPopup(int context, QWidget *owner)
     frame->move(at);
     frame->show();
     popup_ = frame;
+    // The note takes no focus: screen readers are told its text.
+    (new SpokenNotice(frame))->tell(text->document()->toPlainText().simplified());
     return true;
 }
 

@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""What the Orca screen reader says as a blind user works the phone with the keyboard.
+
+Runs the real Orca once, on a private X display, for all the flows, and checks
+what it says at each step. With --print it only prints what was said.
+Usage: orca_test.py [--print] TOOLS_DIR PHONE_DIR
+  TOOLS_DIR: where orca_speech.py is; PHONE_DIR: the build folder with the
+  phone, its dictionary and help (copied, so its settings file stays as it was).
+"""
+import glob, os, shutil, sys, tempfile, time
+
+SKIP = 77
+
+
+def free_display():
+    if os.environ.get("KEYSPELL_ORCA_DISPLAY"):
+        return os.environ["KEYSPELL_ORCA_DISPLAY"]
+    for n in range(70, 100):
+        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            return f":{n}"
+    return ":99"
+
+
+def copy_phone(build, into):
+    for name in ["keyspell", "KEYSPELL.DAT", "KEYSPELL.HLP", *map(os.path.basename, glob.glob(f"{build}/*.so"))]:
+        shutil.copy2(os.path.join(build, name), into)
+    for folder in ["help", "translations"]:
+        if os.path.isdir(os.path.join(build, folder)):
+            shutil.copytree(os.path.join(build, folder), os.path.join(into, folder))
+    return os.path.join(into, "keyspell")
+
+
+# (what the user does, keys, seconds to listen, what must be said: each a part of one utterance)
+FLOWS = [
+    ("type 2255", ["2", "2", "5", "5"], 1.0, []),
+    ("Backspace", ["BackSpace"], 1.0, ["225"]),
+    ("Ctrl+N", ["ctrl+n"], 1.0, ["Number 2 2 5"]),
+    ("Tab, folded", ["Tab"], 1.0, ["Number 2 2 5. Alt+A, S or J"]),
+    ("Ctrl+B", ["ctrl+b"], 1.0, ["Tones on"]),
+    ("Ctrl+B again", ["ctrl+b"], 1.0, ["Tones off"]),
+    ("5", ["5"], 0.8, []),
+    ("window menu, to Keep area code", ["shift+F10", "Down", "Down", "Down", "Down", "Down"], 1.2,
+     ["Keep area code", "not checked"]),
+    ("Enter on it", ["Return"], 1.2, ["Keep area code: on"]),
+    ("the menu again, Keep area code off", ["shift+F10", "Down", "Down", "Down", "Down", "Down", "Return"], 1.2,
+     ["Keep area code checked", "Keep area code: off"]),
+    ("Alt+A", ["alt+a"], 2.0, ["BALK", "row 1 of 5"]),
+    ("Down", ["Down"], 1.0, ["BALL"]),
+    ("Enter", ["Return"], 1.0, ["BALL selected"]),
+    ("Down", ["Down"], 1.0, ["CALK"]),
+    ("Space", ["space"], 1.0, ["CALK selected"]),
+    ("Tab", ["Tab"], 1.2, ["Selected keyspells", "BALL"]),
+    ("Delete", ["Delete"], 1.0, ["BALL removed"]),
+    ("Shift+Tab", ["shift+Tab"], 1.2, ["Possible keyspells", "CALK"]),
+    ("list menu, What's This?", ["shift+F10", "Down", "Return"], 2.0, ["Possible Keyspells The keyspells found for your number."]),
+    ("Escape", ["Escape"], 1.0, []),
+    ("Tab, Delete, Shift+Tab", ["Tab", "Delete", "shift+Tab"], 1.2, ["CALK removed"]),
+    ("# folds the lists", ["numbersign"], 1.2, ["Number 2 2 5 5. Alt+A, S or J"]),
+    ("Tab, folded", ["Tab"], 1.0, ["Number 2 2 5 5."]),
+    ("ten digits", ["Escape"] + ["2"] * 10, 1.0, []),
+    ("Alt+J", ["alt+j"], 3.0, ["AAAAAAAAAA", "row 1 of 59,049"]),
+]
+
+
+def main(argv):
+    printing = argv[:1] == ["--print"]
+    if printing:
+        argv = argv[1:]
+    tools, build = argv
+    if not shutil.which("orca") or not os.path.exists(os.path.join(tools, "orca_speech.py")):
+        print("orca_test: no orca or no orca_speech.py; skipped")
+        return SKIP
+    sys.path.insert(0, tools)
+    from orca_speech import Orca
+
+    failures = []
+
+    def check(name, said, wanted):
+        print(f"{name}: {' | '.join(said)}", flush=True)
+        for part in wanted:
+            if not any(part in utterance for utterance in said):
+                failures.append(f"{name}: expected '{part}' in {said}")
+
+    with tempfile.TemporaryDirectory(prefix="keyspell-orca-") as work, Orca(free_display()) as orca:
+        phone = copy_phone(build, work)
+        # Orca and the programs it starts run in the phone's folder, not in one of the build's.
+        os.chdir(work)
+        orca.start([phone], env={"LANG": "en_US.UTF-8", "LANGUAGE": "en"}, cwd=work)
+        # Orca replaces any other Orca of the same user as it starts, and one
+        # started meanwhile replaces this one: then there is nothing to hear.
+        end = time.time() + 20
+        while not orca.said() and time.time() < end:
+            time.sleep(0.2)
+        if not orca.said():
+            print("orca_test: Orca said nothing at all (replaced by another Orca?); skipped")
+            return SKIP
+        check("start", orca.said(), ["Number, empty. Type a number, then Alt+A, S or J."])
+        for name, keys, wait, wanted in FLOWS:
+            check(name, orca.step(keys, wait), wanted)
+            if name.startswith("type"):
+                digits = [u for u in orca.said()[-8:] if u.strip(". ").endswith("2") or u.strip(". ").endswith("5")]
+                if any(u.startswith("notification") for u in digits):
+                    failures.append(f"{name}: typed digits said twice: {digits}")
+        # After Just letters of ten digits, the About box from the list's menu is spoken at once.
+        before = len(orca.said())
+        orca.step(["shift+F10", "Down", "Down", "Down"], 0.5)
+        started = time.time()
+        orca.step(["Return"], 0)
+        while time.time() - started < 10 and not any("About Keyspell/32" in u for u in orca.said()[before:]):
+            time.sleep(0.05)
+        seconds = time.time() - started
+        check(f"About, after {seconds:.1f} s", orca.said()[before:], ["About Keyspell/32 dialog", "Have fun spelling!"])
+        check("Escape", orca.step(["Escape"], 1.0), ["Keyspell/32"])
+    if printing:
+        return 0
+    for failure in failures:
+        print("FAILED:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
