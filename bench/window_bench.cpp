@@ -42,8 +42,7 @@ struct Phone {
         services.tones = &tones;
         form = std::make_unique<PhoneWindow>(services);
         form->show();
-        for (const QChar digit : number)
-            form->keypad().typeCharacter(digit, false, false);
+        form->keypad().paste(number);
         // Shown and painted, with what follows the first paint done, as a
         // phone is long before anybody presses a mode button.
         bool painted = false;
