@@ -68,7 +68,10 @@ constexpr ErrorCode LastErrorCode = ErrorCode::PhoneNumbersMissing;
 
 struct Error {
     Error() = default;
-    explicit Error(ErrorCode code, std::vector<std::string> values = {}) : code(code), values(std::move(values)) {}
+    explicit Error(ErrorCode errorCode, std::vector<std::string> errorValues = {})
+        : code(errorCode), values(std::move(errorValues))
+    {
+    }
 
     ErrorCode code = ErrorCode::None;
     std::vector<std::string> values;

@@ -159,7 +159,7 @@ void Apply(IniText &ini, const Edit &edit)
             // The line holding `at`: the last one to start at or before it.
             const size_t line = static_cast<size_t>(
                 std::upper_bound(lines.begin(), lines.end(), after.data() + at,
-                                 [](const char *byte, std::string_view line) { return byte < line.data(); }) -
+                                 [](const char *byte, std::string_view start) { return byte < start.data(); }) -
                 lines.begin() - 1);
             return sameName(trimmed(lines[line].substr(0, lines[line].find('='))), edit.key) &&
                    inSection(lines, line, edit.section);

@@ -70,9 +70,9 @@ protected:
         QStringList texts;
         for (const QListWidgetItem *item : items)
             texts << item->text();
-        auto *data = new QMimeData;
-        data->setText(texts.join(QLatin1Char('\n')));
-        return data;
+        auto *copied = new QMimeData;
+        copied->setText(texts.join(QLatin1Char('\n')));
+        return copied;
     }
     Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
     void focusInEvent(QFocusEvent *event) override

@@ -507,7 +507,7 @@ TEST(DictionaryFormat, EveryDictionaryTheBuilderWritesOpens)
 class DictionaryInMemory : public ::testing::TestWithParam<KeypadKind> {};
 
 INSTANTIATE_TEST_SUITE_P(Keypads, DictionaryInMemory, ::testing::Values(KeypadKind::Classic, KeypadKind::Modern),
-                         [](const auto &info) { return info.param == KeypadKind::Modern ? "Modern" : "Classic"; });
+                         [](const auto &keypad) { return keypad.param == KeypadKind::Modern ? "Modern" : "Classic"; });
 
 TEST_P(DictionaryInMemory, AnswersAsTheFileDoesAndReadsItNoMore)
 {

@@ -441,7 +441,7 @@ TEST_F(Generators, TheBestFewAreTheFirstOfTheFullRanking)
 class BestSomeReal : public ::testing::TestWithParam<KeypadKind> {};
 
 INSTANTIATE_TEST_SUITE_P(Keypads, BestSomeReal, ::testing::Values(KeypadKind::Classic, KeypadKind::Modern),
-                         [](const auto &info) { return info.param == KeypadKind::Modern ? "Modern" : "Classic"; });
+                         [](const auto &keypad) { return keypad.param == KeypadKind::Modern ? "Modern" : "Classic"; });
 
 TEST_P(BestSomeReal, TheBestFewAreTheFirstOfTheFullRankingInALargerDictionary)
 {

@@ -184,7 +184,8 @@ TEST(PastedText, AccentedLettersDialTheirKeys)
         how.keypad = c.keypad;
         const bool read = readWrittenNumber(c.text, how, number, error);
         EXPECT_EQ(read, c.digits != nullptr) << c.text << ": " << describeError(error);
-        if (read && c.digits)
+        if (read && c.digits) {
             EXPECT_EQ(number.digits(), c.digits) << c.text;
+        }
     }
 }
