@@ -245,8 +245,8 @@ void AccessibilityTest::typedNumberIsRead()
     fixture.type(QStringLiteral("123456789012345"));
     fixture.type(QStringLiteral("6"));
     QTest::mouseClick(digitKey(phone, 7), Qt::LeftButton);
-    QCOMPARE(notices(), (QStringList{"5", "225", "Number cleared", "The number is full at 15 digits: 6 is not added.",
-                                     "The number is full at 15 digits: 7 is not added."}));
+    QCOMPARE(notices(), (QStringList{QStringLiteral("5"), QStringLiteral("225"), QStringLiteral("Number cleared"), QStringLiteral("The number is full at 15 digits: 6 is not added."),
+                                     QStringLiteral("The number is full at 15 digits: 7 is not added.")}));
 }
 
 void AccessibilityTest::keysTellTheirKeyboardTwins_data()
@@ -349,19 +349,19 @@ void AccessibilityTest::actionsAreSaid()
         std::function<void()> act;
         QStringList said;
     } steps[] = {
-        {"Tab, folded", [&] { fixture.typeKey(Qt::Key_Tab); }, {"Number, empty. Type a number, then Alt+A, S or J."}},
+        {"Tab, folded", [&] { fixture.typeKey(Qt::Key_Tab); }, {QStringLiteral("Number, empty. Type a number, then Alt+A, S or J.")}},
         {"Ctrl+N", [&] { fixture.type(QStringLiteral("2255")); fixture.typeKey(Qt::Key_N, Qt::ControlModifier); },
-         {"Number 2 2 5 5"}},
+         {QStringLiteral("Number 2 2 5 5")}},
         {"Ctrl+B twice", [&] { fixture.typeKey(Qt::Key_B, Qt::ControlModifier); fixture.typeKey(Qt::Key_B, Qt::ControlModifier); },
-         {"Tones on", "Tones off"}}, // the fixture starts with the tones off
-        {"Enter", [&] { fixture.typeKey(Qt::Key_A, Qt::AltModifier); fixture.typeKey(Qt::Key_Return); }, {"BALL selected"}},
-        {"Space on the same", [&] { fixture.typeKey(Qt::Key_Space); }, {"BALL is already selected"}},
-        {"Space", [&] { fixture.typeKey(Qt::Key_Down); fixture.typeKey(Qt::Key_Space); }, {"CALL selected"}},
-        {"Delete", [&] { fixture.typeKey(Qt::Key_Tab); fixture.typeKey(Qt::Key_Delete); }, {"BALL removed"}},
+         {QStringLiteral("Tones on"), QStringLiteral("Tones off")}}, // the fixture starts with the tones off
+        {"Enter", [&] { fixture.typeKey(Qt::Key_A, Qt::AltModifier); fixture.typeKey(Qt::Key_Return); }, {QStringLiteral("BALL selected")}},
+        {"Space on the same", [&] { fixture.typeKey(Qt::Key_Space); }, {QStringLiteral("BALL is already selected")}},
+        {"Space", [&] { fixture.typeKey(Qt::Key_Down); fixture.typeKey(Qt::Key_Space); }, {QStringLiteral("CALL selected")}},
+        {"Delete", [&] { fixture.typeKey(Qt::Key_Tab); fixture.typeKey(Qt::Key_Delete); }, {QStringLiteral("BALL removed")}},
         {"folding", [&] { phone.lists().clearSelected(); fixture.typeKey(Qt::Key_NumberSign); },
-         {"Number 2 2 5 5. Alt+A, S or J makes keyspells; Ctrl+N reads the number."}},
+         {QStringLiteral("Number 2 2 5 5. Alt+A, S or J makes keyspells; Ctrl+N reads the number.")}},
         {"an option", [&] { action(phone, "commonWords")->trigger(); action(phone, "commonWords")->trigger(); },
-         {"Common words first: on", "Common words first: off"}},
+         {QStringLiteral("Common words first: on"), QStringLiteral("Common words first: off")}},
     };
     for (const auto &step : steps) {
         EventRecorder::told().clear();

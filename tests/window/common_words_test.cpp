@@ -77,11 +77,11 @@ void CommonWordsTest::theItemRanksTheNextListAndIsRemembered()
     // 36464: by length DOG 6 I comes first; the common order puts DOG 64 first.
     fixture.type(QStringLiteral("36464"));
     fixture.typeKey(Qt::Key_S, Qt::AltModifier);
-    QCOMPARE(firstRows(fixture, 2), (QStringList{"DOG 6 I", "FOG 6 I"}));
+    QCOMPARE(firstRows(fixture, 2), (QStringList{QStringLiteral("DOG 6 I"), QStringLiteral("FOG 6 I")}));
     item->trigger();
-    QCOMPARE(firstRows(fixture, 2), (QStringList{"DOG 6 I", "FOG 6 I"})); // the list on show keeps its order
+    QCOMPARE(firstRows(fixture, 2), (QStringList{QStringLiteral("DOG 6 I"), QStringLiteral("FOG 6 I")})); // the list on show keeps its order
     fixture.typeKey(Qt::Key_S, Qt::AltModifier);
-    QCOMPARE(firstRows(fixture, 2), (QStringList{"DOG 64", "FOG 64"}));
+    QCOMPARE(firstRows(fixture, 2), (QStringList{QStringLiteral("DOG 64"), QStringLiteral("FOG 64")}));
 
     // Remembered when switched; a phone that never switched writes no Rank.
     fixture.phone().close();

@@ -95,7 +95,7 @@ void EditingKeysTest::pastesANumberAsTypingWould_data()
     QTest::newRow("thousands of digits") << "22" << QStringLiteral("Tel: ") + QStringLiteral("1 ").repeated(20000) << "22"
                                          << "Cannot paste \"Tel: 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\": its digits run "
                                             "on too long for a phone number, which has at most 15.";
-    QTest::newRow("megabytes of words") << "22" << QStringLiteral("no number ").repeated(150000) + "555-1234" << "22"
+    QTest::newRow("megabytes of words") << "22" << QStringLiteral("no number ").repeated(150000) + QStringLiteral("555-1234") << "22"
                                         << "Cannot paste \"no number no number no number no number \": there is no "
                                            "number in its first 1 MB, and the rest was not read.";
     QTest::newRow("bytes that were not UTF-8") << "22" << "555\uFFFD1234" << "22"
@@ -245,7 +245,7 @@ void EditingKeysTest::deleteAndHomeAndEndInTheLists()
     grid(phone)->setRow(1);
     phone.lists().addCurrentToSelected();
     fixture.typeKey(Qt::Key_Delete); // the possible list has the focus: nothing goes
-    QCOMPARE(phone.lists().selectedItems(), (QStringList{"BALL", "CALL"}));
+    QCOMPARE(phone.lists().selectedItems(), (QStringList{QStringLiteral("BALL"), QStringLiteral("CALL")}));
 
     fixture.dialogs().saveAnswers = {fixture.path(QStringLiteral("kept.TXT"))};
     action(phone, "saveSelected")->trigger();
@@ -253,7 +253,7 @@ void EditingKeysTest::deleteAndHomeAndEndInTheLists()
     selectedList(phone)->setFocus();
     selectedList(phone)->setCurrentRow(0);
     fixture.typeKey(Qt::Key_Delete);
-    QCOMPARE(phone.lists().selectedItems(), QStringList{"CALL"});
+    QCOMPARE(phone.lists().selectedItems(), QStringList{QStringLiteral("CALL")});
     QVERIFY(phone.lists().selectedModified()); // a removal is a change still to be saved
 }
 

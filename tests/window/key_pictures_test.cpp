@@ -95,7 +95,7 @@ void KeyPicturesTest::captionsStayInsideTheKeys()
                     const bool onBevel = x < edge || y < edge || x >= withCaption.width() - edge ||
                                          y >= withCaption.height() - edge;
                     QVERIFY2(!onBevel, qPrintable(QStringLiteral("%1 (%2) at %3,%4 of %5")
-                                                      .arg(caption, enabled ? "enabled" : "disabled")
+                                                      .arg(caption, enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"))
                                                       .arg(x)
                                                       .arg(y)
                                                       .arg(withCaption.width())));

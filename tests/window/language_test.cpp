@@ -73,25 +73,25 @@ void LanguageTest::phoneSpeaksTheLanguage_data()
     QTest::addColumn<QString>("aboutLine");
     // The English texts, byte for byte as they were before the translations.
     QTest::newRow("C") << "C" << "en"
-                       << QStringList{"Clear", "All real words", "exit", "Help Contents",
-                                      "Grab the phone by its \ncaption to move it. \nRight-click for help.",
-                                      "Clear the phone number (or press Esc)", "Ready", "Dictionary"}
-                       << QStringList{"Yes", "No", "Cancel"} << "Turns phone numbers into words.";
+                       << QStringList{QStringLiteral("Clear"), QStringLiteral("All real words"), QStringLiteral("exit"), QStringLiteral("Help Contents"),
+                                      QStringLiteral("Grab the phone by its \ncaption to move it. \nRight-click for help."),
+                                      QStringLiteral("Clear the phone number (or press Esc)"), QStringLiteral("Ready"), QStringLiteral("Dictionary")}
+                       << QStringList{QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")} << "Turns phone numbers into words.";
     QTest::newRow("de") << "de_DE" << "de"
-                        << QStringList{"Leeren", "&Nur echte Wörter", "ende", "Hilfe-Inhalt",
-                                       "Zum Verschieben das \nTelefon am Titel fassen. \nRechtsklick für Hilfe.",
-                                       "Telefonnummer leeren (oder Esc drücken)", "Bereit", "Wörterbuch"}
-                        << QStringList{"Ja", "Nein", "Abbrechen"} << "Macht aus Telefonnummern Wörter.";
+                        << QStringList{QStringLiteral("Leeren"), QStringLiteral("&Nur echte Wörter"), QStringLiteral("ende"), QStringLiteral("Hilfe-Inhalt"),
+                                       QStringLiteral("Zum Verschieben das \nTelefon am Titel fassen. \nRechtsklick für Hilfe."),
+                                       QStringLiteral("Telefonnummer leeren (oder Esc drücken)"), QStringLiteral("Bereit"), QStringLiteral("Wörterbuch")}
+                        << QStringList{QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")} << "Macht aus Telefonnummern Wörter.";
     QTest::newRow("fr") << "fr_FR" << "fr"
-                        << QStringList{"Vider", "Que des vrais &mots", "fin", "Sommaire de l'aide",
-                                       "Déplacez le téléphone \npar son titre. \nClic droit pour l'aide.",
-                                       "Vider le numéro (ou appuyez sur Échap)", "Prêt", "Dictionnaire"}
-                        << QStringList{"Oui", "Non", "Annuler"} << "Transforme les numéros de téléphone en mots.";
+                        << QStringList{QStringLiteral("Vider"), QStringLiteral("Que des vrais &mots"), QStringLiteral("fin"), QStringLiteral("Sommaire de l'aide"),
+                                       QStringLiteral("Déplacez le téléphone \npar son titre. \nClic droit pour l'aide."),
+                                       QStringLiteral("Vider le numéro (ou appuyez sur Échap)"), QStringLiteral("Prêt"), QStringLiteral("Dictionnaire")}
+                        << QStringList{QStringLiteral("Oui"), QStringLiteral("Non"), QStringLiteral("Annuler")} << "Transforme les numéros de téléphone en mots.";
     QTest::newRow("es") << "es_ES" << "es"
-                        << QStringList{"Limpiar", "Solo &palabras", "salir", "Contenido de la ayuda",
-                                       "Mueva el teléfono \narrastrando su título. \nClic derecho: ayuda.",
-                                       "Borrar todo el número (o pulse Esc)", "Listo", "Diccionario"}
-                        << QStringList{"Sí", "No", "Cancelar"} << "Convierte números de teléfono en palabras.";
+                        << QStringList{QStringLiteral("Limpiar"), QStringLiteral("Solo &palabras"), QStringLiteral("salir"), QStringLiteral("Contenido de la ayuda"),
+                                       QStringLiteral("Mueva el teléfono \narrastrando su título. \nClic derecho: ayuda."),
+                                       QStringLiteral("Borrar todo el número (o pulse Esc)"), QStringLiteral("Listo"), QStringLiteral("Diccionario")}
+                        << QStringList{QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Cancelar")} << "Convierte números de teléfono en palabras.";
 }
 
 void LanguageTest::phoneSpeaksTheLanguage()
@@ -142,7 +142,7 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
     PhoneFixture fixture(false); // no dictionary
     fixture.type(QStringLiteral("2255"));
     runGuarded([&fixture] { fixture.phone().make(MakeMode::AllReal); });
-    QCOMPARE(fixture.dialogs().errors, QStringList{"Datei nicht gefunden."});
+    QCOMPARE(fixture.dialogs().errors, QStringList{QStringLiteral("Datei nicht gefunden.")});
     // The parts that vary are kept; a file named is shown before the description.
     const auto error = [](ErrorCode code, std::vector<std::string> values = {}, std::string path = {}) {
         Error e(code, std::move(values));
@@ -254,13 +254,13 @@ void LanguageTest::modeButtonsTellTheirAltKeys_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("helpFile");
     QTest::addColumn<QStringList>("keys"); // of All real words, Some real words, Just letters, as the hints tell them
-    QTest::newRow("C") << "C" << "KEYSPELL.HLP" << QStringList{"Alt+A", "Alt+S", "Alt+J"};
+    QTest::newRow("C") << "C" << "KEYSPELL.HLP" << QStringList{QStringLiteral("Alt+A"), QStringLiteral("Alt+S"), QStringLiteral("Alt+J")};
     QTest::newRow("de") << "de_DE" << "de/KEYSPELL.HLP"
-                        << QStringList{"Alt+A oder Alt+N", "Alt+S oder Alt+T", "Alt+J oder Alt+B"};
+                        << QStringList{QStringLiteral("Alt+A oder Alt+N"), QStringLiteral("Alt+S oder Alt+T"), QStringLiteral("Alt+J oder Alt+B")};
     QTest::newRow("fr") << "fr_FR" << "fr/KEYSPELL.HLP"
-                        << QStringList{"Alt+A ou Alt+M", "Alt+S ou Alt+C", "Alt+J ou Alt+L"};
+                        << QStringList{QStringLiteral("Alt+A ou Alt+M"), QStringLiteral("Alt+S ou Alt+C"), QStringLiteral("Alt+J ou Alt+L")};
     QTest::newRow("es") << "es_ES" << "es/KEYSPELL.HLP"
-                        << QStringList{"Alt+A o Alt+P", "Alt+S o Alt+G", "Alt+J o Alt+L"};
+                        << QStringList{QStringLiteral("Alt+A o Alt+P"), QStringLiteral("Alt+S o Alt+G"), QStringLiteral("Alt+J o Alt+L")};
 }
 
 void LanguageTest::modeButtonsTellTheirAltKeys()
@@ -437,10 +437,10 @@ QByteArray settingsFile(const PhoneFixture &fixture)
 void LanguageTest::dictionaryMenuListsInstalledLanguages()
 {
     PhoneFixture fixture;
-    QCOMPARE(dictionaryItems(fixture.phone()), QStringList{"English *"});
+    QCOMPARE(dictionaryItems(fixture.phone()), QStringList{QStringLiteral("English *")});
     addGermanDictionary(fixture);
     PhoneWindow &phone = fixture.phone();
-    QCOMPARE(dictionaryItems(phone), (QStringList{"English *", "Deutsch"}));
+    QCOMPARE(dictionaryItems(phone), (QStringList{QStringLiteral("English *"), QStringLiteral("Deutsch")}));
     for (QAction *item : child<QMenu>(phone, "dictionaryMenu")->actions()) {
         QVERIFY(item->isCheckable());
         QVERIFY(item->actionGroup() && item->actionGroup()->isExclusive());
@@ -453,7 +453,7 @@ void LanguageTest::dictionaryMenuListsInstalledLanguages()
     // A phone whose interface is German starts with the German dictionary.
     fixture.interfaceLanguage = "de";
     fixture.recreate();
-    QCOMPARE(dictionaryItems(fixture.phone()), (QStringList{"English", "Deutsch *"}));
+    QCOMPARE(dictionaryItems(fixture.phone()), (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch *")}));
     // This German dictionary has no word counts: Common words first says why
     // it is off, in words, without the path.
     fixture.phone().menus().prepareWindowMenu(&fixture.phone());
@@ -469,7 +469,7 @@ void LanguageTest::switchingLanguageClosesListsAndIsWrittenOnlyWhenSwitched()
     PhoneWindow &phone = fixture.phone();
     fixture.type(QStringLiteral("2255"));
     phone.make(MakeMode::AllReal);
-    QCOMPARE(possibleKeyspells(phone), (QStringList{"BALL", "CALL", "A ALL"}));
+    QCOMPARE(possibleKeyspells(phone), (QStringList{QStringLiteral("BALL"), QStringLiteral("CALL"), QStringLiteral("A ALL")}));
     phone.lists().addCurrentToSelected();
 
     // The lists close first, asking about the unsaved keyspell; cancelled, nothing changes.
@@ -478,13 +478,13 @@ void LanguageTest::switchingLanguageClosesListsAndIsWrittenOnlyWhenSwitched()
     QCOMPARE(fixture.dialogs().questions.size(), 1);
     QVERIFY(phone.listsOpen());
     QCOMPARE(phone.language(), std::string("en"));
-    QCOMPARE(dictionaryItems(phone), (QStringList{"English *", "Deutsch"}));
+    QCOMPARE(dictionaryItems(phone), (QStringList{QStringLiteral("English *"), QStringLiteral("Deutsch")}));
 
     fixture.dialogs().answers = {Answer::No};
     action(phone, "dictionary_de")->trigger();
     QVERIFY(!phone.listsOpen());
     QCOMPARE(phone.language(), std::string("de"));
-    QCOMPARE(dictionaryItems(phone), (QStringList{"English", "Deutsch *"}));
+    QCOMPARE(dictionaryItems(phone), (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch *")}));
     // The German file is read now: here a dictionary for the other keypad.
     runGuarded([&phone] { phone.make(MakeMode::AllReal); });
     QCOMPARE(fixture.dialogs().errors.value(0), QStringLiteral("Not a dictionary for the classic keypad."));

@@ -31,8 +31,8 @@ QStringList sevenAndNine(const PhoneWindow &phone)
             digitKey(phone, 9)->accessibleName()};
 }
 
-const QStringList ClassicKeys{"PRS", "7 PRS", "WXY", "9 WXY"};
-const QStringList ModernKeys{"PQRS", "7 PQRS", "WXYZ", "9 WXYZ"};
+const QStringList ClassicKeys{QStringLiteral("PRS"), QStringLiteral("7 PRS"), QStringLiteral("WXY"), QStringLiteral("9 WXY")};
+const QStringList ModernKeys{QStringLiteral("PQRS"), QStringLiteral("7 PQRS"), QStringLiteral("WXYZ"), QStringLiteral("9 WXYZ")};
 
 } // namespace
 
@@ -68,12 +68,12 @@ void ModernKeypadTest::theMenuItemSwitchesKeysTypingAndDictionary()
     fixture.typeKey(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(numberBox(phone)->text(), QStringLiteral("7849"));
     QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
-    QCOMPARE(possibleKeyspells(phone), QStringList{"QUIZ"});
+    QCOMPARE(possibleKeyspells(phone), QStringList{QStringLiteral("QUIZ")});
     fixture.type(QStringLiteral("#"));
     fixture.typeKey(Qt::Key_Escape);
     fixture.type(QStringLiteral("9"));
     QTest::mouseClick(button(phone, "justLettersButton"), Qt::LeftButton);
-    QCOMPARE(possibleKeyspells(phone), (QStringList{"W", "X", "Y", "Z"}));
+    QCOMPARE(possibleKeyspells(phone), (QStringList{QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}));
     fixture.type(QStringLiteral("#"));
 
     action(phone, "modernKeypad")->trigger();
@@ -82,7 +82,7 @@ void ModernKeypadTest::theMenuItemSwitchesKeysTypingAndDictionary()
     fixture.typeKey(Qt::Key_Escape);
     fixture.type(QStringLiteral("2255"));
     QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
-    QCOMPARE(possibleKeyspells(phone), (QStringList{"BALL", "CALL", "A ALL"})); // the classic dictionary again
+    QCOMPARE(possibleKeyspells(phone), (QStringList{QStringLiteral("BALL"), QStringLiteral("CALL"), QStringLiteral("A ALL")})); // the classic dictionary again
     QVERIFY(fixture.dialogs().errors.isEmpty());
 }
 
@@ -100,7 +100,7 @@ void ModernKeypadTest::openListsCloseFirstAndCancelKeepsEverything()
     action(phone, "modernKeypad")->trigger();
     QCOMPARE(dialogs.questions, QStringList{QStringLiteral("Save selected keyspells first?")});
     QVERIFY(phone.listsOpen());
-    QCOMPARE(phone.lists().selectedItems(), QStringList{"BALL"});
+    QCOMPARE(phone.lists().selectedItems(), QStringList{QStringLiteral("BALL")});
     QCOMPARE(sevenAndNine(phone), ClassicKeys);
     QVERIFY(!action(phone, "modernKeypad")->isChecked());
     QVERIFY(!menuShowsModern(phone));

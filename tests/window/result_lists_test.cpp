@@ -120,7 +120,7 @@ void ResultListsTest::missingDictionaryShowsTheErrorAndStaysWorking()
     QVERIFY(QFile::rename(fixture.path(QStringLiteral("away.dat")), fixture.path(QStringLiteral("KEYSPELL.DAT"))));
     QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
     QCOMPARE(phone.lists().state(), ListState::Results);
-    QCOMPARE(possibleKeyspells(phone), (QStringList{"BALL", "CALL", "A ALL"}));
+    QCOMPARE(possibleKeyspells(phone), (QStringList{QStringLiteral("BALL"), QStringLiteral("CALL"), QStringLiteral("A ALL")}));
 
     // A file cut short in its records fails where a lookup reads past its end:
     // the same error box, and the window carries on.
@@ -140,26 +140,26 @@ void ResultListsTest::everyWayOfPickingAddsOneCopy()
 
     const QPoint firstRow = grid(phone)->cellRect(0).center();
     QTest::mouseDClick(grid(phone)->viewport(), Qt::LeftButton, {}, firstRow);
-    QCOMPARE(phone.lists().selectedItems(), QStringList{"BALL"});
+    QCOMPARE(phone.lists().selectedItems(), QStringList{QStringLiteral("BALL")});
     QVERIFY(phone.lists().selectedModified());
     fixture.typeKey(Qt::Key_Return); // Enter on the grid: the same row again
     QVERIFY(phone.lists().acceptsDrop(grid(phone)));
     QVERIFY(!phone.lists().acceptsDrop(selectedList(phone)));
     phone.lists().addCurrentToSelected();
-    QCOMPARE(phone.lists().selectedItems(), QStringList{"BALL"});
+    QCOMPARE(phone.lists().selectedItems(), QStringList{QStringLiteral("BALL")});
 
     fixture.typeKey(Qt::Key_Down);
     QCOMPARE(grid(phone)->row(), 1);
     phone.menus().preparePossibleMenu();
     action(phone, "selectKeyspell")->trigger();
     fixture.typeKey(Qt::Key_Return);
-    QCOMPARE(phone.lists().selectedItems(), (QStringList{"BALL", "CALL"}));
+    QCOMPARE(phone.lists().selectedItems(), (QStringList{QStringLiteral("BALL"), QStringLiteral("CALL")}));
 
     // Equal without regard to case.
     selectedList(phone)->clear();
     selectedList(phone)->addItem(QStringLiteral("call"));
     phone.lists().addCurrentToSelected();
-    QCOMPARE(phone.lists().selectedItems(), QStringList{"call"});
+    QCOMPARE(phone.lists().selectedItems(), QStringList{QStringLiteral("call")});
 }
 
 void ResultListsTest::newKeyspellsKeepTheSelectedList()
@@ -168,7 +168,7 @@ void ResultListsTest::newKeyspellsKeepTheSelectedList()
     PhoneWindow &phone = fixture.phone();
     pickBall(fixture);
     QTest::mouseClick(button(phone, "justLettersButton"), Qt::LeftButton);
-    QCOMPARE(phone.lists().selectedItems(), QStringList{"BALL"});
+    QCOMPARE(phone.lists().selectedItems(), QStringList{QStringLiteral("BALL")});
     QCOMPARE(phone.lists().possibleCount(), 81u);
     QVERIFY(phone.lists().selectedModified()); // a make action while open is no new opening
 }
@@ -184,7 +184,7 @@ void ResultListsTest::confirmationAnswers()
     fixture.type(QStringLiteral("#"));
     QCOMPARE(dialogs.questions, QStringList{QStringLiteral("Save selected keyspells first?")});
     QVERIFY(phone.listsOpen());
-    QCOMPARE(phone.lists().selectedItems(), QStringList{"BALL"});
+    QCOMPARE(phone.lists().selectedItems(), QStringList{QStringLiteral("BALL")});
 
     dialogs.answers = {Answer::Yes};
     dialogs.saveAnswers = {QString()}; // the file dialog cancelled: the lists close all the same
@@ -224,7 +224,7 @@ void ResultListsTest::failedSavesChangeNothing()
     QCOMPARE(dialogs.errors.size(), 1);
     QVERIFY(dialogs.errors.first().endsWith(QLatin1Char('.')));
     QVERIFY(phone.lists().selectedModified());
-    QCOMPARE(phone.lists().selectedItems(), QStringList{"BALL"});
+    QCOMPARE(phone.lists().selectedItems(), QStringList{QStringLiteral("BALL")});
 
     // Failing inside the confirmation abandons the close.
     dialogs.answers = {Answer::Yes};
@@ -269,7 +269,7 @@ void ResultListsTest::aKeyWhoseActionFailsActsOnce()
         QVERIFY2(dialogs.questions.size() == 1, k.name);
         QVERIFY2(dialogs.errors.size() == 1, k.name);
         QVERIFY2(phone.listsOpen() && phone.isVisible(), k.name);
-        QVERIFY2(phone.lists().selectedItems() == QStringList{"BALL"}, k.name);
+        QVERIFY2(phone.lists().selectedItems() == QStringList{QStringLiteral("BALL")}, k.name);
     }
 
     // A make action by its shortcut whose dictionary is missing: one error box.

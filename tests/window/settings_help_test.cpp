@@ -248,12 +248,12 @@ void SettingsHelpTest::menuItemsAndShortcuts()
         return list;
     };
     QCOMPARE(captions(child<QMenu>(phone, "windowMenu")),
-             (QStringList{"What's This?", "-", "Help Contents", "About KeySpell..", "-",
-                          "Modern keypad (Q on 7, Z on 9)", "Keep area code", "Common words first", "Dictionary"}));
-    QCOMPARE(captions(child<QMenu>(phone, "possibleMenu")), (QStringList{"What's This?", "-", "Help Contents", "About Keyspell...", "-",
-                                                      "Save list", "Select keyspell"}));
-    QCOMPARE(captions(child<QMenu>(phone, "selectedMenu")), (QStringList{"What's This?", "-", "Help Contents", "About KeySpell..", "-",
-                                                      "Save list", "Clear list"}));
+             (QStringList{QStringLiteral("What's This?"), QStringLiteral("-"), QStringLiteral("Help Contents"), QStringLiteral("About KeySpell.."), QStringLiteral("-"),
+                          QStringLiteral("Modern keypad (Q on 7, Z on 9)"), QStringLiteral("Keep area code"), QStringLiteral("Common words first"), QStringLiteral("Dictionary")}));
+    QCOMPARE(captions(child<QMenu>(phone, "possibleMenu")), (QStringList{QStringLiteral("What's This?"), QStringLiteral("-"), QStringLiteral("Help Contents"), QStringLiteral("About Keyspell..."), QStringLiteral("-"),
+                                                      QStringLiteral("Save list"), QStringLiteral("Select keyspell")}));
+    QCOMPARE(captions(child<QMenu>(phone, "selectedMenu")), (QStringList{QStringLiteral("What's This?"), QStringLiteral("-"), QStringLiteral("Help Contents"), QStringLiteral("About KeySpell.."), QStringLiteral("-"),
+                                                      QStringLiteral("Save list"), QStringLiteral("Clear list")}));
     QCOMPARE(action(phone, "windowHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(action(phone, "savePossible")->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(action(phone, "saveSelected")->shortcut(), QKeySequence(Qt::Key_F2));

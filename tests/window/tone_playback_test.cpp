@@ -206,7 +206,7 @@ void TonePlaybackTest::everyTypedKeyIsHeardWholeAndInOrder()
     PrivateSoundServer server;
     QString why;
     QVERIFY2(server.start(why), qPrintable(why));
-    qputenv("PULSE_SERVER", ("unix:" + server.socket()).toLocal8Bit());
+    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + server.socket()).toLocal8Bit());
 
     PulseTonePlayer player;
     player.prepare(); // as the phone does once it is on screen
@@ -243,7 +243,7 @@ void TonePlaybackTest::aKeyTypedWhileTheSoundLibraryLoadsIsHeard()
     PrivateSoundServer server;
     QString why;
     QVERIFY2(server.start(why), qPrintable(why));
-    qputenv("PULSE_SERVER", ("unix:" + server.socket()).toLocal8Bit());
+    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + server.socket()).toLocal8Bit());
 
     PulseTonePlayer player; // nothing loaded yet: the key's tone loads it
     PhoneFixture fixture;
@@ -262,7 +262,7 @@ void TonePlaybackTest::aKeyTypedWhileTheSoundLibraryLoadsIsHeard()
 void TonePlaybackTest::noServerMeansSilenceWithoutError()
 {
     QTemporaryDir nowhere;
-    qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath(QStringLiteral("no-server"))).toLocal8Bit());
+    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + nowhere.filePath(QStringLiteral("no-server"))).toLocal8Bit());
     PulseTonePlayer player;
     PhoneFixture fixture;
     fixture.useTones(&player);
