@@ -26,6 +26,7 @@ run=(
 )
 test=(
   googletest libgtest-dev libgmock-dev
+  clang-format                               # checks the sources are formatted as .clang-format says
   wamerican-huge                             # the larger dictionary some engine tests use
   scowl                                      # the word lists graded by commonness, for the tests' graded levels
   pulseaudio pulseaudio-utils                # a private sound server to hear the tones
