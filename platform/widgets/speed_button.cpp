@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <cmath>
@@ -93,12 +94,28 @@ void SpeedButton::setText(const QString &caption)
 
 bool SpeedButton::event(QEvent *event)
 {
-    // A disabled button takes mouse events so that clicks do not fall through
-    // it, but a right click goes on to the control beneath, as it does from
-    // any other disabled control: the window opens its menu there.
-    if (event->type() == QEvent::ContextMenu && !isEnabled()) {
-        event->ignore();
-        return false;
+    // A disabled button takes left clicks so that they do not fall through
+    // it, as Qt's buttons do, but what an enabled button leaves to the control
+    // beneath goes on there from a disabled one too: a right click (the
+    // window opens its menu), a middle click (it pastes) and the mouse's
+    // moves (the hints box follows them).
+    if (!isEnabled()) {
+        switch (event->type()) {
+        case QEvent::ContextMenu:
+        case QEvent::MouseMove:
+            event->ignore();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton) {
+                event->ignore();
+                return false;
+            }
+            break;
+        default:
+            break;
+        }
     }
     return QAbstractButton::event(event);
 }
