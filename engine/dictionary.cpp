@@ -460,8 +460,8 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
 
 void Dictionary::throwDamaged(int section, int64_t record) const
 {
-    throw DamagedDictionary("The dictionary " + path_ + " is damaged at record " + std::to_string(record) + " of section " +
-                     std::to_string(section));
+    throw DamagedDictionary("The dictionary " + path_ + " is damaged at record " + std::to_string(record) +
+                            " of section " + std::to_string(section));
 }
 
 void Dictionary::indexPrefixes()
