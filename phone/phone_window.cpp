@@ -8,6 +8,7 @@
 #include "hints_box.h"
 #include "key_tones.h"
 #include "keypad.h"
+#include "number_in_text.h"
 #include "phone_menus.h"
 #include "phone_settings.h"
 #include "phone_style.h"
@@ -38,7 +39,9 @@ namespace {
 // than taken for one without a number.
 QString clipboardTextOrThrow(QClipboard::Mode mode)
 {
-    const std::optional<QString> text = readClipboardText(mode);
+    // Of a longer text, a few bytes more than the number reader reads: it
+    // then says that the rest was not read.
+    const std::optional<QString> text = readClipboardText(mode, static_cast<qsizetype>(MaxPastedBytes) + 4);
     if (!text)
         throw std::runtime_error(
             (mode == QClipboard::Selection

@@ -20,6 +20,7 @@ run=(
   libcli11-dev help2man                      # the tools' options and their manual pages
   librsvg2-bin                               # renders the icon at its sizes
   libphonenumber-dev                         # country codes, area codes, numbers in pasted text
+  libxcb1-dev                                # reads only the start of a long X11 clipboard text
 )
 test=(
   googletest libgtest-dev libgmock-dev
