@@ -30,6 +30,21 @@ def copy_phone(build, into):
     return os.path.join(into, "keyspell")
 
 
+def isolate_from_other_orcas(orca_speech):
+    """Orca ends every other Orca of the same user as it starts (and refuses to
+    start beside one): on a machine where other screen-reader tests run, this
+    Orca takes another process name and leaves the others alone."""
+    start = 'runpy.run_path("/usr/bin/orca", run_name="__main__")'
+    if start not in orca_speech.ORCA_WRAPPER:
+        return
+    isolated = (
+        'source = open("/usr/bin/orca").read()\n'
+        'source = source.replace("setProcessName(\'orca\')", "setProcessName(\'orca-keyspell\')")\n'
+        'source = source.replace("if args.replace:", "if False:").replace("if otherOrcas():", "if False:")\n'
+        'exec(compile(source, "/usr/bin/orca", "exec"), {"__name__": "__main__", "__file__": "/usr/bin/orca"})\n')
+    orca_speech.ORCA_WRAPPER = orca_speech.ORCA_WRAPPER.replace(start, isolated)
+
+
 # (what the user does, keys, seconds to listen, what must be said: each a part of one utterance)
 FLOWS = [
     ("type 2255", ["2", "2", "5", "5"], 1.0, []),
@@ -71,7 +86,9 @@ def main(argv):
         print("orca_test: no orca or no orca_speech.py; skipped")
         return SKIP
     sys.path.insert(0, tools)
+    import orca_speech
     from orca_speech import Orca
+    isolate_from_other_orcas(orca_speech)
 
     failures = []
 
