@@ -45,7 +45,8 @@ def isolate_from_other_orcas(orca_speech):
     orca_speech.ORCA_WRAPPER = orca_speech.ORCA_WRAPPER.replace(start, isolated)
 
 
-# (what the user does, keys, seconds to listen, what must be said: each a part of one utterance)
+# (what the user does, keys, seconds to listen, what must be said: each a part of
+# one utterance[, what must not be said])
 FLOWS = [
     ("type 2255", ["2", "2", "5", "5"], 1.0, []),
     ("Backspace", ["BackSpace"], 1.0, ["225"]),
@@ -61,7 +62,7 @@ FLOWS = [
      ["Keep area code checked", "Keep area code: off"]),
     ("Alt+A", ["alt+a"], 2.0, ["BALK", "row 1 of 5"]),
     ("Down", ["Down"], 1.0, ["BALL"]),
-    ("Enter", ["Return"], 1.0, ["BALL selected"]),
+    ("Enter", ["Return"], 1.0, ["BALL selected"], ["Selected keyspells"]),  # the focus stays
     ("Down", ["Down"], 1.0, ["CALK"]),
     ("Space", ["space"], 1.0, ["CALK selected"]),
     ("Tab", ["Tab"], 1.2, ["Selected keyspells", "BALL"]),
@@ -92,11 +93,14 @@ def main(argv):
 
     failures = []
 
-    def check(name, said, wanted):
+    def check(name, said, wanted, unwanted=()):
         print(f"{name}: {' | '.join(said)}", flush=True)
         for part in wanted:
             if not any(part in utterance for utterance in said):
                 failures.append(f"{name}: expected '{part}' in {said}")
+        for part in unwanted:
+            if any(part in utterance for utterance in said):
+                failures.append(f"{name}: '{part}' should not be said: {said}")
 
     with tempfile.TemporaryDirectory(prefix="keyspell-orca-") as work, Orca(free_display()) as orca:
         phone = copy_phone(build, work)
@@ -112,8 +116,8 @@ def main(argv):
             print("orca_test: Orca said nothing at all (replaced by another Orca?); skipped")
             return SKIP
         check("start", orca.said(), ["Number, empty. Type a number, then Alt+A, S or J."])
-        for name, keys, wait, wanted in FLOWS:
-            check(name, orca.step(keys, wait), wanted)
+        for name, keys, wait, wanted, *unwanted in FLOWS:
+            check(name, orca.step(keys, wait), wanted, *unwanted)
             if name.startswith("type"):
                 digits = [u for u in orca.said()[-8:] if u.strip(". ").endswith("2") or u.strip(". ").endswith("5")]
                 if any(u.startswith("notification") for u in digits):
