@@ -118,6 +118,20 @@ void KeyPicturesTest::windowOffersItsIconAtEverySize()
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY(image.hasAlphaChannel());
     }
+    // The small sizes are drawn in whole pixels: each pixel is one of the
+    // icon's few colours, fully there or not at all, none a blur of two.
+    for (const int size : {16, 24}) {
+        const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QList<QRgb> colours{qRgb(0x80, 0x80, 0x80), qRgb(0, 0, 0), qRgb(0, 0xff, 0), qRgb(0xc0, 0xc0, 0xc0)};
+        int blurred = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAlpha(pixel) != 0 && (qAlpha(pixel) != 255 || !colours.contains(pixel | 0xff000000)))
+                    ++blurred;
+            }
+        QVERIFY2(blurred == 0, qPrintable(QStringLiteral("%1 px: %2 pixels blurred").arg(size).arg(blurred)));
+    }
 }
 
 // Each key's bevel, seen in the whole window, where a key may begin half way
