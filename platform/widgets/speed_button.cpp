@@ -43,11 +43,19 @@ void drawPixelPicture(QPainter &painter, const QPoint &at, const QImage &picture
         painter.drawImage(at, picture);
         return;
     }
-    // Each pixel of the picture becomes a square of factor x factor device
-    // pixels, centred in the space the picture takes at scale 1; drawn in
-    // device pixels, so nothing is resampled.
+    // At a whole ratio each pixel of the picture becomes a square of factor x
+    // factor device pixels, so nothing is resampled. Between whole ratios
+    // (1.25, 1.5) the picture is blown up so to the next whole factor and
+    // brought down smoothly to its size at the ratio: in proportion to the
+    // captions beside it, and as sharp as that size allows. Drawn in device
+    // pixels, centred in the space the picture takes at the ratio.
     const int factor = std::max(1, static_cast<int>(std::floor(ratio + 0.01)));
-    const QImage scaled = picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage scaled = picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (std::abs(ratio - factor) >= 0.01) {
+        const QSize inProportion(qRound(picture.width() * ratio), qRound(picture.height() * ratio));
+        scaled = picture.scaled(picture.size() * (factor + 1), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                     .scaled(inProportion, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     const QPoint inset(qRound((picture.width() * ratio - scaled.width()) / 2),
                        qRound((picture.height() * ratio - scaled.height()) / 2));
     painter.save();
