@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QEventLoop>
 #include <QTimer>
@@ -42,7 +43,10 @@ struct Phone {
         services.tones = &tones;
         form = std::make_unique<PhoneWindow>(services);
         form->show();
-        form->keypad().paste(number);
+        for (const QChar digit : number) {
+            const QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (digit.unicode() - u'0'), Qt::NoModifier, digit);
+            form->keypad().typeKey(&press);
+        }
         // Shown and painted, with what follows the first paint done, as a
         // phone is long before anybody presses a mode button.
         bool painted = false;

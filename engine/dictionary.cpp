@@ -60,6 +60,30 @@ private:
     std::vector<bool> bitmap_;
 };
 
+// Where a run's choice indexes go, each once: a damaged file may store a
+// word twice; it is still one word.
+class RunChoices {
+public:
+    RunChoices(int indexBytes, std::vector<uint32_t> &choices, std::vector<uint32_t> *records, uint32_t firstRecord)
+        : seen_(indexBytes), choices_(choices), records_(records), firstRecord_(firstRecord)
+    {
+    }
+    void add(uint32_t index, int64_t j)
+    {
+        if (!seen_.insert(index))
+            return;
+        choices_.push_back(index);
+        if (records_)
+            records_->push_back(firstRecord_ + static_cast<uint32_t>(j));
+    }
+
+private:
+    ChoiceSet seen_;
+    std::vector<uint32_t> &choices_;
+    std::vector<uint32_t> *records_;
+    uint32_t firstRecord_;
+};
+
 // The choice indexes of the run of records whose sort key is `target`, each
 // once: the first record not below the target, then every equal one after it.
 // The file and the in-memory image are searched alike, so that both answer
@@ -77,19 +101,14 @@ bool findRun(int64_t count, int64_t lo, int64_t hi, uint64_t target, int indexBy
         else
             hi = mid;
     }
-    ChoiceSet seen(indexBytes);
+    RunChoices run(indexBytes, choices, records, firstRecord);
     bool found = false;
     for (int64_t j = lo; j < count; ++j) {
         const auto record = recordAt(j);
         if (record.sortKey != target)
             break;
         found = true;
-        // A damaged file may store a word twice; it is still one word.
-        if (seen.insert(record.index)) {
-            choices.push_back(record.index);
-            if (records)
-                records->push_back(firstRecord + static_cast<uint32_t>(j));
-        }
+        run.add(record.index, j);
     }
     return found;
 }
@@ -157,51 +176,62 @@ bool recordIsSound(uint64_t sortKey, uint32_t index, int k, KeypadKind keypad)
     return true;
 }
 
-// findRun for records that may be damaged: every record it reads is checked
-// as above, and against the order of the records read before it, so that an
-// answer never rests on a damaged record: `damaged(j)` is called (and does not
-// return) for the first one that breaks a rule. The bisection's bounds carry
-// over from a search begun elsewhere (`low`, `high`: the sort keys known to
-// lie before lo and at hi).
-template <class RecordAt, class Damaged>
-bool findCheckedRun(int64_t count, int64_t lo, int64_t hi, uint64_t low, uint64_t high, uint64_t target, int k,
-                    KeypadKind keypad, int indexBytes, RecordAt recordAt, Damaged damaged,
-                    std::vector<uint32_t> &choices, std::vector<uint32_t> *records, uint32_t firstRecord)
-{
-    while (lo < hi) {
-        const int64_t mid = lo + (hi - lo) / 2;
-        const auto record = recordAt(mid);
-        if (record.sortKey < low || record.sortKey > high || !recordIsSound(record.sortKey, record.index, k, keypad))
-            damaged(mid);
-        if (record.sortKey < target) {
-            lo = mid + 1;
-            low = record.sortKey;
-        } else {
-            hi = mid;
-            high = record.sortKey;
+// The bisection of a search whose records may be damaged: every record it
+// reads is checked as above, and against the order of the records read
+// before it (`low`, `high`: the sort keys known to lie before lo and at hi),
+// so that an answer never rests on a damaged record: `damaged(j)` is called
+// (and does not return) for the first one that breaks a rule.
+struct CheckedSearch {
+    int64_t lo, hi;
+    uint64_t target;
+    int k;
+    KeypadKind keypad;
+    uint64_t low = 0, high = UINT64_MAX;
+
+    // Halves [lo, hi) until it holds `width` records at most.
+    template <class RecordAt, class Damaged>
+    void narrow(int64_t width, RecordAt recordAt, Damaged damaged)
+    {
+        while (hi - lo > width) {
+            const int64_t mid = lo + (hi - lo) / 2;
+            const auto record = recordAt(mid);
+            if (record.sortKey < low || record.sortKey > high ||
+                !recordIsSound(record.sortKey, record.index, k, keypad))
+                damaged(mid);
+            if (record.sortKey < target) {
+                lo = mid + 1;
+                low = record.sortKey;
+            } else {
+                hi = mid;
+                high = record.sortKey;
+            }
         }
     }
-    ChoiceSet seen(indexBytes);
-    bool found = false;
-    uint64_t previous = low;
-    for (int64_t j = lo; j < count; ++j) {
-        const auto record = recordAt(j);
-        // The first record from lo on is the first not below the target.
-        if (record.sortKey < previous || (j == lo && record.sortKey < target) ||
-            !recordIsSound(record.sortKey, record.index, k, keypad))
-            damaged(j);
-        previous = record.sortKey;
-        if (record.sortKey != target)
-            break;
-        found = true;
-        if (seen.insert(record.index)) {
-            choices.push_back(record.index);
-            if (records)
-                records->push_back(firstRecord + static_cast<uint32_t>(j));
+
+    // findRun's answer, from the search narrowed so far.
+    template <class RecordAt, class Damaged>
+    bool findRun(int64_t count, int indexBytes, RecordAt recordAt, Damaged damaged, std::vector<uint32_t> &choices,
+                 std::vector<uint32_t> *records, uint32_t firstRecord)
+    {
+        narrow(0, recordAt, damaged);
+        RunChoices run(indexBytes, choices, records, firstRecord);
+        bool found = false;
+        uint64_t previous = low;
+        for (int64_t j = lo; j < count; ++j) {
+            const auto record = recordAt(j);
+            // The first record from lo on is the first not below the target.
+            if (record.sortKey < previous || (j == lo && record.sortKey < target) ||
+                !recordIsSound(record.sortKey, record.index, k, keypad))
+                damaged(j);
+            previous = record.sortKey;
+            if (record.sortKey != target)
+                break;
+            found = true;
+            run.add(record.index, j);
         }
+        return found;
     }
-    return found;
-}
+};
 
 } // namespace
 
@@ -402,41 +432,30 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
         // A section found sound at opening is searched as it is; any other, checking what it reads.
         if (!starts.empty())
             return findRun(count, lo, hi, target, layout.indexBytes, recordAt, choices, records, firstRecord_[k]);
-        return findCheckedRun(count, lo, hi, 0, UINT64_MAX, target, k, keypad_, layout.indexBytes, recordAt,
-                              [this, k](int64_t j) { throwDamaged(k, j); }, choices, records, firstRecord_[k]);
+        CheckedSearch search{lo, hi, target, k, keypad_};
+        return search.findRun(count, layout.indexBytes, recordAt, [this, k](int64_t j) { throwDamaged(k, j); },
+                              choices, records, firstRecord_[k]);
     }
     ++fileLookups_;
     // The search reads one record at a time only while its range is wide;
     // the rest of it, and mostly the run, come from one read of the range.
     constexpr int64_t BlockBytes = 2048;
     const int64_t blockRecords = BlockBytes / layout.size;
-    int64_t lo = 0, hi = count;
-    uint64_t low = 0, high = UINT64_MAX; // the sort keys known before lo and at hi
-    while (hi - lo > blockRecords) {
-        const int64_t mid = lo + (hi - lo) / 2;
-        const Record record = readRecord(start, mid, layout);
-        if (record.sortKey < low || record.sortKey > high || !recordIsSound(record.sortKey, record.index, k, keypad_))
-            throwDamaged(k, mid);
-        if (record.sortKey < target) {
-            lo = mid + 1;
-            low = record.sortKey;
-        } else {
-            hi = mid;
-            high = record.sortKey;
-        }
-    }
-    const int64_t blockEnd = std::min(count, lo + 2 * blockRecords);
+    CheckedSearch search{0, count, target, k, keypad_};
+    const auto damaged = [this, k](int64_t j) { throwDamaged(k, j); };
+    search.narrow(blockRecords, [&](int64_t j) { return readRecord(start, j, layout); }, damaged);
+    const int64_t blockStart = search.lo;
+    const int64_t blockEnd = std::min(count, blockStart + 2 * blockRecords);
     unsigned char block[2 * BlockBytes + ImagePadding] = {};
-    if (blockEnd > lo)
-        readExactly(block, (blockEnd - lo) * layout.size, start + lo * layout.size);
+    if (blockEnd > blockStart)
+        readExactly(block, (blockEnd - blockStart) * layout.size, start + blockStart * layout.size);
     const ImageRecords inBlock(block, layout);
-    const int64_t blockStart = lo;
-    return findCheckedRun(
-        count, lo, hi, low, high, target, k, keypad_, layout.indexBytes,
+    return search.findRun(
+        count, layout.indexBytes,
         [&](int64_t j) {
             return j >= blockStart && j < blockEnd ? inBlock.at<Record>(j - blockStart) : readRecord(start, j, layout);
         },
-        [this, k](int64_t j) { throwDamaged(k, j); }, choices, records, firstRecord_[k]);
+        damaged, choices, records, firstRecord_[k]);
 }
 
 void Dictionary::throwDamaged(int section, int64_t record) const

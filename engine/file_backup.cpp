@@ -57,6 +57,7 @@ std::string backupPathOf(const std::string &target)
 {
     return folderOfPath(target) + "/" + temporaryPrefix(target) + BackupTail;
 }
+
 void writeAll(int fd, const void *bytes, size_t size)
 {
     const auto *at = static_cast<const unsigned char *>(bytes);

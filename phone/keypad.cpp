@@ -112,7 +112,6 @@ QAction *Keypad::keyAction(SpeedButton *button, const char *name, const QKeySequ
                            bool windowShortcut)
 {
     QWidget *window = numberBox_->window();
-    // The window is the action's parent: a key's status tip would reach it.
     auto *action = new QAction(window);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(key);

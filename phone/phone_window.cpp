@@ -10,6 +10,7 @@
 #include "hints_box.h"
 #include "key_tones.h"
 #include "keypad.h"
+#include "number_in_text.h"
 #include "phone_menus.h"
 #include "phone_settings.h"
 #include "phone_style.h"
@@ -41,7 +42,9 @@ namespace {
 // than taken for one without a number.
 QString clipboardTextOrThrow(QClipboard::Mode mode)
 {
-    const std::optional<QString> text = readClipboardText(mode);
+    // Of a longer text, a few bytes more than the number reader reads: it
+    // then says that the rest was not read.
+    const std::optional<QString> text = readClipboardText(mode, static_cast<qsizetype>(MaxPastedBytes) + 4);
     if (!text)
         throw ShownError(mode == QClipboard::Selection
                              ? PhoneWindow::tr("The selection could not be read: the program that holds it does not answer")

@@ -78,6 +78,11 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         QListWidget::focusInEvent(event);
+        // Going into the list reads its current item, the first when it has
+        // none yet. Made current only now: a screen reader takes a new current
+        // item for a move of the focus.
+        if (!currentItem() && count() > 0)
+            setCurrentItem(item(0), QItemSelectionModel::NoUpdate);
         tellCurrentItem(this);
     }
 };
@@ -308,10 +313,6 @@ void ResultLists::addCurrentToSelected()
         }
     auto *entry = new QListWidgetItem(item, selected_);
     entry->setSizeHint(QSize(0, 15));
-    // The list is never without a current item: going into it reads one. It
-    // is not selected, which screen readers would read out as a move.
-    if (!selected_->currentItem())
-        selected_->setCurrentItem(entry, QItemSelectionModel::NoUpdate);
     selectedModified_ = true;
     emit keyspellPicked(item, false);
 }

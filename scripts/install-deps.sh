@@ -23,6 +23,7 @@ run=(
   locales                                    # localedef's data: the tools' German, French and Spanish manual pages
   librsvg2-bin                               # renders the icon at its sizes
   libphonenumber-dev                         # country codes, area codes, numbers in pasted text
+  libxcb1-dev                                # reads only the start of a long X11 clipboard text
 )
 test=(
   googletest libgtest-dev libgmock-dev

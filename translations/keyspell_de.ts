@@ -271,7 +271,7 @@
     <name>keyspell::CutShortWrites</name>
     <message>
         <source>The last write of %1 was cut short; its earlier contents were put back whole.</source>
-        <translation>Das letzte Schreiben von %1 wurde unterbrochen; sein früherer Inhalt wurde vollständig wiederhergestellt.</translation>
+        <translation>Der letzte Schreibvorgang für %1 wurde unterbrochen; der frühere Inhalt wurde vollständig wiederhergestellt.</translation>
     </message>
 </context>
 <context>

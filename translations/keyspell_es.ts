@@ -271,7 +271,7 @@
     <name>keyspell::CutShortWrites</name>
     <message>
         <source>The last write of %1 was cut short; its earlier contents were put back whole.</source>
-        <translation>La última escritura de %1 se interrumpió; se ha restaurado entero su contenido anterior.</translation>
+        <translation>La última escritura de %1 se interrumpió; se ha restaurado íntegro su contenido anterior.</translation>
     </message>
 </context>
 <context>

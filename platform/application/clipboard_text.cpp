@@ -1,5 +1,7 @@
 #include "clipboard_text.h"
 
+#include "x11_selection.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -14,8 +16,20 @@ constexpr qint64 UnansweredAfterMs = 1000;
 
 } // namespace
 
-std::optional<QString> readClipboardText(QClipboard::Mode mode)
+std::optional<QString> readClipboardText(QClipboard::Mode mode, qsizetype maxBytes)
 {
+    // On X11 the start of a long text is read alone, from another program's
+    // clipboard; the program's own and any other platform's go through Qt.
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const bool ours = mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+    if (maxBytes >= 0 && !ours && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const X11SelectionText read =
+            readX11SelectionText(mode == QClipboard::Selection, maxBytes, static_cast<int>(2 * UnansweredAfterMs));
+        if (read.status == X11SelectionText::Read)
+            return QString::fromUtf8(read.text);
+        if (read.status == X11SelectionText::Unanswered)
+            return std::nullopt;
+    }
     QElapsedTimer waited;
     waited.start();
     const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);

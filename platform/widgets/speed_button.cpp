@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <cmath>
@@ -42,11 +43,19 @@ void drawPixelPicture(QPainter &painter, const QPoint &at, const QImage &picture
         painter.drawImage(at, picture);
         return;
     }
-    // Each pixel of the picture becomes a square of factor x factor device
-    // pixels, centred in the space the picture takes at scale 1; drawn in
-    // device pixels, so nothing is resampled.
+    // At a whole ratio each pixel of the picture becomes a square of factor x
+    // factor device pixels, so nothing is resampled. Between whole ratios
+    // (1.25, 1.5) the picture is blown up so to the next whole factor and
+    // brought down smoothly to its size at the ratio: in proportion to the
+    // captions beside it, and as sharp as that size allows. Drawn in device
+    // pixels, centred in the space the picture takes at the ratio.
     const int factor = std::max(1, static_cast<int>(std::floor(ratio + 0.01)));
-    const QImage scaled = picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage scaled = picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (std::abs(ratio - factor) >= 0.01) {
+        const QSize inProportion(qRound(picture.width() * ratio), qRound(picture.height() * ratio));
+        scaled = picture.scaled(picture.size() * (factor + 1), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                     .scaled(inProportion, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     const QPoint inset(qRound((picture.width() * ratio - scaled.width()) / 2),
                        qRound((picture.height() * ratio - scaled.height()) / 2));
     painter.save();
@@ -93,12 +102,28 @@ void SpeedButton::setText(const QString &caption)
 
 bool SpeedButton::event(QEvent *event)
 {
-    // A disabled button takes mouse events so that clicks do not fall through
-    // it, but a right click goes on to the control beneath, as it does from
-    // any other disabled control: the window opens its menu there.
-    if (event->type() == QEvent::ContextMenu && !isEnabled()) {
-        event->ignore();
-        return false;
+    // A disabled button takes left clicks so that they do not fall through
+    // it, as Qt's buttons do, but what an enabled button leaves to the control
+    // beneath goes on there from a disabled one too: a right click (the
+    // window opens its menu), a middle click (it pastes) and the mouse's
+    // moves (the hints box follows them).
+    if (!isEnabled()) {
+        switch (event->type()) {
+        case QEvent::ContextMenu:
+        case QEvent::MouseMove:
+            event->ignore();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton) {
+                event->ignore();
+                return false;
+            }
+            break;
+        default:
+            break;
+        }
     }
     return QAbstractButton::event(event);
 }

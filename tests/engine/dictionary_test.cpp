@@ -379,7 +379,8 @@ TEST(DictionaryErrors, ALookupThatReadsADamagedRecordSaysWhereRatherThanAnswer)
     // Section 4 holds 2255 BALL, 2255 CALL, 4663 GOOD, 4663 HOME, 9675 WORK;
     // section 10 BASKETBALL. Each case overwrites GOOD's record (record 2) or
     // BASKETBALL's tenth digit.
-    const std::vector<unsigned char> sound = buildDictionaryImage({"BALL", "CALL", "GOOD", "HOME", "WORK", "BASKETBALL"});
+    const std::vector<unsigned char> sound =
+        buildDictionaryImage({"BALL", "CALL", "GOOD", "HOME", "WORK", "BASKETBALL"});
     const size_t good = 44 + 2 * 3;
     const size_t tenth = sound.size() - 3;
     const std::string inFour = " is damaged at record 2 of section 4";

@@ -215,6 +215,49 @@ TEST(FileIdentity, AFileWithTwoNamesIsWrittenInPlace)
     EXPECT_EQ(folder.names(), std::vector<std::string>{"KEYSPELL.INI"});
 }
 
+TEST(FileIdentity, AWriteInPlaceCutShortIsUndoneByWhoeverComesNext)
+{
+    // What a kill in the middle of a write in place leaves: the file torn,
+    // its earlier contents in the backup beside it.
+    const std::string earlier = "[Settings]\nBeeps=0\n", torn = std::string("[Set") + std::string(40, '\0');
+    const auto cutShort = [&](TempFolder &folder, bool linked) {
+        const std::string path = folder.path() + "/KEYSPELL.INI";
+        writeText(path, torn);
+        if (linked) {
+            EXPECT_EQ(::link(path.c_str(), (folder.path() + "/other").c_str()), 0);
+        }
+        writeText(folder.path() + "/.KEYSPELL.INI.keyspell-~saved", earlier);
+        return path;
+    };
+    {
+        TempFolder folder; // opened next: the earlier contents back
+        const std::string path = cutShort(folder, true);
+        const ino_t inode = Status(path).st_ino;
+        EXPECT_TRUE(recoverInterruptedWrite(path));
+        EXPECT_EQ(contents(path), earlier);
+        EXPECT_EQ(Status(path).st_ino, inode);
+        EXPECT_EQ(folder.names(), (std::vector<std::string>{"KEYSPELL.INI", "other"}));
+        EXPECT_FALSE(recoverInterruptedWrite(path)); // nothing left to undo
+    }
+    for (const bool linked : {true, false}) {
+        TempFolder folder; // written next, with its names or with one left
+        const std::string path = cutShort(folder, linked);
+        EXPECT_EQ(replace(path, "[Settings]\nBeeps=1\n"), "");
+        EXPECT_EQ(contents(path), "[Settings]\nBeeps=1\n");
+        EXPECT_FALSE(recoverInterruptedWrite(path)) << "a stale backup would undo the new contents";
+        EXPECT_EQ(folder.names().size(), linked ? 2u : 1u);
+    }
+    {
+        TempFolder folder; // a symlink in the backup's place is not followed
+        const std::string path = folder.path() + "/KEYSPELL.INI";
+        writeText(path, earlier);
+        writeText(folder.path() + "/elsewhere", "not ours");
+        ASSERT_EQ(::symlink("elsewhere", (folder.path() + "/.KEYSPELL.INI.keyspell-~saved").c_str()), 0);
+        EXPECT_FALSE(recoverInterruptedWrite(path));
+        EXPECT_EQ(contents(path), earlier);
+    }
+}
+
 TEST(FileIdentity, AclAndExtendedAttributesAreKept)
 {
     TempFolder folder;

@@ -1,12 +1,15 @@
 // The keys' pictures and captions at the scale the test runs at
 // (QT_SCALE_FACTOR; see CMakeLists.txt): the pictures as they were, pixel for
-// pixel, at scale 1, and crisp whole-number blow-ups above it; the captions
-// inside the keys' faces.
+// pixel, at scale 1, crisp whole-number blow-ups at whole scales and in
+// proportion between them; the captions inside the keys' faces.
 
 #include "phone_fixture.h"
+#include "pictures.h"
+#include "speed_button.h"
 
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 #include <cmath>
@@ -38,6 +41,18 @@ bool showsPicture(const QImage &image, const QImage &picture, int factor)
     return false;
 }
 
+// The smallest rectangle that holds every pixel not wholly transparent.
+QRect opaqueBounds(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QRect bounds;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) != 0)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 } // namespace
 
 class KeyPicturesTest : public QObject {
@@ -47,6 +62,7 @@ private slots:
     void captionsStayInsideTheKeys();
     void bevelsAreEvenOnEveryKey();
     void windowOffersItsIconAtEverySize();
+    void picturesAreInProportionAtEveryRatio();
 };
 
 void KeyPicturesTest::picturesAreCrisp()
@@ -55,6 +71,8 @@ void KeyPicturesTest::picturesAreCrisp()
     PhoneWindow &phone = fixture.phone();
     const qreal ratio = phone.devicePixelRatio();
     const int factor = std::max(1, static_cast<int>(std::floor(ratio + 0.01)));
+    if (std::abs(ratio - factor) >= 0.01)
+        QSKIP("between whole ratios the pictures are resampled in proportion (picturesAreInProportionAtEveryRatio)");
     qInfo("device pixel ratio %g: pictures blown up %d times", ratio, factor);
     for (const bool listsOpen : {false, true}) { // the keys enabled, then disabled
         fixture.type(listsOpen ? QStringLiteral("2") : QString());
@@ -105,6 +123,29 @@ void KeyPicturesTest::captionsStayInsideTheKeys()
     }
 }
 
+// Drawn at a device pixel ratio, a key's picture takes its size at scale 1
+// times the ratio, give or take a device pixel: at 1.5 beside captions of 1.5
+// times their size, not at its size at scale 1.
+void KeyPicturesTest::picturesAreInProportionAtEveryRatio()
+{
+    const QImage picture = keyspellPicture(QStringLiteral("key5"));
+    QVERIFY(!picture.isNull());
+    const QRect opaque = opaqueBounds(picture);
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+        QImage canvas(QSize(64, 64) * 4, QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        canvas.setDevicePixelRatio(ratio);
+        QPainter painter(&canvas);
+        drawPixelPicture(painter, QPoint(4, 4), picture);
+        painter.end();
+        const QRect drawn = opaqueBounds(canvas);
+        const QString what = QStringLiteral("ratio %1: %2x%3 drawn for %4x%5")
+                                 .arg(ratio).arg(drawn.width()).arg(drawn.height()).arg(opaque.width()).arg(opaque.height());
+        QVERIFY2(std::abs(drawn.width() - opaque.width() * ratio) <= 1.0, qPrintable(what));
+        QVERIFY2(std::abs(drawn.height() - opaque.height() * ratio) <= 1.0, qPrintable(what));
+    }
+}
+
 void KeyPicturesTest::windowOffersItsIconAtEverySize()
 {
     PhoneFixture fixture;
@@ -117,6 +158,20 @@ void KeyPicturesTest::windowOffersItsIconAtEverySize()
         const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
         QCOMPARE(image.size(), QSize(size, size));
         QVERIFY(image.hasAlphaChannel());
+    }
+    // The small sizes are drawn in whole pixels: each pixel is one of the
+    // icon's few colours, fully there or not at all, none a blur of two.
+    for (const int size : {16, 24}) {
+        const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QList<QRgb> colours{qRgb(0x80, 0x80, 0x80), qRgb(0, 0, 0), qRgb(0, 0xff, 0), qRgb(0xc0, 0xc0, 0xc0)};
+        int blurred = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAlpha(pixel) != 0 && (qAlpha(pixel) != 255 || !colours.contains(pixel | 0xff000000)))
+                    ++blurred;
+            }
+        QVERIFY2(blurred == 0, qPrintable(QStringLiteral("%1 px: %2 pixels blurred").arg(size).arg(blurred)));
     }
 }
 

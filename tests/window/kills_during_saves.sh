@@ -56,6 +56,8 @@ while read -r signal point; do
     [ "$(cat list.TXT)" = "$new_list" ] || fail "$at: the list was not written first"
   fi
   restored=$([ -e .list.TXT.keyspell-~saved ] && echo list.TXT) restored_ini=$([ -e .KEYSPELL.INI.keyspell-~saved ] && echo yes)
+  same_file list.TXT list.link && same_file KEYSPELL.INI settings.link || fail "$at: a file lost one of its names"
+  [ -n "$restored$restored_ini" ] || continue
   # The next phone puts back what was cut short, saves the list again and writes the settings.
   timeout 60 ./keyspell >/dev/null 2>"$work/next"
   [ "$?" -eq 0 ] || fail "$at: the next phone failed: $(cat "$work/next")"

@@ -30,7 +30,23 @@ def copy_phone(build, into):
     return os.path.join(into, "keyspell")
 
 
-# (what the user does, keys, seconds to listen, what must be said: each a part of one utterance)
+def isolate_from_other_orcas(orca_speech):
+    """Orca ends every other Orca of the same user as it starts (and refuses to
+    start beside one): on a machine where other screen-reader tests run, this
+    Orca takes another process name and leaves the others alone."""
+    start = 'runpy.run_path("/usr/bin/orca", run_name="__main__")'
+    if start not in orca_speech.ORCA_WRAPPER:
+        return
+    isolated = (
+        'source = open("/usr/bin/orca").read()\n'
+        'source = source.replace("setProcessName(\'orca\')", "setProcessName(\'orca-keyspell\')")\n'
+        'source = source.replace("if args.replace:", "if False:").replace("if otherOrcas():", "if False:")\n'
+        'exec(compile(source, "/usr/bin/orca", "exec"), {"__name__": "__main__", "__file__": "/usr/bin/orca"})\n')
+    orca_speech.ORCA_WRAPPER = orca_speech.ORCA_WRAPPER.replace(start, isolated)
+
+
+# (what the user does, keys, seconds to listen, what must be said: each a part of
+# one utterance[, what must not be said])
 FLOWS = [
     ("type 2255", ["2", "2", "5", "5"], 1.0, []),
     ("Backspace", ["BackSpace"], 1.0, ["225"]),
@@ -46,7 +62,7 @@ FLOWS = [
      ["Keep area code checked", "Keep area code: off"]),
     ("Alt+A", ["alt+a"], 2.0, ["BALK", "row 1 of 5"]),
     ("Down", ["Down"], 1.0, ["BALL"]),
-    ("Enter", ["Return"], 1.0, ["BALL selected"]),
+    ("Enter", ["Return"], 1.0, ["BALL selected"], ["Selected keyspells"]),  # the focus stays
     ("Down", ["Down"], 1.0, ["CALK"]),
     ("Space", ["space"], 1.0, ["CALK selected"]),
     ("Tab", ["Tab"], 1.2, ["Selected keyspells", "BALL"]),
@@ -71,15 +87,20 @@ def main(argv):
         print("orca_test: no orca or no orca_speech.py; skipped")
         return SKIP
     sys.path.insert(0, tools)
+    import orca_speech
     from orca_speech import Orca
+    isolate_from_other_orcas(orca_speech)
 
     failures = []
 
-    def check(name, said, wanted):
+    def check(name, said, wanted, unwanted=()):
         print(f"{name}: {' | '.join(said)}", flush=True)
         for part in wanted:
             if not any(part in utterance for utterance in said):
                 failures.append(f"{name}: expected '{part}' in {said}")
+        for part in unwanted:
+            if any(part in utterance for utterance in said):
+                failures.append(f"{name}: '{part}' should not be said: {said}")
 
     with tempfile.TemporaryDirectory(prefix="keyspell-orca-") as work, Orca(free_display()) as orca:
         phone = copy_phone(build, work)
@@ -95,8 +116,8 @@ def main(argv):
             print("orca_test: Orca said nothing at all (replaced by another Orca?); skipped")
             return SKIP
         check("start", orca.said(), ["Number, empty. Type a number, then Alt+A, S or J."])
-        for name, keys, wait, wanted in FLOWS:
-            check(name, orca.step(keys, wait), wanted)
+        for name, keys, wait, wanted, *unwanted in FLOWS:
+            check(name, orca.step(keys, wait), wanted, *unwanted)
             if name.startswith("type"):
                 digits = [u for u in orca.said()[-8:] if u.strip(". ").endswith("2") or u.strip(". ").endswith("5")]
                 if any(u.startswith("notification") for u in digits):

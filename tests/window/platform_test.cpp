@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QMouseEvent>
 #include <QTest>
 #include <stdexcept>
 
@@ -34,6 +35,7 @@ private slots:
     void malformedTopicLinesAreRefused();
     void saveDialogRefusesAMissingFolder();
     void disabledSpeedButtonPassesRightClicksOn();
+    void disabledSpeedButtonPassesMiddleClicksAndMovesOn();
 };
 
 void PlatformTest::roundRectRegionCornersAndEdges()
@@ -248,6 +250,52 @@ void PlatformTest::disabledSpeedButtonPassesRightClicksOn()
         QApplication::sendEvent(button, &rightClick);
     }
     QCOMPARE(parent.menus, 2);
+}
+
+// Records the mouse events a widget's children leave to it.
+class MouseRecorder : public QWidget {
+public:
+    QList<QEvent::Type> seen;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { record(event); }
+    void mouseReleaseEvent(QMouseEvent *event) override { record(event); }
+    void mouseMoveEvent(QMouseEvent *event) override { record(event); }
+
+private:
+    void record(QMouseEvent *event)
+    {
+        seen << event->type();
+        event->accept();
+    }
+};
+
+void PlatformTest::disabledSpeedButtonPassesMiddleClicksAndMovesOn()
+{
+    // A disabled button keeps its left clicks from falling through it, but a
+    // middle click (which pastes into the phone) and the mouse's moves (which
+    // the hints box follows) go on to the window, as from an enabled button.
+    MouseRecorder parent;
+    parent.resize(40, 40);
+    auto *button = new SpeedButton(&parent);
+    button->setGeometry(0, 0, 20, 20);
+    parent.setMouseTracking(true); // as the phone and its controls report the mouse
+    button->setMouseTracking(true);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const QList<QEvent::Type> passed{QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseMove};
+    for (const bool enabled : {true, false}) {
+        button->setEnabled(enabled);
+        parent.seen.clear();
+        QTest::mousePress(button, Qt::MiddleButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(button, Qt::MiddleButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), QPointF(6, 6), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &move);
+        QVERIFY2(parent.seen == passed, enabled ? "enabled" : "disabled");
+        parent.seen.clear();
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(parent.seen.isEmpty()); // the button's own, enabled or not
+    }
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(PlatformTest)

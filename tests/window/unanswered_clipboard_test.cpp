@@ -17,6 +17,7 @@ private slots:
     void cleanupTestCase();
     void anEmptyClipboardIsNoError();
     void aHungOwnerIsSaidToBeUnreadable();
+    void onlyTheStartOfALongTextIsRead();
 
 private:
     QProcess owner_;
@@ -54,6 +55,29 @@ void UnansweredClipboardTest::aHungOwnerIsSaidToBeUnreadable()
     QCOMPARE(fixture.dialogs().errors,
              QStringList{QStringLiteral("The clipboard could not be read: the program that holds it does not answer.")});
     QCOMPARE(fixture.phone().keypad().number(), QStringLiteral("22"));
+}
+
+void UnansweredClipboardTest::onlyTheStartOfALongTextIsRead()
+{
+    QProcess owner;
+    owner.start(QStringLiteral(KEYSPELL_SILENT_OWNER), {QStringLiteral("--answer"), QStringLiteral("3000000")});
+    QVERIFY(owner.waitForReadyRead(10'000));
+    QCOMPARE(owner.readLine().trimmed(), QByteArray("ready"));
+    // Three megabytes, sent in parts: the first thousand bytes are read, and no
+    // more; the owner is left able to answer the next reader.
+    for (const qsizetype bytes : {1000, 2000}) {
+        const std::optional<QString> start = readClipboardText(QClipboard::Clipboard, bytes);
+        QVERIFY(start);
+        QCOMPARE(start->size(), bytes);
+        QVERIFY(start->startsWith(QStringLiteral("Call 555-1234 xxx")));
+    }
+
+    PhoneFixture fixture;
+    fixture.typeKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(fixture.phone().keypad().number(), QStringLiteral("5551234"));
+    QCOMPARE(fixture.dialogs().errors, QStringList());
+    owner.kill();
+    owner.waitForFinished();
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(UnansweredClipboardTest)

@@ -80,7 +80,8 @@ void pickBall(PhoneFixture &fixture)
 void leaveCutShortWrite(const QString &path, const QByteArray &earlier)
 {
     writeFile(path, QByteArray("[Position]\r\nLe", 15) + QByteArray(4000, '\0'));
-    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(path + QStringLiteral(".link")).constData()) == 0);
+    const QByteArray other = QFile::encodeName(path + QStringLiteral(".link"));
+    QVERIFY(::link(QFile::encodeName(path).constData(), other.constData()) == 0);
     const QFileInfo info(path);
     writeFile(info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".keyspell-~saved")), earlier);
 }
@@ -88,8 +89,8 @@ void leaveCutShortWrite(const QString &path, const QByteArray &earlier)
 bool sameFile(const QString &a, const QString &b)
 {
     struct stat one, other;
-    return ::stat(QFile::encodeName(a).constData(), &one) == 0 && ::stat(QFile::encodeName(b).constData(), &other) == 0 &&
-           one.st_ino == other.st_ino && one.st_dev == other.st_dev;
+    return ::stat(QFile::encodeName(a).constData(), &one) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &other) == 0 && one.st_ino == other.st_ino && one.st_dev == other.st_dev;
 }
 
 const QByteArray OldSettings = "; the user's own notes\r\n[Position]\r\nLeft=120\r\nTop=60\r\n[Settings]\r\nBeeps=0\r\n";
@@ -322,7 +323,8 @@ void UserFilesTest::aWriteCutShortIsUndoneBeforeTheFileIsUsed()
     const QString settings = displayPath(fixture.files.settingsPath);
     leaveCutShortWrite(settings, OldSettings);
     fixture.recreate();
-    const QString undone = QStringLiteral("The last write of %1 was cut short; its earlier contents were put back whole.");
+    const QString undone =
+        QStringLiteral("The last write of %1 was cut short; its earlier contents were put back whole.");
     QTRY_COMPARE(fixture.dialogs().warnings, QStringList{undone.arg(settings)});
     QCOMPARE(fixture.phone().pos(), QPoint(120, 60));
     QCOMPARE(readFile(settings), OldSettings);
@@ -357,10 +359,9 @@ void UserFilesTest::aDamagedDictionaryStopsTheLookup()
     fixture.type(QStringLiteral("2255"));
     QTest::mouseClick(fixture.phone().findChild<SpeedButton *>(QStringLiteral("allRealButton")), Qt::LeftButton);
     QCOMPARE(fixture.dialogs().errors.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral("^The dictionary .*KEYSPELL.DAT is damaged at record [0-3] of section 4\\.$"))
-                 .match(fixture.dialogs().errors.value(0))
-                 .hasMatch(),
-             qPrintable(fixture.dialogs().errors.value(0)));
+    const QRegularExpression damaged(
+        QStringLiteral("^The dictionary .*KEYSPELL.DAT is damaged at record [0-3] of section 4\\.$"));
+    QVERIFY2(damaged.match(fixture.dialogs().errors.value(0)).hasMatch(), qPrintable(fixture.dialogs().errors.value(0)));
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(UserFilesTest)
