@@ -18,7 +18,7 @@ xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name),
                               nullptr),
         &std::free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 // The next event, waiting until the deadline; null when it passed or the connection broke.
@@ -80,7 +80,7 @@ X11SelectionText readX11SelectionText(bool primary, qsizetype maxBytes, int time
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, XCB_CW_EVENT_MASK, &events);
-    const xcb_atom_t selection = primary ? XCB_ATOM_PRIMARY : atomNamed(connection, "CLIPBOARD");
+    const xcb_atom_t selection = primary ? static_cast<xcb_atom_t>(XCB_ATOM_PRIMARY) : atomNamed(connection, "CLIPBOARD");
     const xcb_atom_t utf8 = atomNamed(connection, "UTF8_STRING");
     const xcb_atom_t incremental = atomNamed(connection, "INCR");
     const xcb_atom_t property = atomNamed(connection, "KEYSPELL_PASTE");
