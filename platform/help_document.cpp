@@ -224,6 +224,7 @@ void HelpBrowser::keyPressEvent(QKeyEvent *event)
             QTextCursor at(block);
             setTextCursor(at);
             ensureCursorVisible();
+            emit headingReached(block.text());
             break;
         }
     event->accept();

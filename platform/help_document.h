@@ -29,6 +29,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 signals:
+    // H or Shift+H put the caret on this heading.
+    void headingReached(const QString &heading);
+
     // A link to another topic was followed.
     void topicRequested(int context);
 };

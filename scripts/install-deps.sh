@@ -28,6 +28,7 @@ test=(
   desktop-file-utils appstream               # the desktop entry and metadata validators
   man-db                                     # renders the manual pages
   xvfb xauth                                 # a real X display for the clipboard's tests
+  orca openbox xdotool at-spi2-core dbus     # what the Orca screen reader says of the help
 )
 bench=(libbenchmark-dev wamerican-huge time python3 xvfb xauth openbox)
 fuzz=(clang libclang-rt-14-dev)
