@@ -28,19 +28,19 @@
     <name>keyspell::Application</name>
     <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
-        <translation>nach %1 bleiben %2 Ziffern zu buchstabieren; höchstens zehn – versuchen Sie %3</translation>
+        <translation>nach %1 bleiben %2 Ziffern zum Buchstabieren, höchstens zehn sind möglich – schalten Sie %3 ein</translation>
     </message>
     <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten</source>
-        <translation>nach %1 bleiben %2 Ziffern zu buchstabieren; höchstens zehn</translation>
+        <translation>nach %1 bleiben %2 Ziffern zum Buchstabieren, höchstens zehn sind möglich</translation>
     </message>
     <message>
         <source>the number leaves %1 digits to spell; at most ten — try %2</source>
-        <translation>die Nummer lässt %1 Ziffern zu buchstabieren; höchstens zehn – versuchen Sie %2</translation>
+        <translation>es bleiben %1 Ziffern zum Buchstabieren, höchstens zehn sind möglich – schalten Sie %2 ein</translation>
     </message>
     <message>
         <source>the number leaves %1 digits to spell; at most ten</source>
-        <translation>die Nummer lässt %1 Ziffern zu buchstabieren; höchstens zehn</translation>
+        <translation>es bleiben %1 Ziffern zum Buchstabieren, höchstens zehn sind möglich</translation>
     </message>
     <message>
         <source>the number has %1 digits; at most %2 are allowed</source>
@@ -191,7 +191,7 @@ Rechtsklick für Hilfe.</translation>
     <name>keyspell::Keypad</name>
     <message>
         <source>Number cleared</source>
-        <translation>Nummer gelöscht</translation>
+        <translation>Nummer geleert</translation>
     </message>
     <message>
         <source>Type letters, type numbers, or press buttons</source>
@@ -203,7 +203,7 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>Keep area code (right-click the phone)</source>
-        <translation>Vorwahl behalten (Rechtsklick auf das Telefon)</translation>
+        <translation>„Vorwahl behalten“ (Rechtsklick auf das Telefon)</translation>
     </message>
     <message>
         <source>Phone number</source>
@@ -263,7 +263,7 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>exit</source>
-        <translation>ende</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>close</source>
@@ -334,7 +334,7 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>About KeySpell..</source>
-        <translation>Über Keyspell...</translation>
+        <translation>Über Keyspell …</translation>
     </message>
     <message>
         <source>Modern keypad (Q on 7, Z on 9)</source>
@@ -354,7 +354,7 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>About Keyspell...</source>
-        <translation>Über Keyspell...</translation>
+        <translation>Über Keyspell …</translation>
     </message>
     <message>
         <source>Save list</source>
@@ -498,7 +498,7 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>Working...</source>
-        <translation>Arbeite...</translation>
+        <translation>Wird berechnet …</translation>
     </message>
     <message>
         <source>*None!*</source>

@@ -191,7 +191,7 @@ Clic droit pour l'aide.</translation>
     <name>keyspell::Keypad</name>
     <message>
         <source>Number cleared</source>
-        <translation>Numéro effacé</translation>
+        <translation>Numéro vidé</translation>
     </message>
     <message>
         <source>Type letters, type numbers, or press buttons</source>
@@ -239,15 +239,15 @@ Clic droit pour l'aide.</translation>
     </message>
     <message>
         <source>All real words</source>
-        <translation>Que des vrais mots</translation>
+        <translation>Mots réels uniquement</translation>
     </message>
     <message>
         <source>Create keyspells that use only real words</source>
-        <translation>Créer des keyspells faits uniquement de vrais mots</translation>
+        <translation>Créer des keyspells faits uniquement de mots réels</translation>
     </message>
     <message>
         <source>Some real words</source>
-        <translation>Certains vrais mots</translation>
+        <translation>Quelques mots réels</translation>
     </message>
     <message>
         <source>Create keyspells with at least one real word</source>
@@ -255,11 +255,11 @@ Clic droit pour l'aide.</translation>
     </message>
     <message>
         <source>Just letters</source>
-        <translation>Que des lettres</translation>
+        <translation>Lettres uniquement</translation>
     </message>
     <message>
         <source>Create keyspells from all combinations of letters</source>
-        <translation>Créer des keyspells de toutes les combinaisons de lettres</translation>
+        <translation>Créer des keyspells à partir de toutes les combinaisons de lettres</translation>
     </message>
     <message>
         <source>exit</source>
@@ -334,7 +334,7 @@ Clic droit pour l'aide.</translation>
     </message>
     <message>
         <source>About KeySpell..</source>
-        <translation>À propos de Keyspell...</translation>
+        <translation>À propos de Keyspell…</translation>
     </message>
     <message>
         <source>Modern keypad (Q on 7, Z on 9)</source>
@@ -354,7 +354,7 @@ Clic droit pour l'aide.</translation>
     </message>
     <message>
         <source>About Keyspell...</source>
-        <translation>À propos de Keyspell...</translation>
+        <translation>À propos de Keyspell…</translation>
     </message>
     <message>
         <source>Save list</source>
@@ -498,7 +498,7 @@ Clic droit pour l'aide.</translation>
     </message>
     <message>
         <source>Working...</source>
-        <translation>En cours...</translation>
+        <translation>En cours…</translation>
     </message>
     <message>
         <source>*None!*</source>

@@ -69,19 +69,19 @@ void LanguageTest::phoneSpeaksTheLanguage_data()
                                       "Clear the phone number (or press Esc)", "Ready", "Dictionary"}
                        << QStringList{"Yes", "No", "Cancel"} << "Turns phone numbers into words.";
     QTest::newRow("de") << "de_DE" << "de"
-                        << QStringList{"Leeren", "Nur echte Wörter", "ende", "Hilfe-Inhalt",
+                        << QStringList{"Leeren", "Nur echte Wörter", "Ende", "Hilfe-Inhalt",
                                        "Zum Verschieben das \nTelefon am Titel fassen. \nRechtsklick für Hilfe.",
                                        "Telefonnummer leeren (oder Esc drücken)", "Bereit", "Wörterbuch"}
                         << QStringList{"Ja", "Nein", "Abbrechen"} << "Macht aus Telefonnummern Wörter.";
     QTest::newRow("fr") << "fr_FR" << "fr"
-                        << QStringList{"Vider", "Que des vrais mots", "fin", "Sommaire de l'aide",
+                        << QStringList{"Vider", "Mots réels uniquement", "fin", "Sommaire de l'aide",
                                        "Déplacez le téléphone \npar son titre. \nClic droit pour l'aide.",
                                        "Vider le numéro (ou appuyez sur Échap)", "Prêt", "Dictionnaire"}
                         << QStringList{"Oui", "Non", "Annuler"} << "Transforme les numéros de téléphone en mots.";
     QTest::newRow("es") << "es_ES" << "es"
                         << QStringList{"Limpiar", "Solo palabras", "salir", "Contenido de la ayuda",
                                        "Mueva el teléfono \narrastrando su título. \nClic derecho: ayuda.",
-                                       "Borrar todo el número (o pulse Esc)", "Listo", "Diccionario"}
+                                       "Limpiar el número (o pulse Esc)", "Listo", "Diccionario"}
                         << QStringList{"Sí", "No", "Cancelar"} << "Convierte números de teléfono en palabras.";
 }
 
@@ -146,7 +146,7 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
         {"Nicht einfügbar: 'x' is not a digit, a keypad letter or a separator",
          "Nicht einfügbar: 'x' ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
         {"after 1 the number leaves 11 digits to spell; at most ten \u2014 try Vorwahl behalten",
-         "nach 1 bleiben 11 Ziffern zu buchstabieren; höchstens zehn \u2013 versuchen Sie Vorwahl behalten"},
+         "nach 1 bleiben 11 Ziffern zum Buchstabieren, höchstens zehn sind möglich \u2013 schalten Sie Vorwahl behalten ein"},
         {"the number has 16 digits; at most 15 are allowed", "die Nummer hat 16 Ziffern; höchstens 15 sind erlaubt"},
     };
     for (const auto &c : cases)
