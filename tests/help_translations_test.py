@@ -7,7 +7,7 @@ same numbers and file names (each as often as it likes). A translation may add e
 language: a number that the topic itself spells out as a word of capitals
 (4287 beside HAUS) and that the English topic does not have. File names are
 compared without their language's part (KEYSPELL-E161-de.DAT is the German
-KEYSPELL-E161.DAT). Numbers are compared as digits: 59,049, 59.049 and
+KEYSPELL-E161.DAT). Links to a heading lead to one. Numbers are compared as digits: 59,049, 59.049 and
 59 049 are one number.
 """
 import os, re, sys
@@ -61,5 +61,12 @@ for lang in ("de", "fr", "es"):
         if sorted(set(file_names(ours, lang))) != sorted(set(file_names(theirs, "en"))):
             problems.append(f"{lang} topic {context}: file names {sorted(set(file_names(ours, lang)))}, "
                             f"English {sorted(set(file_names(theirs, 'en')))}")
+# Links to a heading ("[text](#Heading)") lead to a heading of their topic.
+for lang in ("", "de", "fr", "es"):
+    for context, text in topics(os.path.join(folder, lang, "KEYSPELL.HLP")).items():
+        headings = {h.strip() for h in re.findall(r"^#+ (.*)$", text, re.M)}
+        for target in re.findall(r"\]\(#([^)]*)\)", text):
+            if target.strip() not in headings:
+                problems.append(f"{lang or 'en'} topic {context}: a link to #{target}, which is no heading")
 print("\n".join(problems) or "the translations hold together")
 sys.exit(1 if problems else 0)
