@@ -71,6 +71,9 @@ public:
     // The help context of the key at a point of the window, or 0.
     int keyContextAt(const QPoint &windowPoint) const;
 
+    // Tells that keyspells need a number first (Alt+A, S or J on an empty one).
+    void refuseMakeWithoutNumber();
+
 signals:
     void makeRequested(keyspell::MakeMode mode);
     void closeListsRequested();

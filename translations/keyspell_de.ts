@@ -190,6 +190,10 @@ Rechtsklick für Hilfe.</translation>
 <context>
     <name>keyspell::Keypad</name>
     <message>
+        <source>Dial or type a number first.</source>
+        <translation>Wählen oder tippen Sie zuerst eine Nummer.</translation>
+    </message>
+    <message>
         <source>Number cleared</source>
         <translation>Nummer geleert</translation>
     </message>

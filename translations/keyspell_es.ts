@@ -190,6 +190,10 @@ Clic derecho: ayuda.</translation>
 <context>
     <name>keyspell::Keypad</name>
     <message>
+        <source>Dial or type a number first.</source>
+        <translation>Marque o escriba primero un número.</translation>
+    </message>
+    <message>
         <source>Number cleared</source>
         <translation>Número limpiado</translation>
     </message>

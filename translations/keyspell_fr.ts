@@ -190,6 +190,10 @@ Clic droit pour l'aide.</translation>
 <context>
     <name>keyspell::Keypad</name>
     <message>
+        <source>Dial or type a number first.</source>
+        <translation>Composez ou tapez d’abord un numéro.</translation>
+    </message>
+    <message>
         <source>Number cleared</source>
         <translation>Numéro vidé</translation>
     </message>

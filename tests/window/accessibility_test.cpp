@@ -254,6 +254,16 @@ void AccessibilityTest::typedNumberIsRead()
     QCOMPARE(told.mid(0, 3), (QStringList{"5", "22", "Number cleared"}));
     QCOMPARE(told.size(), 3 + 15 + 1);
     QCOMPARE(told.last(), QStringLiteral("The number is full at 15 digits: 6 is not added."));
+
+    // Alt+A on an empty number opens no lists: it says what is missing.
+    fixture.typeKey(Qt::Key_Escape);
+    fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+    QVERIFY(!phone.listsOpen());
+    told.clear();
+    for (const ToldEvent &event : EventRecorder::told())
+        if (event.role == QAccessible::Notification && event.type == QAccessible::ObjectShow)
+            told << event.name;
+    QCOMPARE(told.last(), QStringLiteral("Dial or type a number first."));
 }
 
 void AccessibilityTest::keysTellTheirKeyboardTwins_data()
