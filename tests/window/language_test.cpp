@@ -78,19 +78,19 @@ void LanguageTest::phoneSpeaksTheLanguage_data()
                                       "Clear the phone number (or press Esc)", "Ready", "Dictionary"}
                        << QStringList{"Yes", "No", "Cancel"} << "Turns phone numbers into words.";
     QTest::newRow("de") << "de_DE" << "de"
-                        << QStringList{"Leeren", "&Nur echte Wörter", "ende", "Hilfe-Inhalt",
+                        << QStringList{"Leeren", "&Nur echte Wörter", "Ende", "Hilfe-Inhalt",
                                        "Zum Verschieben das \nTelefon am Titel fassen. \nRechtsklick für Hilfe.",
                                        "Telefonnummer leeren (oder Esc drücken)", "Bereit", "Wörterbuch"}
                         << QStringList{"Ja", "Nein", "Abbrechen"} << "Macht aus Telefonnummern Wörter.";
     QTest::newRow("fr") << "fr_FR" << "fr"
-                        << QStringList{"Vider", "Que des vrais &mots", "fin", "Sommaire de l'aide",
+                        << QStringList{"Vider", "&Mots réels uniquement", "fin", "Sommaire de l'aide",
                                        "Déplacez le téléphone \npar son titre. \nClic droit pour l'aide.",
                                        "Vider le numéro (ou appuyez sur Échap)", "Prêt", "Dictionnaire"}
                         << QStringList{"Oui", "Non", "Annuler"} << "Transforme les numéros de téléphone en mots.";
     QTest::newRow("es") << "es_ES" << "es"
                         << QStringList{"Limpiar", "Solo &palabras", "salir", "Contenido de la ayuda",
                                        "Mueva el teléfono \narrastrando su título. \nClic derecho: ayuda.",
-                                       "Borrar todo el número (o pulse Esc)", "Listo", "Diccionario"}
+                                       "Limpiar el número (o pulse Esc)", "Listo", "Diccionario"}
                         << QStringList{"Sí", "No", "Cancelar"} << "Convierte números de teléfono en palabras.";
 }
 
@@ -159,8 +159,8 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
         {error(ErrorCode::FileAccessDenied, {}, "/tmp/a"), "/tmp/a: Zugriff auf die Datei verweigert"},
         {error(ErrorCode::NotAKeypadCharacter, {"x"}), "'x' ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
         {error(ErrorCode::TooLongToSpell, {"1", "11"}),
-         "nach 1 bleiben 11 Ziffern zu buchstabieren; höchstens zehn \u2013 versuchen Sie Vorwahl behalten "
-         "(Rechtsklick auf das Telefon)"},
+         "nach 1 bleiben 11 Ziffern zum Buchstabieren, höchstens zehn sind möglich \u2013 schalten Sie "
+         "\u201EVorwahl behalten\u201C (Rechtsklick auf das Telefon) ein"},
         {error(ErrorCode::TooManyDigits, {"16", "15"}), "die Nummer hat 16 Ziffern; höchstens 15 sind erlaubt"},
         {error(ErrorCode::TooLarge, {"1048576"}), "sie ist größer als 1048576 Byte"},
         {folder, "der Ordner /tmp/a lässt sich nicht anlegen: es ist eine normale Datei"},
@@ -258,7 +258,7 @@ void LanguageTest::modeButtonsTellTheirAltKeys_data()
     QTest::newRow("de") << "de_DE" << "de/KEYSPELL.HLP"
                         << QStringList{"Alt+A oder Alt+N", "Alt+S oder Alt+T", "Alt+J oder Alt+B"};
     QTest::newRow("fr") << "fr_FR" << "fr/KEYSPELL.HLP"
-                        << QStringList{"Alt+A ou Alt+M", "Alt+S ou Alt+C", "Alt+J ou Alt+L"};
+                        << QStringList{"Alt+A ou Alt+M", "Alt+S ou Alt+Q", "Alt+J ou Alt+L"};
     QTest::newRow("es") << "es_ES" << "es/KEYSPELL.HLP"
                         << QStringList{"Alt+A o Alt+P", "Alt+S o Alt+G", "Alt+J o Alt+L"};
 }
