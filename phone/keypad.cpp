@@ -293,6 +293,8 @@ void Keypad::refuseKey(const QString &why)
     emit keyRefused(why);
 }
 
+void Keypad::refuseMakeWithoutNumber() { refuseKey(tr("Dial or type a number first.")); }
+
 void Keypad::clearNumber()
 {
     numberBox_->setText(QString());

@@ -93,6 +93,8 @@ public:
 
     // What screen readers are told through, wherever the focus is.
     SpokenNotice *notice() const { return notice_; }
+    // Tells that keyspells need a number first (Alt+A, S or J on an empty one).
+    void refuseMakeWithoutNumber();
 
 signals:
     void makeRequested(keyspell::MakeMode mode);

@@ -237,6 +237,11 @@ void PhoneWindow::make(MakeMode mode)
         ~EndOfMaking() { making = false; }
     } endOfMaking{making_};
 
+    // No number makes no keyspells: that is told, and the lists stay as they are.
+    if (!listsOpen_ && keypad_->number().isEmpty()) {
+        keypad_->refuseMakeWithoutNumber();
+        return;
+    }
     // A number that cannot be spelt is told before the lists open.
     const WrittenNumber number = keypad_->writtenNumber();
     if (!listsOpen_)

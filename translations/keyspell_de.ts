@@ -44,19 +44,19 @@
     </message>
     <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
-        <translation>nach %1 bleiben %2 Ziffern zu buchstabieren; höchstens zehn – versuchen Sie %3</translation>
+        <translation>nach %1 bleiben %2 Ziffern zum Buchstabieren, höchstens zehn sind möglich – schalten Sie %3 ein</translation>
     </message>
     <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten</source>
-        <translation>nach %1 bleiben %2 Ziffern zu buchstabieren; höchstens zehn</translation>
+        <translation>nach %1 bleiben %2 Ziffern zum Buchstabieren, höchstens zehn sind möglich</translation>
     </message>
     <message>
         <source>the number leaves %1 digits to spell; at most ten — try %2</source>
-        <translation>die Nummer lässt %1 Ziffern zu buchstabieren; höchstens zehn – versuchen Sie %2</translation>
+        <translation>es bleiben %1 Ziffern zum Buchstabieren, höchstens zehn sind möglich – schalten Sie %2 ein</translation>
     </message>
     <message>
         <source>the number leaves %1 digits to spell; at most ten</source>
-        <translation>die Nummer lässt %1 Ziffern zu buchstabieren; höchstens zehn</translation>
+        <translation>es bleiben %1 Ziffern zum Buchstabieren, höchstens zehn sind möglich</translation>
     </message>
     <message>
         <source>the number has %1 digits; at most %2 are allowed</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Keep area code (right-click the phone)</source>
-        <translation>Vorwahl behalten (Rechtsklick auf das Telefon)</translation>
+        <translation>„Vorwahl behalten“ (Rechtsklick auf das Telefon)</translation>
     </message>
 </context>
 <context>
@@ -329,8 +329,12 @@ Rechtsklick für Hilfe.</translation>
 <context>
     <name>keyspell::Keypad</name>
     <message>
+        <source>Dial or type a number first.</source>
+        <translation>Wählen oder tippen Sie zuerst eine Nummer.</translation>
+    </message>
+    <message>
         <source>Number cleared</source>
-        <translation>Nummer gelöscht</translation>
+        <translation>Nummer geleert</translation>
     </message>
     <message>
         <source>Type letters, type numbers, or press buttons</source>
@@ -408,7 +412,7 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>exit</source>
-        <translation>ende</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>close</source>
@@ -483,7 +487,7 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>About KeySpell..</source>
-        <translation>Über Keyspell...</translation>
+        <translation>Über Keyspell …</translation>
     </message>
     <message>
         <source>Modern keypad (Q on 7, Z on 9)</source>
@@ -503,7 +507,7 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>About Keyspell...</source>
-        <translation>Über Keyspell...</translation>
+        <translation>Über Keyspell …</translation>
     </message>
     <message>
         <source>Save list</source>
@@ -581,7 +585,7 @@ Rechtsklick für Hilfe.</translation>
     <name>keyspell::PhoneWindow</name>
     <message>
         <source>No real words spell the whole number, but they spell it after its area code %1: check Keep area code (right-click the phone).</source>
-        <translation>Keine echten Wörter ergeben die ganze Nummer, wohl aber den Rest nach ihrer Vorwahl %1: Vorwahl behalten ankreuzen (Rechtsklick auf das Telefon).</translation>
+        <translation>Keine echten Wörter ergeben die ganze Nummer, wohl aber den Rest nach ihrer Vorwahl %1: Schalten Sie „Vorwahl behalten“ ein (Rechtsklick auf das Telefon).</translation>
     </message>
     <message>
         <source>The selection could not be read: the program that holds it does not answer</source>
@@ -671,7 +675,7 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>Working...</source>
-        <translation>Arbeite...</translation>
+        <translation>Wird berechnet …</translation>
     </message>
     <message>
         <source>*None!*</source>

@@ -329,8 +329,12 @@ Clic derecho: ayuda.</translation>
 <context>
     <name>keyspell::Keypad</name>
     <message>
+        <source>Dial or type a number first.</source>
+        <translation>Marque o escriba primero un número.</translation>
+    </message>
+    <message>
         <source>Number cleared</source>
-        <translation>Número borrado</translation>
+        <translation>Número limpiado</translation>
     </message>
     <message>
         <source>Type letters, type numbers, or press buttons</source>
@@ -358,7 +362,7 @@ Clic derecho: ayuda.</translation>
     </message>
     <message>
         <source>Clear the phone number (or press Esc)</source>
-        <translation>Borrar todo el número (o pulse Esc)</translation>
+        <translation>Limpiar el número (o pulse Esc)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -370,7 +374,7 @@ Clic derecho: ayuda.</translation>
     </message>
     <message>
         <source>Tones on/off</source>
-        <translation>Tonos activar/desactivar</translation>
+        <translation>Activar/desactivar tonos</translation>
     </message>
     <message>
         <source>All real words</source>
@@ -483,7 +487,7 @@ Clic derecho: ayuda.</translation>
     </message>
     <message>
         <source>About KeySpell..</source>
-        <translation>Acerca de Keyspell...</translation>
+        <translation>Acerca de Keyspell…</translation>
     </message>
     <message>
         <source>Modern keypad (Q on 7, Z on 9)</source>
@@ -503,7 +507,7 @@ Clic derecho: ayuda.</translation>
     </message>
     <message>
         <source>About Keyspell...</source>
-        <translation>Acerca de Keyspell...</translation>
+        <translation>Acerca de Keyspell…</translation>
     </message>
     <message>
         <source>Save list</source>
@@ -671,7 +675,7 @@ Clic derecho: ayuda.</translation>
     </message>
     <message>
         <source>Working...</source>
-        <translation>Trabajando...</translation>
+        <translation>Calculando…</translation>
     </message>
     <message>
         <source>*None!*</source>

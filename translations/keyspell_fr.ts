@@ -329,8 +329,12 @@ Clic droit pour l'aide.</translation>
 <context>
     <name>keyspell::Keypad</name>
     <message>
+        <source>Dial or type a number first.</source>
+        <translation>Composez ou tapez d’abord un numéro.</translation>
+    </message>
+    <message>
         <source>Number cleared</source>
-        <translation>Numéro effacé</translation>
+        <translation>Numéro vidé</translation>
     </message>
     <message>
         <source>Type letters, type numbers, or press buttons</source>
@@ -375,27 +379,27 @@ Clic droit pour l'aide.</translation>
     <message>
         <source>All real words</source>
         <extracomment>The captions may mark a letter of their own with &amp; for a second Alt key beside Alt+A, Alt+S and Alt+J (not A, S or J, nor another mode&apos;s).</extracomment>
-        <translation>Que des vrais &amp;mots</translation>
+        <translation>&amp;Mots réels uniquement</translation>
     </message>
     <message>
         <source>Create keyspells that use only real words</source>
-        <translation>Créer des keyspells de vrais mots uniquement</translation>
+        <translation>Créer des keyspells de mots réels uniquement</translation>
     </message>
     <message>
         <source>Some real words</source>
-        <translation>&amp;Certains vrais mots</translation>
+        <translation>&amp;Quelques mots réels</translation>
     </message>
     <message>
         <source>Create keyspells with at least one real word</source>
-        <translation>Créer des keyspells avec au moins un vrai mot</translation>
+        <translation>Créer des keyspells avec au moins un mot réel</translation>
     </message>
     <message>
         <source>Just letters</source>
-        <translation>Que des &amp;lettres</translation>
+        <translation>&amp;Lettres uniquement</translation>
     </message>
     <message>
         <source>Create keyspells from all combinations of letters</source>
-        <translation>Combiner toutes les lettres en keyspells</translation>
+        <translation>Keyspells à partir de toutes les combinaisons</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -483,7 +487,7 @@ Clic droit pour l'aide.</translation>
     </message>
     <message>
         <source>About KeySpell..</source>
-        <translation>À propos de Keyspell...</translation>
+        <translation>À propos de Keyspell…</translation>
     </message>
     <message>
         <source>Modern keypad (Q on 7, Z on 9)</source>
@@ -503,7 +507,7 @@ Clic droit pour l'aide.</translation>
     </message>
     <message>
         <source>About Keyspell...</source>
-        <translation>À propos de Keyspell...</translation>
+        <translation>À propos de Keyspell…</translation>
     </message>
     <message>
         <source>Save list</source>
@@ -671,7 +675,7 @@ Clic droit pour l'aide.</translation>
     </message>
     <message>
         <source>Working...</source>
-        <translation>En cours...</translation>
+        <translation>En cours…</translation>
     </message>
     <message>
         <source>*None!*</source>

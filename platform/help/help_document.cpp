@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -16,6 +17,20 @@ namespace keyspell {
 
 namespace {
 
+// A heading's anchor: its text, in lower case, with its spaces as hyphens.
+QString sectionAnchor(const QString &heading)
+{
+    return heading.simplified().toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+}
+
+QString spansText(const QList<HelpSpan> &spans)
+{
+    QString text;
+    for (const HelpSpan &span : spans)
+        text += span.text;
+    return text;
+}
+
 QTextCharFormat spanFormat(const HelpSpan &span, const QTextCharFormat &base)
 {
     QTextCharFormat format = base;
@@ -25,9 +40,10 @@ QTextCharFormat spanFormat(const HelpSpan &span, const QTextCharFormat &base)
         format.setFontItalic(true);
     if (span.code)
         format.setFontFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
-    if (span.topicLink >= 0) {
+    if (span.topicLink >= 0 || !span.sectionLink.isEmpty()) {
         format.setAnchor(true);
-        format.setAnchorHref(QStringLiteral("topic:%1").arg(span.topicLink));
+        format.setAnchorHref(span.topicLink >= 0 ? QStringLiteral("topic:%1").arg(span.topicLink)
+                                                 : QLatin1Char('#') + sectionAnchor(span.sectionLink));
         format.setFontUnderline(true);
         format.setForeground(QColor(0, 0, 0xcc));
     }
@@ -53,6 +69,7 @@ public:
         QTextCharFormat chars;
         chars.setFontWeight(QFont::Bold);
         chars.setFontPointSize(level == 1 ? 16 : level == 2 ? 13 : 11);
+        chars.setAnchorNames({sectionAnchor(spansText(spans))}); // where links to it lead
         startBlock(block, chars);
         insertSpans(cursor_, spans, chars);
         list_ = nullptr;
@@ -186,7 +203,11 @@ HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
     setOpenExternalLinks(false);
     setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &url) {
-        // Only links to topics lead anywhere; nothing outside the help is opened.
+        // Only links to topics and to headings lead anywhere; nothing outside the help is opened.
+        if (url.scheme().isEmpty() && url.path().isEmpty() && url.hasFragment()) {
+            goToSection(url.fragment());
+            return;
+        }
         if (url.scheme() != QLatin1String("topic"))
             return;
         bool ok = false;
@@ -211,6 +232,17 @@ void HelpBrowser::showTopic(const QString &title, const QString &markdown)
     moveCursor(QTextCursor::Start); // a topic is read from its top
 }
 
+void HelpBrowser::goToSection(const QString &anchor)
+{
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().headingLevel() > 0 && block.charFormat().anchorNames().contains(anchor)) {
+            setTextCursor(QTextCursor(block));
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + cursorRect().top()); // the heading on top
+            emit headingReached(block.text());
+            return;
+        }
+}
+
 void HelpBrowser::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -226,6 +258,7 @@ void HelpBrowser::keyPressEvent(QKeyEvent *event)
             QTextCursor at(block);
             setTextCursor(at);
             ensureCursorVisible();
+            emit headingReached(block.text());
             break;
         }
     event->accept();

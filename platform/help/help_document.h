@@ -24,11 +24,16 @@ public:
     QVariant loadResource(int type, const QUrl &name) override;
     // Shows the topic, read from its top (see fillHelpDocument).
     void showTopic(const QString &title, const QString &markdown);
+    // Puts the caret on the heading of this topic that the anchor names.
+    void goToSection(const QString &anchor);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 signals:
+    // H, Shift+H or a link put the caret on this heading.
+    void headingReached(const QString &heading);
+
     // A link to another topic was followed.
     void topicRequested(int context);
 };

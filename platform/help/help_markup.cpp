@@ -109,10 +109,13 @@ private:
         if (end < 0)
             return false;
         finishSpan();
-        const int topic = picture ? -1 : topicOf(text_.mid(close + 2, end - close - 2).trimmed());
+        const QString target = text_.mid(close + 2, end - close - 2).trimmed();
+        const int topic = picture ? -1 : topicOf(target);
         HelpSpan link = current_;
         link.text = text_.mid(open + 1, close - open - 1);
         link.topicLink = topic;
+        if (!picture && target.size() > 1 && target.startsWith(u'#'))
+            link.sectionLink = target.mid(1);
         if (!link.text.isEmpty())
             spans_ << link;
         i = end + 1;

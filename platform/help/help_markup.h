@@ -2,7 +2,8 @@
 // The help's Markdown, read into plain blocks and spans. Only the few forms the
 // help is written in are understood: headings, paragraphs, bullet and numbered
 // lists, tables, **bold**, *italic*, `code`, backslash escapes and links to other
-// topics ("[text](topic:N)"). Everything else, HTML included, is text. Reading
+// topics ("[text](topic:N)") and to headings of the same topic ("[text](#Heading)").
+// Everything else, HTML included, is text. Reading
 // takes time in proportion to the text, and what is shown of one topic is
 // capped, so no help file can keep the viewer busy for long.
 
@@ -17,6 +18,7 @@ struct HelpSpan {
     bool italic = false;
     bool code = false;
     int topicLink = -1; // the context number a link leads to, or -1
+    QString sectionLink = QString(); // the heading of this topic a link "(#Heading)" leads to
 };
 
 struct HelpBlock {

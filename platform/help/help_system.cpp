@@ -75,6 +75,16 @@ bool QtHelpSystem::showContents()
         viewerText_ = new HelpBrowser(viewer_);
         viewerText_->setObjectName(QStringLiteral("helpText"));
         layout->addWidget(viewerText_);
+        // Screen readers read the lines the arrow keys reach; a heading that
+        // H reaches is told.
+        // H reaches is told (by a notice made then: one made with the window is read out
+        // as an empty notification when the window opens).
+        QObject::connect(viewerText_, &HelpBrowser::headingReached, viewer_, [viewer = viewer_.data()](const QString &heading) {
+            auto *notice = viewer->findChild<SpokenNotice *>();
+            if (!notice)
+                notice = new SpokenNotice(viewer);
+            notice->tell(heading);
+        });
         QObject::connect(viewerText_, &HelpBrowser::topicRequested, viewerText_, [this](int context) {
             if (file_.hasTopic(context))
                 showTopicInViewer(context);

@@ -247,6 +247,12 @@ void AccessibilityTest::typedNumberIsRead()
     QTest::mouseClick(digitKey(phone, 7), Qt::LeftButton);
     QCOMPARE(notices(), (QStringList{QStringLiteral("5"), QStringLiteral("225"), QStringLiteral("Number cleared"), QStringLiteral("The number is full at 15 digits: 6 is not added."),
                                      QStringLiteral("The number is full at 15 digits: 7 is not added.")}));
+
+    // Alt+A on an empty number opens no lists: it says what is missing.
+    fixture.typeKey(Qt::Key_Escape);
+    fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+    QVERIFY(!phone.listsOpen());
+    QCOMPARE(notices().last(), QStringLiteral("Dial or type a number first."));
 }
 
 void AccessibilityTest::keysTellTheirKeyboardTwins_data()

@@ -78,19 +78,19 @@ void LanguageTest::phoneSpeaksTheLanguage_data()
                                       QStringLiteral("Clear the phone number (or press Esc)"), QStringLiteral("Ready"), QStringLiteral("Dictionary")}
                        << QStringList{QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")} << "Turns phone numbers into words.";
     QTest::newRow("de") << "de_DE" << "de"
-                        << QStringList{QStringLiteral("Leeren"), QStringLiteral("&Nur echte Wörter"), QStringLiteral("ende"), QStringLiteral("Hilfe-Inhalt"),
+                        << QStringList{QStringLiteral("Leeren"), QStringLiteral("&Nur echte Wörter"), QStringLiteral("Ende"), QStringLiteral("Hilfe-Inhalt"),
                                        QStringLiteral("Zum Verschieben das \nTelefon am Titel fassen. \nRechtsklick für Hilfe."),
                                        QStringLiteral("Telefonnummer leeren (oder Esc drücken)"), QStringLiteral("Bereit"), QStringLiteral("Wörterbuch")}
                         << QStringList{QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")} << "Macht aus Telefonnummern Wörter.";
     QTest::newRow("fr") << "fr_FR" << "fr"
-                        << QStringList{QStringLiteral("Vider"), QStringLiteral("Que des vrais &mots"), QStringLiteral("fin"), QStringLiteral("Sommaire de l'aide"),
+                        << QStringList{QStringLiteral("Vider"), QStringLiteral("&Mots réels uniquement"), QStringLiteral("fin"), QStringLiteral("Sommaire de l'aide"),
                                        QStringLiteral("Déplacez le téléphone \npar son titre. \nClic droit pour l'aide."),
                                        QStringLiteral("Vider le numéro (ou appuyez sur Échap)"), QStringLiteral("Prêt"), QStringLiteral("Dictionnaire")}
                         << QStringList{QStringLiteral("Oui"), QStringLiteral("Non"), QStringLiteral("Annuler")} << "Transforme les numéros de téléphone en mots.";
     QTest::newRow("es") << "es_ES" << "es"
                         << QStringList{QStringLiteral("Limpiar"), QStringLiteral("Solo &palabras"), QStringLiteral("salir"), QStringLiteral("Contenido de la ayuda"),
                                        QStringLiteral("Mueva el teléfono \narrastrando su título. \nClic derecho: ayuda."),
-                                       QStringLiteral("Borrar todo el número (o pulse Esc)"), QStringLiteral("Listo"), QStringLiteral("Diccionario")}
+                                       QStringLiteral("Limpiar el número (o pulse Esc)"), QStringLiteral("Listo"), QStringLiteral("Diccionario")}
                         << QStringList{QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Cancelar")} << "Convierte números de teléfono en palabras.";
 }
 
@@ -159,8 +159,8 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
         {error(ErrorCode::FileAccessDenied, {}, "/tmp/a"), "/tmp/a: Zugriff auf die Datei verweigert"},
         {error(ErrorCode::NotAKeypadCharacter, {"x"}), "'x' ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
         {error(ErrorCode::TooLongToSpell, {"1", "11"}),
-         "nach 1 bleiben 11 Ziffern zu buchstabieren; höchstens zehn \u2013 versuchen Sie Vorwahl behalten "
-         "(Rechtsklick auf das Telefon)"},
+         "nach 1 bleiben 11 Ziffern zum Buchstabieren, höchstens zehn sind möglich \u2013 schalten Sie "
+         "\u201EVorwahl behalten\u201C (Rechtsklick auf das Telefon) ein"},
         {error(ErrorCode::TooManyDigits, {"16", "15"}), "die Nummer hat 16 Ziffern; höchstens 15 sind erlaubt"},
         {error(ErrorCode::TooLarge, {"1048576"}), "sie ist größer als 1048576 Byte"},
         {folder, "der Ordner /tmp/a lässt sich nicht anlegen: es ist eine normale Datei"},
@@ -258,7 +258,7 @@ void LanguageTest::modeButtonsTellTheirAltKeys_data()
     QTest::newRow("de") << "de_DE" << "de/KEYSPELL.HLP"
                         << QStringList{QStringLiteral("Alt+A oder Alt+N"), QStringLiteral("Alt+S oder Alt+T"), QStringLiteral("Alt+J oder Alt+B")};
     QTest::newRow("fr") << "fr_FR" << "fr/KEYSPELL.HLP"
-                        << QStringList{QStringLiteral("Alt+A ou Alt+M"), QStringLiteral("Alt+S ou Alt+C"), QStringLiteral("Alt+J ou Alt+L")};
+                        << QStringList{QStringLiteral("Alt+A ou Alt+M"), QStringLiteral("Alt+S ou Alt+Q"), QStringLiteral("Alt+J ou Alt+L")};
     QTest::newRow("es") << "es_ES" << "es/KEYSPELL.HLP"
                         << QStringList{QStringLiteral("Alt+A o Alt+P"), QStringLiteral("Alt+S o Alt+G"), QStringLiteral("Alt+J o Alt+L")};
 }

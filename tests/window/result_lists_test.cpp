@@ -86,9 +86,8 @@ void ResultListsTest::nothingFoundShowsNone()
 {
     PhoneFixture fixture;
     PhoneWindow &phone = fixture.phone();
-    fixture.typeKey(Qt::Key_J, Qt::AltModifier); // empty number: the shortcut still works
-    QVERIFY(phone.listsOpen());
-    QCOMPARE(phone.lists().state(), ListState::None);
+    fixture.typeKey(Qt::Key_J, Qt::AltModifier); // empty number: nothing to make, the lists stay closed
+    QVERIFY(!phone.listsOpen());
 
     fixture.typeKey(Qt::Key_Escape);
     fixture.type(QStringLiteral("5959"));

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -146,6 +147,22 @@ void UntrustedTextTest::helpLinksLeadOnlyToTopics()
     QCOMPARE(spans[0].topicLink, 7);
     QCOMPARE(spans[2].topicLink, -1);
     QCOMPARE(spans[2].text, QStringLiteral("web"));
+
+    // A link to a heading of the topic puts the caret on it, and says so.
+    browser.resize(300, 200);
+    browser.showTopic(QString(), QStringLiteral("See [The dictionary](#The dictionary).\n\n") +
+                                     QStringLiteral("Filler.\n\n").repeated(40) + QStringLiteral("## The dictionary\n\nWords."));
+    QStringList reached;
+    connect(&browser, &HelpBrowser::headingReached, [&](const QString &heading) { reached << heading; });
+    QTextCharFormat link;
+    for (auto fragment = browser.document()->begin().begin(); !fragment.atEnd(); ++fragment)
+        if (fragment.fragment().charFormat().isAnchor())
+            link = fragment.fragment().charFormat();
+    QCOMPARE(link.anchorHref(), QStringLiteral("#the-dictionary"));
+    emit browser.anchorClicked(QUrl(link.anchorHref()));
+    QCOMPARE(reached, QStringList{QStringLiteral("The dictionary")});
+    QCOMPARE(browser.textCursor().block().text(), QStringLiteral("The dictionary"));
+    QCOMPARE(topics, QList<int>{7});
 }
 
 void UntrustedTextTest::hugeHelpTopicsAreCapped()
