@@ -1,6 +1,7 @@
 // What screen readers are told: the possible list's rows and moves, the
 // number as it is typed, the keys' keyboard twins, and the folded lists.
 
+#include "about_box.h"
 #include "accessibility.h"
 #include "folding_panel.h"
 #include "help_document.h"
@@ -8,8 +9,9 @@
 #include "phone_fixture.h"
 
 #include <QAccessible>
-#include <functional>
+#include <QLabel>
 #include <QLocale>
+#include <functional>
 #include <QTest>
 
 using namespace keyspell;
@@ -108,6 +110,7 @@ private slots:
     void foldedListsAreNotShowing();
     void goingBackIntoAListTellsItsRow();
     void actionsAreSaid();
+    void aboutBoxAndItsPictureAreNamed();
     void helpTellsItsHeadings();
 };
 
@@ -367,6 +370,16 @@ void AccessibilityTest::actionsAreSaid()
         step.act();
         QVERIFY2(notices() == step.said, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step.what), notices().join(u'|'))));
     }
+}
+
+void AccessibilityTest::aboutBoxAndItsPictureAreNamed()
+{
+    PhoneFixture fixture;
+    AboutBox about(&fixture.phone(), VersionRecord{});
+    QCOMPARE(accessible(&about)->text(QAccessible::Name), QStringLiteral("About Keyspell/32"));
+    auto *icon = about.findChild<QLabel *>(QStringLiteral("iconLabel"));
+    QVERIFY(icon);
+    QCOMPARE(accessible(icon)->text(QAccessible::Name), QStringLiteral("Keyspell/32 icon"));
 }
 
 void AccessibilityTest::helpTellsItsHeadings()
