@@ -339,6 +339,14 @@ void AccessibilityTest::goingBackIntoAListTellsItsRow()
     QTRY_COMPARE(EventRecorder::itemNames(QAccessible::Focus), QStringList{row}); // the one keyspell selected
     fixture.typeKey(Qt::Key_Backtab);
     QTRY_COMPARE(EventRecorder::itemNames(QAccessible::Focus), (QStringList{row, row}));
+
+    // A move that stays where it is reads the row again: Home on the first, End on the last.
+    EventRecorder::told().clear();
+    grid(phone)->setRow(0);
+    const QString first = grid(phone)->currentIndex().data().toString();
+    fixture.typeKey(Qt::Key_Home);
+    fixture.typeKey(Qt::Key_Up);
+    QTRY_COMPARE(EventRecorder::itemNames(QAccessible::Focus), (QStringList{first, first}));
 }
 
 void AccessibilityTest::actionsAreSaid()
