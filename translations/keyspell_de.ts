@@ -714,6 +714,10 @@ Wählen Sie einen vorhandenen Ordner.</translation>
 <context>
     <name>keyspell::SpokenFeedback</name>
     <message>
+        <source>Menu with %1 items. Up and Down choose one, Enter runs it, Escape closes the menu.</source>
+        <translation>Menü mit %1 Einträgen. Pfeil auf und ab wählen einen, Eingabe führt ihn aus, Esc schließt das Menü.</translation>
+    </message>
+    <message>
         <source>Tones on</source>
         <translation>Töne an</translation>
     </message>

@@ -714,6 +714,10 @@ Elija una carpeta que exista.</translation>
 <context>
     <name>keyspell::SpokenFeedback</name>
     <message>
+        <source>Menu with %1 items. Up and Down choose one, Enter runs it, Escape closes the menu.</source>
+        <translation>Menú con %1 elementos. Arriba y Abajo eligen uno, Intro lo ejecuta, Esc cierra el menú.</translation>
+    </message>
+    <message>
         <source>Tones on</source>
         <translation>Tonos activados</translation>
     </message>

@@ -714,6 +714,10 @@ Choisissez un dossier qui existe.</translation>
 <context>
     <name>keyspell::SpokenFeedback</name>
     <message>
+        <source>Menu with %1 items. Up and Down choose one, Enter runs it, Escape closes the menu.</source>
+        <translation>Menu de %1 éléments. Haut et Bas en choisissent un, Entrée l'exécute, Échap ferme le menu.</translation>
+    </message>
+    <message>
         <source>Tones on</source>
         <translation>Tonalités activées</translation>
     </message>
