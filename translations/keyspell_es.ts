@@ -4,6 +4,10 @@
 <context>
     <name>keyspell::AboutBox</name>
     <message>
+        <source>Copyright (C) %1 The Keyspell/32 developers</source>
+        <translation>Copyright © %1 Desarrolladores de Keyspell/32</translation>
+    </message>
+    <message>
         <source>Keyspell/32, version %1</source>
         <translation>Keyspell/32, versión %1</translation>
     </message>

@@ -108,6 +108,20 @@ void LanguageTest::phoneSpeaksTheLanguage()
     // The About box.
     AboutBox about(&phone, VersionRecord{});
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("creditLabel1"))->text(), aboutLine);
+    const QHash<QString, QString> copyrights{{"en", "Copyright (C) 2026 The Keyspell/32 developers"},
+                                             {"de", "Copyright © 2026 Keyspell/32-Entwickler"},
+                                             {"fr", "Copyright © 2026 Développeurs de Keyspell/32"},
+                                             {"es", "Copyright © 2026 Desarrolladores de Keyspell/32"}};
+    const QString ownLine = QStringLiteral("Copyright (C) 2026 The Keyspell/32 developers");
+    QCOMPARE(AboutBox::copyrightLine(VersionRecord{QStringLiteral("1.0.0.0"), ownLine}), copyrights.value(language));
+    {
+        AboutBox own(&phone, VersionRecord{QStringLiteral("1.0.0.0"), ownLine});
+        const QLabel *line = own.findChild<QLabel *>(QStringLiteral("copyrightLabel"));
+        QCOMPARE(line->text(), copyrights.value(language));
+        QVERIFY(line->x() + line->fontMetrics().horizontalAdvance(line->text()) <= own.width() - 8); // inside the box
+    }
+    QCOMPARE(AboutBox::copyrightLine(VersionRecord{QStringLiteral("1.0.0.0"), QStringLiteral("(C) 2026 Someone")}),
+             QStringLiteral("(C) 2026 Someone"));
 
     // The save question, asked by the real message box with Qt's own buttons.
     Application::instance()->setDialogs(std::make_unique<QtDialogs>());
