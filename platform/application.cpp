@@ -50,6 +50,16 @@ const char *const EnginePatterns[] = {
     QT_TRANSLATE_NOOP("keyspell::Application", "%1 is not a digit, a keypad letter or a separator"),
 };
 
+// A part of a message quoted as 'this', in the quotation marks of the
+// user's language.
+QString requoted(const QString &part)
+{
+    if (part.size() < 2 || !part.startsWith(QLatin1Char('\'')) || !part.endsWith(QLatin1Char('\'')))
+        return part;
+    return QCoreApplication::translate("keyspell::Application", "'%1'", "quotation marks around a quoted part")
+        .arg(part.mid(1, part.size() - 2));
+}
+
 // `message` when it ends in the pattern, translated; else nothing.
 std::optional<QString> translatedPattern(const QString &message, const char *pattern)
 {
@@ -68,10 +78,11 @@ std::optional<QString> translatedPattern(const QString &message, const char *pat
     if (!match.hasMatch())
         return std::nullopt;
     const QString ours = QCoreApplication::translate("keyspell::Application", pattern);
+    const auto part = [&match](int i) { return requoted(match.captured(i)); };
     switch (match.lastCapturedIndex()) {
-    case 2: return match.captured(1) + ours.arg(match.captured(2));
-    case 3: return match.captured(1) + ours.arg(match.captured(2), match.captured(3));
-    case 4: return match.captured(1) + ours.arg(match.captured(2), match.captured(3), match.captured(4));
+    case 2: return match.captured(1) + ours.arg(part(2));
+    case 3: return match.captured(1) + ours.arg(part(2), part(3));
+    case 4: return match.captured(1) + ours.arg(part(2), part(3), part(4));
     default: return std::nullopt;
     }
 }

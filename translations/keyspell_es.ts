@@ -31,6 +31,11 @@
 <context>
     <name>keyspell::Application</name>
     <message>
+        <source>&apos;%1&apos;</source>
+        <comment>quotation marks around a quoted part</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
         <translation>después de %1 quedan %2 cifras por deletrear; diez como mucho — pruebe %3</translation>
     </message>

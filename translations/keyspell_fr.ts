@@ -31,6 +31,11 @@
 <context>
     <name>keyspell::Application</name>
     <message>
+        <source>&apos;%1&apos;</source>
+        <comment>quotation marks around a quoted part</comment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
         <translation>après %1, il reste %2 chiffres à épeler ; dix au plus — essayez %3</translation>
     </message>

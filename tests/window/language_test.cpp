@@ -158,7 +158,7 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
         {"No space left on device", "No space left on device"},
         // Messages with parts that vary keep those parts.
         {"Nicht einfügbar: 'x' is not a digit, a keypad letter or a separator",
-         "Nicht einfügbar: 'x' ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
+         "Nicht einfügbar: „x“ ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
         {"after 1 the number leaves 11 digits to spell; at most ten \u2014 try Vorwahl behalten",
          "nach 1 bleiben 11 Ziffern zum Buchstabieren, höchstens zehn sind möglich \u2013 schalten Sie Vorwahl behalten ein"},
         {"the number has 16 digits; at most 15 are allowed", "die Nummer hat 16 Ziffern; höchstens 15 sind erlaubt"},
