@@ -12,6 +12,10 @@
         <translation>À propos de Keyspell/32</translation>
     </message>
     <message>
+        <source>Copyright (C) %1 The Keyspell/32 developers</source>
+        <translation>Copyright © %1 Développeurs de Keyspell/32</translation>
+    </message>
+    <message>
         <source>Keyspell/32, version %1</source>
         <translation>Keyspell/32, version %1</translation>
     </message>
@@ -41,6 +45,11 @@
     <message>
         <source>not a text file</source>
         <translation>pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <comment>quotation marks around a quoted part</comment>
+        <translation>« %1 »</translation>
     </message>
     <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
