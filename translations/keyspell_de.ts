@@ -476,7 +476,7 @@ Rechtsklick für Hilfe.</translation>
     <name>keyspell::PhoneMenus</name>
     <message>
         <source>Help for the item you right-clicked</source>
-        <translation>Hilfe zu dem Element, auf das Sie rechts geklickt haben</translation>
+        <translation>Hilfe zum rechts angeklickten Element</translation>
     </message>
     <message>
         <source>View the full help system</source>
@@ -598,11 +598,11 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>The selection could not be read: the program that holds it does not answer</source>
-        <translation>Die Auswahl ließ sich nicht lesen: das Programm, das sie hält, antwortet nicht</translation>
+        <translation>Die Auswahl ließ sich nicht lesen: Das Programm, das sie hält, antwortet nicht</translation>
     </message>
     <message>
         <source>The clipboard could not be read: the program that holds it does not answer</source>
-        <translation>Die Zwischenablage ließ sich nicht lesen: das Programm, das sie hält, antwortet nicht</translation>
+        <translation>Die Zwischenablage ließ sich nicht lesen: Das Programm, das sie hält, antwortet nicht</translation>
     </message>
     <message>
         <source>Grab the phone by its caption to move it. Right-click for help.</source>

@@ -53,19 +53,19 @@
     </message>
     <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
-        <translation>después de %1 quedan %2 cifras por deletrear; diez como mucho — pruebe %3</translation>
+        <translation>después de %1 quedan %2 cifras por deletrear; como mucho diez — active %3</translation>
     </message>
     <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten</source>
-        <translation>después de %1 quedan %2 cifras por deletrear; diez como mucho</translation>
+        <translation>después de %1 quedan %2 cifras por deletrear; como mucho diez</translation>
     </message>
     <message>
         <source>the number leaves %1 digits to spell; at most ten — try %2</source>
-        <translation>el número deja %1 cifras por deletrear; diez como mucho — pruebe %2</translation>
+        <translation>quedan %1 cifras por deletrear; como mucho diez — active %2</translation>
     </message>
     <message>
         <source>the number leaves %1 digits to spell; at most ten</source>
-        <translation>el número deja %1 cifras por deletrear; diez como mucho</translation>
+        <translation>quedan %1 cifras por deletrear; como mucho diez</translation>
     </message>
     <message>
         <source>the number has %1 digits; at most %2 are allowed</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Keep area code (right-click the phone)</source>
-        <translation>Conservar prefijo (clic derecho en el teléfono)</translation>
+        <translation>«Conservar prefijo» (clic derecho en el teléfono)</translation>
     </message>
 </context>
 <context>
@@ -484,7 +484,7 @@ Clic derecho: ayuda.</translation>
     </message>
     <message>
         <source>Copyright information</source>
-        <translation>Información de copyright</translation>
+        <translation>Información de derechos de autor</translation>
     </message>
     <message>
         <source>What's This?</source>
