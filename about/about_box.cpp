@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace keyspell {
@@ -38,9 +39,13 @@ QString AboutBox::versionLine(const VersionRecord &version)
 
 QString AboutBox::copyrightLine(const VersionRecord &version)
 {
-    if (version.legalCopyright && version.legalCopyright->size() >= 9)
-        return *version.legalCopyright;
-    return QString::fromLatin1(BuiltInCopyright);
+    const QString line = version.legalCopyright && version.legalCopyright->size() >= 9
+                             ? *version.legalCopyright
+                             : QString::fromLatin1(BuiltInCopyright);
+    // The program's own line is said in the user's language; any other stays as written.
+    static const QRegularExpression ours(QStringLiteral("^Copyright \\(C\\) ([0-9]{4}(?:-[0-9]{4})?) The Keyspell/32 developers$"));
+    const QRegularExpressionMatch match = ours.match(line);
+    return match.hasMatch() ? tr("Copyright (C) %1 The Keyspell/32 developers").arg(match.captured(1)) : line;
 }
 
 AboutBox::AboutBox(QWidget *phone, const VersionRecord &version) : QDialog(phone)

@@ -34,7 +34,8 @@ endfunction()
 # an object library NAME without code of its own, whose precompiled HEADERS
 # other targets reuse. It is built with the options of the folder it is made
 # in, which must be those of the targets that reuse it; a definition of its own
-# would make them read the headers again.
+# would make them read the headers again. Its one file compiles what the
+# headers define outside functions, as every file that includes them does.
 function(keyspell_precompiled_headers name)
   cmake_parse_arguments(PCH "" "" "HEADERS;LINK_LIBRARIES" ${ARGN})
   set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)

@@ -4,9 +4,9 @@
 // topic (or as a negative one, which the help could never show). Each topic is
 // then read as the viewer reads it: its shown text stays within the limits,
 // and links lead only to topics. It is then built into the viewer's document.
-// Under libFuzzer each topic must also be read and built within the time the
-// viewer allows itself for opening a topic, a second; `make fuzz` gives each
-// input a time limit too, so a reading slower than linear is a finding.
+// Under libFuzzer each topic must also be read and built within a time in
+// proportion to its size (topicTimeLimitMs); `make fuzz` gives each input a
+// time limit too, so a reading slower than linear is a finding.
 
 #include "help_document.h"
 #include "help_file.h"
@@ -51,7 +51,11 @@ QSet<QString> writtenNumbers(const QString &text)
 }
 
 #ifdef KEYSPELL_FUZZ_TIME_LIMITS
-constexpr qint64 TopicTimeLimitMs = 1000;
+// The viewer opens a topic of 20,000 links or 50 tables of 300 rows (some
+// hundreds of kilobytes) in well under a second; under the sanitizers, and on
+// a busy machine, a topic may take a fifth of a second and 10 ms a kilobyte.
+// A reading slower than linear takes many times that on a large input.
+qint64 topicTimeLimitMs(qsizetype characters) { return 200 + characters / 100; }
 #endif
 
 } // namespace
@@ -79,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QTextDocument document;
         fillHelpDocument(&document, help.topic(context).title, help.topic(context).markdown);
 #ifdef KEYSPELL_FUZZ_TIME_LIMITS
-        if (clock.elapsed() > TopicTimeLimitMs)
+        if (clock.elapsed() > topicTimeLimitMs(help.topic(context).markdown.size()))
             __builtin_trap();
 #endif
         for (const HelpBlock &block : blocks)

@@ -2,7 +2,10 @@
 
 #include "accessibility.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
+#include <iterator>
 
 namespace keyspell {
 
@@ -80,6 +83,16 @@ void PossibleListView::focusInEvent(QFocusEvent *event)
 {
     QListView::focusInEvent(event);
     tellCurrentItem(this); // coming back to the list, the user hears where in it they are
+}
+
+void PossibleListView::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex before = currentIndex();
+    QListView::keyPressEvent(event);
+    // A move that stays on its row (Home on the first, Down on the last) reads the row again.
+    static const int moves[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+    if (currentIndex() == before && std::find(std::begin(moves), std::end(moves), event->key()) != std::end(moves))
+        tellCurrentItem(this);
 }
 
 void PossibleListView::mouseDoubleClickEvent(QMouseEvent *event)

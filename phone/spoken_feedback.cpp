@@ -51,6 +51,17 @@ void SpokenFeedback::followMenu(QMenu *menu)
                 tell(tr("not checked"));
         });
     });
+    // Opened, a menu says what it holds and how it is used, before any item is highlighted.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        QTimer::singleShot(0, menu, [this, menu] {
+            if (!menu->isVisible() || menu->activeAction())
+                return;
+            int items = 0;
+            for (const QAction *action : menu->actions())
+                items += action->isVisible() && !action->isSeparator() ? 1 : 0;
+            tell(tr("Menu with %1 items. Up and Down choose one, Enter runs it, Escape closes the menu.").arg(items));
+        });
+    });
     connect(menu, &QMenu::triggered, this, [this, menu](QAction *action) {
         if (action->isCheckable() && menu->actions().contains(action))
             tellSwitched(action);

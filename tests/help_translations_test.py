@@ -3,7 +3,7 @@
 
 help_translations_test.py HELP_FOLDER: each help/LANG/KEYSPELL.HLP has the
 English file's topics, with the same context numbers, and topic by topic the
-same numbers and file names (each as often as it likes). A translation may add examples spelt in its own
+same numbers and file names (each as often as it likes) and as many table rows. A translation may add examples spelt in its own
 language: a number that the topic itself spells out as a word of capitals
 (4287 beside HAUS) and that the English topic does not have. File names are
 compared without their language's part (KEYSPELL-E161-de.DAT is the German
@@ -58,6 +58,9 @@ for lang in ("de", "fr", "es"):
         got = {n for n in numbers(ours) if n in wanted or n not in own}
         if got != wanted:
             problems.append(f"{lang} topic {context}: numbers missing {sorted(wanted - got)}, extra {sorted(got - wanted)}")
+        rows = lambda text: len(re.findall(r"^\|", text, re.M))
+        if rows(ours) != rows(theirs):
+            problems.append(f"{lang} topic {context}: {rows(ours)} table rows, English {rows(theirs)}")
         if sorted(set(file_names(ours, lang))) != sorted(set(file_names(theirs, "en"))):
             problems.append(f"{lang} topic {context}: file names {sorted(set(file_names(ours, lang)))}, "
                             f"English {sorted(set(file_names(theirs, 'en')))}")

@@ -12,6 +12,10 @@
         <translation>Über Keyspell/32</translation>
     </message>
     <message>
+        <source>Copyright (C) %1 The Keyspell/32 developers</source>
+        <translation>Copyright © %1 Keyspell/32-Entwickler</translation>
+    </message>
+    <message>
         <source>Keyspell/32, version %1</source>
         <translation>Keyspell/32, Version %1</translation>
     </message>
@@ -41,6 +45,11 @@
     <message>
         <source>not a text file</source>
         <translation>keine Textdatei</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <comment>quotation marks around a quoted part</comment>
+        <translation>„%1“</translation>
     </message>
     <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
@@ -467,7 +476,7 @@ Rechtsklick für Hilfe.</translation>
     <name>keyspell::PhoneMenus</name>
     <message>
         <source>Help for the item you right-clicked</source>
-        <translation>Hilfe zu dem Element, auf das Sie rechts geklickt haben</translation>
+        <translation>Hilfe zum rechts angeklickten Element</translation>
     </message>
     <message>
         <source>View the full help system</source>
@@ -589,11 +598,11 @@ Rechtsklick für Hilfe.</translation>
     </message>
     <message>
         <source>The selection could not be read: the program that holds it does not answer</source>
-        <translation>Die Auswahl ließ sich nicht lesen: das Programm, das sie hält, antwortet nicht</translation>
+        <translation>Die Auswahl ließ sich nicht lesen: Das Programm, das sie hält, antwortet nicht</translation>
     </message>
     <message>
         <source>The clipboard could not be read: the program that holds it does not answer</source>
-        <translation>Die Zwischenablage ließ sich nicht lesen: das Programm, das sie hält, antwortet nicht</translation>
+        <translation>Die Zwischenablage ließ sich nicht lesen: Das Programm, das sie hält, antwortet nicht</translation>
     </message>
     <message>
         <source>Grab the phone by its caption to move it. Right-click for help.</source>
@@ -713,6 +722,10 @@ Wählen Sie einen vorhandenen Ordner.</translation>
 </context>
 <context>
     <name>keyspell::SpokenFeedback</name>
+    <message>
+        <source>Menu with %1 items. Up and Down choose one, Enter runs it, Escape closes the menu.</source>
+        <translation>Menü mit %1 Einträgen. Pfeil auf und ab wählen einen, Eingabe führt ihn aus, Esc schließt das Menü.</translation>
+    </message>
     <message>
         <source>Tones on</source>
         <translation>Töne an</translation>

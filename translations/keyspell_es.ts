@@ -12,6 +12,10 @@
         <translation>Acerca de Keyspell/32</translation>
     </message>
     <message>
+        <source>Copyright (C) %1 The Keyspell/32 developers</source>
+        <translation>Copyright © %1 Desarrolladores de Keyspell/32</translation>
+    </message>
+    <message>
         <source>Keyspell/32, version %1</source>
         <translation>Keyspell/32, versión %1</translation>
     </message>
@@ -43,20 +47,25 @@
         <translation>no es un archivo de texto</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;</source>
+        <comment>quotation marks around a quoted part</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
-        <translation>después de %1 quedan %2 cifras por deletrear; diez como mucho — pruebe %3</translation>
+        <translation>después de %1 quedan %2 cifras por deletrear; como mucho diez — active %3</translation>
     </message>
     <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten</source>
-        <translation>después de %1 quedan %2 cifras por deletrear; diez como mucho</translation>
+        <translation>después de %1 quedan %2 cifras por deletrear; como mucho diez</translation>
     </message>
     <message>
         <source>the number leaves %1 digits to spell; at most ten — try %2</source>
-        <translation>el número deja %1 cifras por deletrear; diez como mucho — pruebe %2</translation>
+        <translation>quedan %1 cifras por deletrear; como mucho diez — active %2</translation>
     </message>
     <message>
         <source>the number leaves %1 digits to spell; at most ten</source>
-        <translation>el número deja %1 cifras por deletrear; diez como mucho</translation>
+        <translation>quedan %1 cifras por deletrear; como mucho diez</translation>
     </message>
     <message>
         <source>the number has %1 digits; at most %2 are allowed</source>
@@ -264,7 +273,7 @@
     </message>
     <message>
         <source>Keep area code (right-click the phone)</source>
-        <translation>Conservar prefijo (clic derecho en el teléfono)</translation>
+        <translation>«Conservar prefijo» (clic derecho en el teléfono)</translation>
     </message>
 </context>
 <context>
@@ -475,7 +484,7 @@ Clic derecho: ayuda.</translation>
     </message>
     <message>
         <source>Copyright information</source>
-        <translation>Información de copyright</translation>
+        <translation>Información de derechos de autor</translation>
     </message>
     <message>
         <source>What's This?</source>
@@ -713,6 +722,10 @@ Elija una carpeta que exista.</translation>
 </context>
 <context>
     <name>keyspell::SpokenFeedback</name>
+    <message>
+        <source>Menu with %1 items. Up and Down choose one, Enter runs it, Escape closes the menu.</source>
+        <translation>Menú con %1 elementos. Arriba y Abajo eligen uno, Intro lo ejecuta, Esc cierra el menú.</translation>
+    </message>
     <message>
         <source>Tones on</source>
         <translation>Tonos activados</translation>

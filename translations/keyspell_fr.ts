@@ -12,6 +12,10 @@
         <translation>À propos de Keyspell/32</translation>
     </message>
     <message>
+        <source>Copyright (C) %1 The Keyspell/32 developers</source>
+        <translation>Copyright © %1 Développeurs de Keyspell/32</translation>
+    </message>
+    <message>
         <source>Keyspell/32, version %1</source>
         <translation>Keyspell/32, version %1</translation>
     </message>
@@ -43,24 +47,29 @@
         <translation>pas un fichier texte</translation>
     </message>
     <message>
+        <source>&apos;%1&apos;</source>
+        <comment>quotation marks around a quoted part</comment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten — try %3</source>
-        <translation>après %1, il reste %2 chiffres à épeler ; dix au plus — essayez %3</translation>
+        <translation>après %1, il reste %2 chiffres à épeler ; dix au plus — cochez %3</translation>
     </message>
     <message>
         <source>after %1 the number leaves %2 digits to spell; at most ten</source>
-        <translation>après %1, il reste %2 chiffres à épeler ; dix au plus</translation>
+        <translation>après %1, il reste %2 chiffres à épeler ; dix au plus</translation>
     </message>
     <message>
         <source>the number leaves %1 digits to spell; at most ten — try %2</source>
-        <translation>le numéro laisse %1 chiffres à épeler ; dix au plus — essayez %2</translation>
+        <translation>il reste %1 chiffres à épeler ; dix au plus — cochez %2</translation>
     </message>
     <message>
         <source>the number leaves %1 digits to spell; at most ten</source>
-        <translation>le numéro laisse %1 chiffres à épeler ; dix au plus</translation>
+        <translation>il reste %1 chiffres à épeler ; dix au plus</translation>
     </message>
     <message>
         <source>the number has %1 digits; at most %2 are allowed</source>
-        <translation>le numéro a %1 chiffres ; %2 au plus sont permis</translation>
+        <translation>le numéro a %1 chiffres ; %2 au plus sont permis</translation>
     </message>
     <message>
         <source>the number has no digits after its country code %1</source>
@@ -72,7 +81,7 @@
     </message>
     <message>
         <source>%1 is on no key of the classic keypad (there is no Q and no Z; --keypad modern has them)</source>
-        <translation>%1 n'est sur aucune touche du clavier classique (il n'y a ni Q ni Z ; le clavier moderne les a)</translation>
+        <translation>%1 n'est sur aucune touche du clavier classique (il n'y a ni Q ni Z ; le clavier moderne les a)</translation>
     </message>
     <message>
         <source>%1 is not a digit, a keypad letter or a separator</source>
@@ -264,7 +273,7 @@
     </message>
     <message>
         <source>Keep area code (right-click the phone)</source>
-        <translation>Garder l'indicatif (clic droit sur le téléphone)</translation>
+        <translation>« Garder l'indicatif » (clic droit sur le téléphone)</translation>
     </message>
 </context>
 <context>
@@ -330,7 +339,7 @@ Clic droit pour l'aide.</translation>
     <name>keyspell::Keypad</name>
     <message>
         <source>Dial or type a number first.</source>
-        <translation>Composez ou tapez d’abord un numéro.</translation>
+        <translation>Composez ou tapez d'abord un numéro.</translation>
     </message>
     <message>
         <source>Number cleared</source>
@@ -563,7 +572,7 @@ Clic droit pour l'aide.</translation>
     </message>
     <message>
         <source>Make keyspells of words in this language</source>
-        <translation>Créer des keyspells de mots de cette langue</translation>
+        <translation>Créer des keyspells à partir de mots de cette langue</translation>
     </message>
 </context>
 <context>
@@ -713,6 +722,10 @@ Choisissez un dossier qui existe.</translation>
 </context>
 <context>
     <name>keyspell::SpokenFeedback</name>
+    <message>
+        <source>Menu with %1 items. Up and Down choose one, Enter runs it, Escape closes the menu.</source>
+        <translation>Menu de %1 éléments. Haut et Bas en choisissent un, Entrée l'exécute, Échap ferme le menu.</translation>
+    </message>
     <message>
         <source>Tones on</source>
         <translation>Tonalités activées</translation>

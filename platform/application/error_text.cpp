@@ -48,7 +48,8 @@ QString inTheWayText(FileKind kind)
 // The texts of the system come in the user's language from the C library.
 QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-QString quoted(const QString &character) { return QLatin1Char('\'') + character + QLatin1Char('\''); }
+// A part quoted as 'this', in the quotation marks of the user's language.
+QString quoted(const QString &part) { return ErrorText::tr("'%1'", "quotation marks around a quoted part").arg(part); }
 
 } // namespace
 

@@ -111,7 +111,9 @@ public:
             format.setCellSpacing(0);
             format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             format.setBorderBrush(Qt::gray);
-            format.setBorderCollapse(true);
+            // Thin lines around the cells; collapsed borders took three times as long to lay out.
+            format.setBorder(0.5);
+            format.setBottomMargin(6);
             table_ = cursor_.insertTable(std::max(row.tableRows, 1), std::clamp(row.tableColumns, 1, MaxTableColumns), format);
             tableRow_ = 0;
         } else if (++tableRow_ >= table_->rows()) {

@@ -260,6 +260,13 @@ void SpeedButton::paintEvent(QPaintEvent *)
             painter.translate(inside + shift, 0);
             painter.scale(face / drawnWidth, 1);
             textRect.moveLeft(0);
+        } else if (flat_ && textRect.left() + drawnWidth > width()) {
+            // A flat button's caption too long for the button (a translated
+            // mode name) is narrowed to end at its edge.
+            const qreal room = width() - 1 - textRect.left();
+            painter.translate(textRect.left(), 0);
+            painter.scale(room / drawnWidth, 1);
+            textRect.moveLeft(0);
         }
         if (isEnabled()) {
             painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));

@@ -1,6 +1,7 @@
 // What screen readers are told: the possible list's rows and moves, the
 // number as it is typed, the keys' keyboard twins, and the folded lists.
 
+#include "about_box.h"
 #include "accessibility.h"
 #include "folding_panel.h"
 #include "help_document.h"
@@ -8,8 +9,9 @@
 #include "phone_fixture.h"
 
 #include <QAccessible>
-#include <functional>
+#include <QLabel>
 #include <QLocale>
+#include <functional>
 #include <QTest>
 
 using namespace keyspell;
@@ -108,6 +110,7 @@ private slots:
     void foldedListsAreNotShowing();
     void goingBackIntoAListTellsItsRow();
     void actionsAreSaid();
+    void aboutBoxAndItsPictureAreNamed();
     void helpTellsItsHeadings();
     void helpReadsLineByLine();
 };
@@ -343,6 +346,14 @@ void AccessibilityTest::goingBackIntoAListTellsItsRow()
     QTRY_COMPARE(EventRecorder::itemNames(QAccessible::Focus), QStringList{row}); // the one keyspell selected
     fixture.typeKey(Qt::Key_Backtab);
     QTRY_COMPARE(EventRecorder::itemNames(QAccessible::Focus), (QStringList{row, row}));
+
+    // A move that stays where it is reads the row again: Home on the first, End on the last.
+    EventRecorder::told().clear();
+    grid(phone)->setRow(0);
+    const QString first = grid(phone)->currentIndex().data().toString();
+    fixture.typeKey(Qt::Key_Home);
+    fixture.typeKey(Qt::Key_Up);
+    QTRY_COMPARE(EventRecorder::itemNames(QAccessible::Focus), (QStringList{first, first}));
 }
 
 void AccessibilityTest::actionsAreSaid()
@@ -374,6 +385,16 @@ void AccessibilityTest::actionsAreSaid()
         step.act();
         QVERIFY2(notices() == step.said, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step.what), notices().join(u'|'))));
     }
+}
+
+void AccessibilityTest::aboutBoxAndItsPictureAreNamed()
+{
+    PhoneFixture fixture;
+    AboutBox about(&fixture.phone(), VersionRecord{});
+    QCOMPARE(accessible(&about)->text(QAccessible::Name), QStringLiteral("About Keyspell/32"));
+    auto *icon = about.findChild<QLabel *>(QStringLiteral("iconLabel"));
+    QVERIFY(icon);
+    QCOMPARE(accessible(icon)->text(QAccessible::Name), QStringLiteral("Keyspell/32 icon"));
 }
 
 void AccessibilityTest::helpTellsItsHeadings()

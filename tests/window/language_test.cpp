@@ -117,6 +117,20 @@ void LanguageTest::phoneSpeaksTheLanguage()
     // The About box.
     AboutBox about(&phone, VersionRecord{});
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("creditLabel1"))->text(), aboutLine);
+    const QHash<QString, QString> copyrights{{"en", "Copyright (C) 2026 The Keyspell/32 developers"},
+                                             {"de", "Copyright © 2026 Keyspell/32-Entwickler"},
+                                             {"fr", "Copyright © 2026 Développeurs de Keyspell/32"},
+                                             {"es", "Copyright © 2026 Desarrolladores de Keyspell/32"}};
+    const QString ownLine = QStringLiteral("Copyright (C) 2026 The Keyspell/32 developers");
+    QCOMPARE(AboutBox::copyrightLine(VersionRecord{QStringLiteral("1.0.0.0"), ownLine}), copyrights.value(language));
+    {
+        AboutBox own(&phone, VersionRecord{QStringLiteral("1.0.0.0"), ownLine});
+        const QLabel *line = own.findChild<QLabel *>(QStringLiteral("copyrightLabel"));
+        QCOMPARE(line->text(), copyrights.value(language));
+        QVERIFY(line->x() + line->fontMetrics().horizontalAdvance(line->text()) <= own.width() - 8); // inside the box
+    }
+    QCOMPARE(AboutBox::copyrightLine(VersionRecord{QStringLiteral("1.0.0.0"), QStringLiteral("(C) 2026 Someone")}),
+             QStringLiteral("(C) 2026 Someone"));
 
     // The save question, asked by the real message box with Qt's own buttons.
     Application::instance()->setDialogs(std::make_unique<QtDialogs>());
@@ -157,7 +171,7 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
     } cases[] = {
         {error(ErrorCode::NotADictionary), "Kein Keyspell-Wörterbuch"},
         {error(ErrorCode::FileAccessDenied, {}, "/tmp/a"), "/tmp/a: Zugriff auf die Datei verweigert"},
-        {error(ErrorCode::NotAKeypadCharacter, {"x"}), "'x' ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
+        {error(ErrorCode::NotAKeypadCharacter, {"x"}), "\u201Ex\u201C ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
         {error(ErrorCode::TooLongToSpell, {"1", "11"}),
          "nach 1 bleiben 11 Ziffern zum Buchstabieren, höchstens zehn sind möglich \u2013 schalten Sie "
          "\u201EVorwahl behalten\u201C (Rechtsklick auf das Telefon) ein"},
@@ -165,13 +179,13 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
         {error(ErrorCode::TooLarge, {"1048576"}), "sie ist größer als 1048576 Byte"},
         {folder, "der Ordner /tmp/a lässt sich nicht anlegen: es ist eine normale Datei"},
         {error(ErrorCode::LabelBeforeNumber, {"Tel"}),
-         "'Tel' ist ein Wort, das abgesetzt vor der Nummer steht, kein Teil von ihr; Buchstaben "
+         "\u201ETel\u201C ist ein Wort, das abgesetzt vor der Nummer steht, kein Teil von ihr; Buchstaben "
          "wählen nur, wenn sie an die Nummer anschließen, wie in 555-CALL"},
         {error(ErrorCode::DigitsRunOnTooLong, {"15"}),
          "seine Ziffern sind zu viele für eine Telefonnummer, die höchstens 15 hat"},
         {error(ErrorCode::NoNumberInText), "darin steht keine Nummer"},
         // Outside text keeps its control characters visible.
-        {error(ErrorCode::NotAKeypadCharacter, {"\u202E"}), "'U+202E' ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
+        {error(ErrorCode::NotAKeypadCharacter, {"\u202E"}), "\u201EU+202E\u201C ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
     };
     for (const auto &c : cases)
         QCOMPARE(errorText(c.error), QString::fromUtf8(c.shown));

@@ -56,7 +56,7 @@ FLOWS = [
     ("Ctrl+B again", ["ctrl+b"], 1.0, ["Tones off"]),
     ("5", ["5"], 0.8, []),
     ("window menu, to Keep area code", ["shift+F10", "Down", "Down", "Down", "Down", "Down"], 1.2,
-     ["Keep area code", "not checked"]),
+     ["Menu with 7 items.", "Keep area code", "not checked"]),
     ("Enter on it", ["Return"], 1.2, ["Keep area code: on"]),
     ("the menu again, Keep area code off", ["shift+F10", "Down", "Down", "Down", "Down", "Down", "Return"], 1.2,
      ["Keep area code checked", "Keep area code: off"]),

@@ -36,6 +36,7 @@ private slots:
     void saveDialogRefusesAMissingFolder();
     void disabledSpeedButtonPassesRightClicksOn();
     void disabledSpeedButtonPassesMiddleClicksAndMovesOn();
+    void flatCaptionTooLongIsNarrowedToFit();
 };
 
 void PlatformTest::roundRectRegionCornersAndEdges()
@@ -296,6 +297,35 @@ void PlatformTest::disabledSpeedButtonPassesMiddleClicksAndMovesOn()
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(parent.seen.isEmpty()); // the button's own, enabled or not
     }
+}
+
+void PlatformTest::flatCaptionTooLongIsNarrowedToFit()
+{
+    // A translated mode name longer than its button ends at the button's
+    // edge, narrowed, instead of being cut off.
+    QWidget parent;
+    SpeedButton button(&parent);
+    button.setFlat(true);
+    button.setGlyphLayout(SpeedButton::GlyphLayout::Left);
+    button.setCaptionColor(Qt::black);
+    button.setText(QStringLiteral("WWWWWWWWWWWWWWWW"));
+    button.setGeometry(0, 0, 60, 20);
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Button, Qt::white);
+    button.setPalette(palette);
+    button.setAutoFillBackground(true);
+    QImage image(button.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    button.render(&image);
+    const auto inkIn = [&image](int x) {
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+        return false;
+    };
+    QVERIFY(!inkIn(image.width() - 1));
+    QVERIFY(inkIn(image.width() - 4) || inkIn(image.width() - 3) || inkIn(image.width() - 2));
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(PlatformTest)

@@ -163,6 +163,12 @@ void UntrustedTextTest::helpLinksLeadOnlyToTopics()
     QCOMPARE(reached, QStringList{QStringLiteral("The dictionary")});
     QCOMPARE(browser.textCursor().block().text(), QStringLiteral("The dictionary"));
     QCOMPARE(topics, QList<int>{7});
+    // From the keyboard: Tab to the link, Enter to follow it.
+    browser.moveCursor(QTextCursor::Start);
+    browser.setFocus();
+    QTest::keyClick(&browser, Qt::Key_Tab);
+    QTest::keyClick(&browser, Qt::Key_Return);
+    QCOMPARE(reached.size(), 2);
 }
 
 void UntrustedTextTest::hugeHelpTopicsAreCapped()
