@@ -117,10 +117,10 @@ void LanguageTest::phoneSpeaksTheLanguage()
     // The About box.
     AboutBox about(&phone, VersionRecord{});
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("creditLabel1"))->text(), aboutLine);
-    const QHash<QString, QString> copyrights{{"en", "Copyright (C) 2026 The Keyspell/32 developers"},
-                                             {"de", "Copyright © 2026 Keyspell/32-Entwickler"},
-                                             {"fr", "Copyright © 2026 Développeurs de Keyspell/32"},
-                                             {"es", "Copyright © 2026 Desarrolladores de Keyspell/32"}};
+    const QHash<QString, QString> copyrights{{QStringLiteral("en"), QStringLiteral("Copyright (C) 2026 The Keyspell/32 developers")},
+                                             {QStringLiteral("de"), QStringLiteral("Copyright © 2026 Keyspell/32-Entwickler")},
+                                             {QStringLiteral("fr"), QStringLiteral("Copyright © 2026 Développeurs de Keyspell/32")},
+                                             {QStringLiteral("es"), QStringLiteral("Copyright © 2026 Desarrolladores de Keyspell/32")}};
     const QString ownLine = QStringLiteral("Copyright (C) 2026 The Keyspell/32 developers");
     QCOMPARE(AboutBox::copyrightLine(VersionRecord{QStringLiteral("1.0.0.0"), ownLine}), copyrights.value(language));
     {
