@@ -237,7 +237,7 @@ int buildDictionary(const BuildOptions &options)
         }
     }
     if (!options.quiet) {
-        std::printf(_("%s: kept %zu words, dropped %zu\n"), options.output.c_str(), filter.words().size(),
+        std::printf(_("%s: kept %zu words, dropped %zu\n"), visibleOnTerminal(options.output).c_str(), filter.words().size(),
                     filter.droppedTotal() + droppedShort.size());
         for (int r = 1; r < static_cast<int>(DropReason::Count); ++r) {
             const auto reason = static_cast<DropReason>(r);
@@ -248,15 +248,15 @@ int buildDictionary(const BuildOptions &options)
         std::printf(_("  %8zu lines longer than %zu bytes\n"), overlong, MaxWordListLine);
         if (counts) {
             std::printf(_("  %8zu words of %zu letters or fewer that the counts do not know%s\n"), droppedShort.size(),
-                        ShortWordLetters, suchAs(droppedShort).c_str());
+                        ShortWordLetters, visibleOnTerminal(suchAs(droppedShort)).c_str());
             std::printf(_("%s: added %zu words of the counts, one in a million words or more%s\n"),
-                        options.output.c_str(), added.size(), suchAs(added).c_str());
-            std::printf(_("%s: the costs of %zu words, %zu of them counted in %s\n"), levelsPath.c_str(),
-                        filter.words().size(), graded, options.counts.c_str());
+                        visibleOnTerminal(options.output).c_str(), added.size(), visibleOnTerminal(suchAs(added)).c_str());
+            std::printf(_("%s: the costs of %zu words, %zu of them counted in %s\n"), visibleOnTerminal(levelsPath).c_str(),
+                        filter.words().size(), graded, visibleOnTerminal(options.counts).c_str());
         }
         if (!levelLists.empty())
-            std::printf(_("%s: the levels of %zu words, %zu of them in the graded lists of %s\n"), levelsPath.c_str(),
-                        filter.words().size(), graded, levelsFolder.c_str());
+            std::printf(_("%s: the levels of %zu words, %zu of them in the graded lists of %s\n"), visibleOnTerminal(levelsPath).c_str(),
+                        filter.words().size(), graded, visibleOnTerminal(levelsFolder).c_str());
         if (droppedMany(filter, overlong, DropReason::Capital))
             std::printf(translatedPlural("%zu word was dropped for a capital letter (%zu%% as many as were kept), "
                                          "such as names or German nouns; --keep-capitals keeps such words.\n",
@@ -340,9 +340,9 @@ int checkDictionary(const std::string &path)
         WordLevels levels;
         std::string error;
         if (loadLevels(path, levels, error, true))
-            std::printf(_("%s: sound, the levels of %zu words\n"), levelsPathOf(path).c_str(), levels.size());
+            std::printf(_("%s: sound, the levels of %zu words\n"), visibleOnTerminal(levelsPathOf(path)).c_str(), levels.size());
         else if (!error.empty())
-            std::printf("%s\n", error.c_str());
+            std::printf("%s\n", visibleOnTerminal(error).c_str());
         levelsSound = error.empty();
     }
     if (!flushStandardOutput(Program))

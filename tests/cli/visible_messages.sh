@@ -27,6 +27,12 @@ expect 2 "$words" --mode $'\e[31msome' 2255
 says_visibly 'unknown mode "U+001B[31msome"'
 expect 2 "$dict_tool" check "$work/"$'\x07bell'
 says_visibly "$work/U+0007bell"
+# The builder's report names its output as it was given, visibly.
+printf 'call\nball\n' > "$work/words"
+expect 0 "$dict_tool" build --no-levels -o "$work/"$'\e[2Jout.dat' "$work/words"
+if LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]' "$out" || ! grep -q "$work/U+001B\[2Jout.dat: kept 2 words" "$out"; then
+  fail "the report did not name its output visibly: $(od -c "$out" | head -5)"
+fi
 if [ -n "$tones" ]; then # not built without the phone
   expect 2 "$tones" "$work/"$'\e]0;title\a'
   says_visibly "$work/U+001B]0;titleU+0007"
