@@ -50,11 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 try {
                     inMemory.lookupNumber(number.substr(pos, length), wordsInMemory);
                 } catch (const DamagedDictionary &same) {
-                    if (std::string(same.what()) == damaged.what())
+                    if (same.error().values == damaged.error().values)
                         continue;
                 }
                 __builtin_trap(); // the readers disagree about the damage
-            } catch (const InOutError &) {
+            } catch (const InOutError &failed) {
+                // Offsets past the file's end fail the lookups that reach
+                // them, alike in both readers.
+                try {
+                    inMemory.lookupNumber(number.substr(pos, length), wordsInMemory);
+                } catch (const InOutError &same) {
+                    if (same.error().code == failed.error().code && failed.error().code == ErrorCode::ReadBeyondEnd)
+                        continue;
+                }
                 __builtin_trap(); // a file that opened reads within itself
             }
             if (found != !words.empty() || inMemory.lookupNumber(number.substr(pos, length), wordsInMemory) != found ||
