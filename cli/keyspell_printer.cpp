@@ -30,13 +30,19 @@ KeyspellPrinter::KeyspellPrinter(MakeMode mode, Dictionary &dict, size_t best, b
 size_t KeyspellPrinter::print(const std::string &digits, const std::string &keptText, const std::string &keptDigits)
 {
     const std::string prefix = withNumber_ ? keptDigits + digits + '\t' + keptText : keptText;
-    Lines lines(out_, prefix);
-    if (mode_ == MakeMode::SomeReal)
+    if (mode_ == MakeMode::SomeReal) {
         // Straight from the ranking to the lines, tens of thousands of them,
         // each without a call through the sink's interface.
-        maker_.makeRanked(dict_, digits).forEach([&lines](std::string_view keyspell) { return lines.take(keyspell); });
-    else
-        maker_.make(mode_, dict_, digits, lines);
+        size_t count = 0;
+        maker_.makeRanked(dict_, digits).forEach([&](std::string_view keyspell) {
+            out_.appendLineFromRoom<RankedKeyspells::TextRoom>(prefix, keyspell);
+            ++count;
+            return true;
+        });
+        return count;
+    }
+    Lines lines(out_, prefix);
+    maker_.make(mode_, dict_, digits, lines);
     return lines.count();
 }
 

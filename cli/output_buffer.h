@@ -2,6 +2,7 @@
 // Output gathered in one large buffer and written with few system calls; the
 // first write error is kept, and later output is dropped.
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,26 @@ public:
             *to++ = ch;
         *to = '\n';
         used_ += size;
+    }
+    // The same for a text at the start of `Room` readable bytes, as the
+    // ranked results hand theirs over (RankedKeyspells::TextRoom): all of them
+    // are copied at once, which costs less than copying the text's own bytes
+    // one by one, and the line feed then follows the text.
+    template <size_t Room>
+    void appendLineFromRoom(std::string_view prefix, std::string_view text)
+    {
+        if (prefix.size() + Room + 1 > capacity_ - used_) {
+            appendLine(prefix, text);
+            return;
+        }
+        char *to = buffer_.get() + used_;
+        if (!prefix.empty()) {
+            prefix.copy(to, prefix.size());
+            to += prefix.size();
+        }
+        std::memcpy(to, text.data(), Room);
+        to[text.size()] = '\n';
+        used_ += prefix.size() + text.size() + 1;
     }
     void append(char ch)
     {

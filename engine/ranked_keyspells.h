@@ -129,6 +129,11 @@ public:
     {
         return std::string(placeBits_ == 3 ? Texts<3>(*this).of(placesAt(i)) : Texts<4>(*this).of(placesAt(i)));
     }
+    // Every text forEach hands over starts a block of this many bytes that
+    // may all be read, so that a caller can copy a text in one move.
+    static constexpr size_t TextRoom = 32;
+    static_assert(TextRoom >= 2 * MaxDigits, "a text of every digit apart fits its block");
+
     // Calls visit(std::string_view) for each kept result, in order, until it answers false.
     template <class Visit>
     void forEach(Visit visit) const
@@ -153,24 +158,35 @@ private:
         std::string_view of(uint64_t places)
         {
             constexpr int UsedBits = Bits * MaxDigits;
-            constexpr uint64_t noPieceStarts = uint64_t{1} << (Bits - 1);
-            constexpr uint64_t placeMask = 2 * noPieceStarts - 1;
+            constexpr unsigned noPieceStarts = 1u << (Bits - 1);
             int from = 0;
+            size_t size = 0;
             if (made_) {
                 const uint64_t differs = (places ^ previous_) & ((uint64_t{1} << UsedBits) - 1);
                 if (differs == 0)
                     return {text_, size_};
                 from = (__builtin_clzll(differs) - (64 - UsedBits)) / Bits;
+                size = from == 0 ? 0 : ends_[from - 1];
             }
-            size_t size = from == 0 ? 0 : ends_[from - 1];
-            for (int p = from; p < ranked_.length_; ++p) {
-                const uint64_t place = places >> (Bits * (MaxDigits - 1 - p)) & placeMask;
+            // The places from `from` on, the next one always in the top bits.
+            uint64_t rest = places << (64 - UsedBits + Bits * from);
+            // Held in locals: a store of a character may alias any member,
+            // which would then be read again for every position.
+            char *const text = text_;
+            uint8_t *const ends = ends_;
+            const char(*const characters)[5] = ranked_.characters_;
+            const int length = ranked_.length_;
+            for (int p = from; p < length; ++p) {
+                const unsigned place = static_cast<unsigned>(rest >> (64 - Bits));
+                rest <<= Bits;
                 // The space is written always and kept only where a piece
-                // starts: a branch there would be guessed wrong for most results.
-                text_[size] = ' ';
-                size += p > 0 && (place & noPieceStarts) == 0;
-                text_[size++] = ranked_.characters_[p][place & (noPieceStarts - 1)];
-                ends_[p] = static_cast<uint8_t>(size);
+                // starts: a branch there would be guessed wrong for most
+                // results. The first place always reads as one where no piece
+                // starts (keyOfPieces), so no text begins with a space.
+                text[size] = ' ';
+                size += (place & noPieceStarts) == 0;
+                text[size++] = characters[p][place & (noPieceStarts - 1)];
+                ends[p] = static_cast<uint8_t>(size);
             }
             previous_ = places;
             made_ = true;
@@ -180,7 +196,7 @@ private:
 
     private:
         const RankedKeyspells &ranked_;
-        char text_[2 * MaxDigits];
+        char text_[TextRoom] = {};
         uint8_t ends_[MaxDigits]; // where the text of each position ends
         size_t size_ = 0;
         uint64_t previous_ = 0;
