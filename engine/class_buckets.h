@@ -35,6 +35,8 @@ public:
         starts_.clear();
         std::fill(slots_.begin(), slots_.end(), NoClass);
         size_ = 0;
+        last_ = nullptr;
+        std::fill(std::begin(recent_), std::end(recent_), Recent{});
     }
 
     // Takes room for `values` values now, if the pool has none yet, and
@@ -50,11 +52,13 @@ public:
     void add(uint64_t cls, Value value)
     {
         // Values of one class often come in runs: the last class is looked up once.
-        if (cls != lastClass_ || classes_.empty()) {
+        if (cls != lastClass_ || last_ == nullptr) {
+            // Then most often one of the classes met lately.
             lastClass_ = cls;
-            lastPlace_ = slotOf(cls);
+            const Recent &recent = recent_[recentOf(cls)];
+            last_ = recent.cls == cls && recent.c != nullptr ? recent.c : &classOf(cls);
         }
-        Class &c = classes_[lastPlace_];
+        Class &c = *last_;
         if (c.tail == c.end)
             grow(c);
         if (value < c.last)
@@ -140,6 +144,26 @@ private:
             return chunks.empty() ? 0 : chunkStart(chunks.size() - 1) + static_cast<size_t>(tail - chunks.back());
         }
     };
+
+    // The class `cls`, made when new; kept out of line, so that add() stays
+    // small enough to be inlined where values are made.
+    __attribute__((noinline)) Class &classOf(uint64_t cls)
+    {
+        const Class *before = classes_.data();
+        Class &c = classes_[slotOf(cls)];
+        if (classes_.data() != before) // moved: the classes met lately are elsewhere now
+            std::fill(std::begin(recent_), std::end(recent_), Recent{});
+        recent_[recentOf(cls)] = {cls, &c};
+        return c;
+    }
+    // A small table of classes met lately, by a hash of their class: a lookup
+    // there stays in the fastest cache, where the whole table may not.
+    struct Recent {
+        uint64_t cls = 0;
+        Class *c = nullptr;
+    };
+    static constexpr size_t RecentSize = 256;
+    static size_t recentOf(uint64_t cls) { return static_cast<size_t>((cls * 0x9E3779B97F4A7C15u) >> 56); }
 
     // The class's place in classes_, made when new: open addressing over a
     // table kept at most half full.
@@ -247,7 +271,8 @@ private:
     std::vector<size_t> starts_;  // after finish(): the place of each class's first value in the order
     size_t size_ = 0;
     uint64_t lastClass_ = 0;
-    uint32_t lastPlace_ = 0;
+    Class *last_ = nullptr; // the class of lastClass_, in classes_, till a class is added or cleared
+    Recent recent_[RecentSize];
     std::vector<std::unique_ptr<Value[]>> pool_; // the blocks chunks are cut from
     size_t blockSize_ = 0, blockLeft_ = 0;       // the last block's values, and those not cut yet
     std::vector<Value *> free_[Doublings + 1];   // the chunks no class holds, by size

@@ -57,10 +57,21 @@ public:
         if (limit_ != 0)
             return takeLimited(key);
         if (placeBits_ == 3)
-            narrow_.add(key >> countsShift_, static_cast<uint32_t>(key & placesMask_));
+            keepKey<3>(key);
         else
-            wide_.add(key >> countsShift_, key & placesMask_);
+            keepKey<4>(key);
         return true;
+    }
+    // The same without a limit, for a generator that knows the width of the
+    // places (placeBits), `Bits`, for the whole run.
+    template <int Bits>
+    void keepKey(uint64_t key)
+    {
+        constexpr int countsShift = Bits * MaxDigits;
+        if constexpr (Bits == 3)
+            narrow_.add(key >> countsShift, static_cast<uint32_t>(key & placesMask(Bits)));
+        else
+            wide_.add(key >> countsShift, key & placesMask(Bits));
     }
     // The key of a result from its pieces: the places of all its positions
     // (placeField, `Bits` wide: the keypad's placeBits), its longest word and
@@ -176,7 +187,20 @@ private:
             uint8_t *const ends = ends_;
             const char(*const characters)[5] = ranked_.characters_;
             const int length = ranked_.length_;
-            for (int p = from; p < length; ++p) {
+            int p = from;
+            if (!ranked_.pairs_.empty()) {
+                constexpr int PairBits = 2 * Bits;
+                const PairText *const pairs = ranked_.pairs_.data();
+                for (; p + 1 < length; p += 2) {
+                    const PairText &pair = pairs[static_cast<size_t>(p) << PairBits | rest >> (64 - PairBits)];
+                    rest <<= PairBits;
+                    std::memcpy(text + size, pair.bytes, sizeof pair.bytes);
+                    ends[p] = static_cast<uint8_t>(size + pair.first);
+                    size += pair.size;
+                    ends[p + 1] = static_cast<uint8_t>(size);
+                }
+            }
+            for (; p < length; ++p) {
                 const unsigned place = static_cast<unsigned>(rest >> (64 - Bits));
                 rest <<= Bits;
                 // The space is written always and kept only where a piece
@@ -221,6 +245,18 @@ private:
         return limit_ != 0 ? keys_[i] : placeBits_ == 3 ? narrow_.at(i) : wide_.at(i);
     }
 
+    // The text of two neighbouring positions, so that a long list's texts
+    // are made two positions at a time.
+    struct PairText {
+        char bytes[4]; // each position's character, after a space where a piece starts there
+        uint8_t first; // the bytes of the first position
+        uint8_t size;  // the bytes of both
+    };
+    // Only a list of this many results or more makes the pairs' texts first.
+    static constexpr size_t PairsFrom = 256;
+    template <int Bits>
+    void makePairs();
+
     int length_ = 0;
     KeypadKind keypad_ = KeypadKind::Classic;
     int placeBits_ = 3;     // bits of each position's field
@@ -228,6 +264,8 @@ private:
     int countsShift_ = 30;  // where the two counts start
     uint64_t placesMask_ = (uint64_t{1} << 30) - 1;
     char characters_[MaxDigits][5]; // per digit of the number: the digit, its key's letters
+    // Long lists: the text of positions p and p + 1 at p << 2 * placeBits | their places; else empty.
+    std::vector<PairText> pairs_;
     size_t limit_ = 0;
     std::vector<uint64_t> keys_;       // with a limit: a heap, the worst kept result on top; then in order
     ClassBuckets<uint32_t> narrow_;    // without one: the places of the classic keypad by class
