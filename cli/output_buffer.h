@@ -2,7 +2,6 @@
 // Output gathered in one large buffer and written with few system calls; the
 // first write error is kept, and later output is dropped.
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,26 +48,19 @@ public:
         *to = '\n';
         used_ += size;
     }
-    // The same for a text at the start of `Room` readable bytes, as the
-    // ranked results hand theirs over (RankedKeyspells::TextRoom): all of them
-    // are copied at once, which costs less than copying the text's own bytes
-    // one by one, and the line feed then follows the text.
-    template <size_t Room>
-    void appendLineFromRoom(std::string_view prefix, std::string_view text)
+    // Room to write many short lines in place, without a call for each: the
+    // free part of the buffer, from room(bytes), made at least `bytes` long
+    // (at most capacity()) by writing out what came before, to roomEnd();
+    // wrote(to) keeps what was written there before `to`.
+    char *room(size_t bytes)
     {
-        if (prefix.size() + Room + 1 > capacity_ - used_) {
-            appendLine(prefix, text);
-            return;
-        }
-        char *to = buffer_.get() + used_;
-        if (!prefix.empty()) {
-            prefix.copy(to, prefix.size());
-            to += prefix.size();
-        }
-        std::memcpy(to, text.data(), Room);
-        to[text.size()] = '\n';
-        used_ += prefix.size() + text.size() + 1;
+        if (bytes > capacity_ - used_)
+            drain();
+        return buffer_.get() + used_;
     }
+    char *roomEnd() const { return buffer_.get() + capacity_; }
+    void wrote(const char *to) { used_ = static_cast<size_t>(to - buffer_.get()); }
+    size_t capacity() const { return capacity_; }
     void append(char ch)
     {
         if (used_ == capacity_)

@@ -27,6 +27,8 @@ public:
     // Forgets every value, keeping the chunks for the next run.
     void clear()
     {
+        if (!classes_.empty())
+            std::fill(std::begin(recent_), std::end(recent_), Recent{});
         for (Class &c : classes_)
             for (size_t k = 0; k < c.chunks.size(); ++k)
                 free_[sizeClassOf(k)].push_back(c.chunks[k]);
@@ -36,7 +38,6 @@ public:
         std::fill(slots_.begin(), slots_.end(), NoClass);
         size_ = 0;
         last_ = nullptr;
-        std::fill(std::begin(recent_), std::end(recent_), Recent{});
     }
 
     // Takes room for `values` values now, if the pool has none yet, and
@@ -130,6 +131,8 @@ private:
     }
 
     static constexpr uint32_t NoClass = ~uint32_t{0};
+    static constexpr size_t ClassesAtOnce = 1024;
+    static constexpr size_t ChunksAtOnce = 8;
     // Values of the pool's first block.
     static constexpr size_t FirstBlock = size_t{1} << 14;
 
@@ -169,8 +172,12 @@ private:
     // table kept at most half full.
     uint32_t slotOf(uint64_t cls)
     {
-        if (slots_.empty())
+        if (slots_.empty()) {
             slots_.assign(64, NoClass);
+            // Room for the classes of even the longest lists at once: as they
+            // come, the classes then never move, nor touch twice the memory.
+            classes_.reserve(ClassesAtOnce);
+        }
         size_t slot = hash(cls);
         while (slots_[slot] != NoClass) {
             if (classes_[slots_[slot]].cls == cls)
@@ -184,6 +191,7 @@ private:
         slots_[slot] = static_cast<uint32_t>(classes_.size());
         classes_.emplace_back();
         classes_.back().cls = cls;
+        classes_.back().chunks.reserve(ChunksAtOnce); // most classes never need more
         return slots_[slot];
     }
     size_t hash(uint64_t cls) const

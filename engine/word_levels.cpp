@@ -5,6 +5,7 @@
 #include "common_score.h"
 #include "dict_header.h"
 #include "generation.h"
+#include "heap_policy.h"
 #include "inout_error.h"
 
 #include <algorithm>
@@ -276,7 +277,12 @@ bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
     if (!unchanged && load64(header + 32) != checksumOfFile(dictionaryFd, dictionarySize))
         throw InOutError(ErrorCode::LevelsOfAnotherDictionary);
 
-    std::vector<uint8_t> values(count);
+    // Its pages backed in one call before they are written: fresh pages
+    // touched one fault at a time cost more than reading the file.
+    std::vector<uint8_t> values;
+    values.reserve(count);
+    prefault(values.data(), count);
+    values.resize(count);
     readAt(fd, values.data(), count, static_cast<off_t>(levels.levelsStart));
     take(std::move(values), levels.kind);
     return true;
