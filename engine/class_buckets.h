@@ -37,6 +37,7 @@ public:
         starts_.clear();
         std::fill(slots_.begin(), slots_.end(), NoClass);
         size_ = 0;
+        lastClass_ = NoClassKey;
         last_ = nullptr;
     }
 
@@ -53,11 +54,11 @@ public:
     void add(uint64_t cls, Value value)
     {
         // Values of one class often come in runs: the last class is looked up once.
-        if (cls != lastClass_ || last_ == nullptr) {
+        if (cls != lastClass_) {
             // Then most often one of the classes met lately.
             lastClass_ = cls;
             const Recent &recent = recent_[recentOf(cls)];
-            last_ = recent.cls == cls && recent.c != nullptr ? recent.c : &classOf(cls);
+            last_ = recent.cls == cls ? recent.c : &classOf(cls);
         }
         Class &c = *last_;
         if (c.tail == c.end)
@@ -131,6 +132,8 @@ private:
     }
 
     static constexpr uint32_t NoClass = ~uint32_t{0};
+    // No class has every bit set: the bits above a key's places are fewer than 64.
+    static constexpr uint64_t NoClassKey = ~uint64_t{0};
     static constexpr size_t ClassesAtOnce = 1024;
     static constexpr size_t ChunksAtOnce = 8;
     // Values of the pool's first block.
@@ -162,7 +165,7 @@ private:
     // A small table of classes met lately, by a hash of their class: a lookup
     // there stays in the fastest cache, where the whole table may not.
     struct Recent {
-        uint64_t cls = 0;
+        uint64_t cls = NoClassKey;
         Class *c = nullptr;
     };
     static constexpr size_t RecentSize = 256;
@@ -278,7 +281,7 @@ private:
     std::vector<uint32_t> order_; // after finish(): the classes in order
     std::vector<size_t> starts_;  // after finish(): the place of each class's first value in the order
     size_t size_ = 0;
-    uint64_t lastClass_ = 0;
+    uint64_t lastClass_ = NoClassKey;
     Class *last_ = nullptr; // the class of lastClass_, in classes_, till a class is added or cleared
     Recent recent_[RecentSize];
     std::vector<std::unique_ptr<Value[]>> pool_; // the blocks chunks are cut from
