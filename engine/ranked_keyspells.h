@@ -159,38 +159,46 @@ public:
 private:
     bool takeLimited(uint64_t key);
     uint64_t keyOf(std::string_view keyspell) const;
+    // The text of two neighbouring positions, so that a long list's texts
+    // are made two positions at a time.
+    struct PairText {
+        char bytes[4]; // each position's character, after a space where a piece starts there
+        uint8_t first; // the bytes of the first position
+        uint8_t size;  // the bytes of both
+    };
     // Makes the texts of results one after another, each from the first
     // position where it differs from the one before: results in ranked order
     // share most of their beginnings.
     template <int Bits>
     class Texts {
     public:
-        explicit Texts(const RankedKeyspells &ranked) : ranked_(ranked) {}
+        explicit Texts(const RankedKeyspells &ranked)
+            : characters_(ranked.characters_), pairs_(ranked.pairs_.empty() ? nullptr : ranked.pairs_.data()),
+              length_(ranked.length_)
+        {
+        }
         std::string_view of(uint64_t places)
         {
             constexpr int UsedBits = Bits * MaxDigits;
             constexpr unsigned noPieceStarts = 1u << (Bits - 1);
-            int from = 0;
-            size_t size = 0;
-            if (made_) {
-                const uint64_t differs = (places ^ previous_) & ((uint64_t{1} << UsedBits) - 1);
-                if (differs == 0)
-                    return {text_, size_};
-                from = (__builtin_clzll(differs) - (64 - UsedBits)) / Bits;
-                size = from == 0 ? 0 : ends_[from - 1];
-            }
+            // The first text differs from the none before at its first
+            // place, which always reads as one where no piece starts.
+            const uint64_t differs = (places ^ previous_) & ((uint64_t{1} << UsedBits) - 1);
+            if (differs == 0)
+                return {text_, size_};
+            const int from = (__builtin_clzll(differs) - (64 - UsedBits)) / Bits;
+            size_t size = from == 0 ? 0 : ends_[from - 1];
             // The places from `from` on, the next one always in the top bits.
             uint64_t rest = places << (64 - UsedBits + Bits * from);
             // Held in locals: a store of a character may alias any member,
             // which would then be read again for every position.
             char *const text = text_;
             uint8_t *const ends = ends_;
-            const char(*const characters)[5] = ranked_.characters_;
-            const int length = ranked_.length_;
+            const char(*const characters)[5] = characters_;
+            const int length = length_;
             int p = from;
-            if (!ranked_.pairs_.empty()) {
+            if (const PairText *const pairs = pairs_) {
                 constexpr int PairBits = 2 * Bits;
-                const PairText *const pairs = ranked_.pairs_.data();
                 for (; p + 1 < length; p += 2) {
                     const PairText &pair = pairs[static_cast<size_t>(p) << PairBits | rest >> (64 - PairBits)];
                     rest <<= PairBits;
@@ -213,18 +221,18 @@ private:
                 ends[p] = static_cast<uint8_t>(size);
             }
             previous_ = places;
-            made_ = true;
             size_ = size;
             return {text_, size};
         }
 
     private:
-        const RankedKeyspells &ranked_;
+        const char (*const characters_)[5];
+        const PairText *const pairs_; // null when the list has none
+        const int length_;
         char text_[TextRoom] = {};
         uint8_t ends_[MaxDigits]; // where the text of each position ends
         size_t size_ = 0;
-        uint64_t previous_ = 0;
-        bool made_ = false;
+        uint64_t previous_ = 0; // the places of the text made last
     };
 
     template <int Bits, class Buckets, class Visit>
@@ -245,13 +253,6 @@ private:
         return limit_ != 0 ? keys_[i] : placeBits_ == 3 ? narrow_.at(i) : wide_.at(i);
     }
 
-    // The text of two neighbouring positions, so that a long list's texts
-    // are made two positions at a time.
-    struct PairText {
-        char bytes[4]; // each position's character, after a space where a piece starts there
-        uint8_t first; // the bytes of the first position
-        uint8_t size;  // the bytes of both
-    };
     // Only a list of this many results or more makes the pairs' texts first.
     static constexpr size_t PairsFrom = 256;
     template <int Bits>
