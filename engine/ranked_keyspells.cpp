@@ -109,10 +109,10 @@ void RankedKeyspells::makePairs()
     constexpr unsigned noPieceStarts = 1u << (Bits - 1);
     constexpr unsigned placeMask = (1u << Bits) - 1;
     constexpr size_t perPosition = size_t{1} << 2 * Bits;
-    pairs_.assign(static_cast<size_t>(length_ - 1) * perPosition, PairText{});
-    for (int p = 0; p + 1 < length_; ++p) {
+    pairs_.assign(static_cast<size_t>(length_ / 2) * perPosition, PairText{});
+    for (int p = 0; p + 1 < length_; p += 2) {
         for (unsigned places = 0; places < perPosition; ++places) {
-            PairText &pair = pairs_[static_cast<size_t>(p) * perPosition + places];
+            PairText &pair = pairs_[static_cast<size_t>(p / 2) * perPosition + places];
             uint8_t size = 0;
             // As Texts writes one position: its character, after a space where a piece starts.
             auto put = [&](int position, unsigned place) {
@@ -122,7 +122,6 @@ void RankedKeyspells::makePairs()
                 pair.bytes[size++] = code <= 4 ? characters_[position][code] : '?'; // '?': no key has that letter
             };
             put(p, places >> Bits);
-            pair.first = size;
             put(p + 1, places & placeMask);
             pair.size = size;
         }

@@ -159,11 +159,10 @@ public:
 private:
     bool takeLimited(uint64_t key);
     uint64_t keyOf(std::string_view keyspell) const;
-    // The text of two neighbouring positions, so that a long list's texts
-    // are made two positions at a time.
+    // The text of two neighbouring positions, the first of them even, so
+    // that a long list's texts are made two positions at a time.
     struct PairText {
         char bytes[4]; // each position's character, after a space where a piece starts there
-        uint8_t first; // the bytes of the first position
         uint8_t size;  // the bytes of both
     };
     // Makes the texts of results one after another, each from the first
@@ -186,7 +185,9 @@ private:
             const uint64_t differs = (places ^ previous_) & ((uint64_t{1} << UsedBits) - 1);
             if (differs == 0)
                 return {text_, size_};
-            const int from = (__builtin_clzll(differs) - (64 - UsedBits)) / Bits;
+            int from = (__builtin_clzll(differs) - (64 - UsedBits)) / Bits;
+            if (pairs_ != nullptr)
+                from &= ~1; // pairs start at even positions
             size_t size = from == 0 ? 0 : ends_[from - 1];
             // The places from `from` on, the next one always in the top bits.
             uint64_t rest = places << (64 - UsedBits + Bits * from);
@@ -200,12 +201,11 @@ private:
             if (const PairText *const pairs = pairs_) {
                 constexpr int PairBits = 2 * Bits;
                 for (; p + 1 < length; p += 2) {
-                    const PairText &pair = pairs[static_cast<size_t>(p) << PairBits | rest >> (64 - PairBits)];
+                    const PairText &pair = pairs[static_cast<size_t>(p / 2) << PairBits | rest >> (64 - PairBits)];
                     rest <<= PairBits;
                     std::memcpy(text + size, pair.bytes, sizeof pair.bytes);
-                    ends[p] = static_cast<uint8_t>(size + pair.first);
                     size += pair.size;
-                    ends[p + 1] = static_cast<uint8_t>(size);
+                    ends[p + 1] = static_cast<uint8_t>(size); // only pairs' ends are ever read
                 }
             }
             for (; p < length; ++p) {
@@ -265,7 +265,7 @@ private:
     int countsShift_ = 30;  // where the two counts start
     uint64_t placesMask_ = (uint64_t{1} << 30) - 1;
     char characters_[MaxDigits][5]; // per digit of the number: the digit, its key's letters
-    // Long lists: the text of positions p and p + 1 at p << 2 * placeBits | their places; else empty.
+    // Long lists: the text of positions p and p + 1, p even, at p / 2 << 2 * placeBits | their places; else empty.
     std::vector<PairText> pairs_;
     size_t limit_ = 0;
     std::vector<uint64_t> keys_;       // with a limit: a heap, the worst kept result on top; then in order
