@@ -27,6 +27,8 @@ public:
 
 private:
     class Lines;
+    // Prints the ranked results after `prefix`; answers how many.
+    size_t printRanked(const RankedKeyspells &ranked, const std::string &prefix);
 
     MakeMode mode_;
     Dictionary &dict_;

@@ -48,6 +48,19 @@ public:
         *to = '\n';
         used_ += size;
     }
+    // Room to write many short lines in place, without a call for each: the
+    // free part of the buffer, from room(bytes), made at least `bytes` long
+    // (at most capacity()) by writing out what came before, to roomEnd();
+    // wrote(to) keeps what was written there before `to`.
+    char *room(size_t bytes)
+    {
+        if (bytes > capacity_ - used_)
+            drain();
+        return buffer_.get() + used_;
+    }
+    char *roomEnd() const { return buffer_.get() + capacity_; }
+    void wrote(const char *to) { used_ = static_cast<size_t>(to - buffer_.get()); }
+    size_t capacity() const { return capacity_; }
     void append(char ch)
     {
         if (used_ == capacity_)

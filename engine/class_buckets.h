@@ -27,6 +27,8 @@ public:
     // Forgets every value, keeping the chunks for the next run.
     void clear()
     {
+        if (!classes_.empty())
+            std::fill(std::begin(recent_), std::end(recent_), Recent{});
         for (Class &c : classes_)
             for (size_t k = 0; k < c.chunks.size(); ++k)
                 free_[sizeClassOf(k)].push_back(c.chunks[k]);
@@ -35,6 +37,8 @@ public:
         starts_.clear();
         std::fill(slots_.begin(), slots_.end(), NoClass);
         size_ = 0;
+        lastClass_ = NoClassKey;
+        last_ = nullptr;
     }
 
     // Takes room for `values` values now, if the pool has none yet, and
@@ -50,11 +54,13 @@ public:
     void add(uint64_t cls, Value value)
     {
         // Values of one class often come in runs: the last class is looked up once.
-        if (cls != lastClass_ || classes_.empty()) {
+        if (cls != lastClass_) {
+            // Then most often one of the classes met lately.
             lastClass_ = cls;
-            lastPlace_ = slotOf(cls);
+            const Recent &recent = recent_[recentOf(cls)];
+            last_ = recent.cls == cls ? recent.c : &classOf(cls);
         }
-        Class &c = classes_[lastPlace_];
+        Class &c = *last_;
         if (c.tail == c.end)
             grow(c);
         if (value < c.last)
@@ -126,6 +132,10 @@ private:
     }
 
     static constexpr uint32_t NoClass = ~uint32_t{0};
+    // No class has every bit set: the bits above a key's places are fewer than 64.
+    static constexpr uint64_t NoClassKey = ~uint64_t{0};
+    static constexpr size_t ClassesAtOnce = 1024;
+    static constexpr size_t ChunksAtOnce = 8;
     // Values of the pool's first block.
     static constexpr size_t FirstBlock = size_t{1} << 14;
 
@@ -141,12 +151,36 @@ private:
         }
     };
 
+    // The class `cls`, made when new; kept out of line, so that add() stays
+    // small enough to be inlined where values are made.
+    __attribute__((noinline)) Class &classOf(uint64_t cls)
+    {
+        const Class *before = classes_.data();
+        Class &c = classes_[slotOf(cls)];
+        if (classes_.data() != before) // moved: the classes met lately are elsewhere now
+            std::fill(std::begin(recent_), std::end(recent_), Recent{});
+        recent_[recentOf(cls)] = {cls, &c};
+        return c;
+    }
+    // A small table of classes met lately, by a hash of their class: a lookup
+    // there stays in the fastest cache, where the whole table may not.
+    struct Recent {
+        uint64_t cls = NoClassKey;
+        Class *c = nullptr;
+    };
+    static constexpr size_t RecentSize = 256;
+    static size_t recentOf(uint64_t cls) { return static_cast<size_t>((cls * 0x9E3779B97F4A7C15u) >> 56); }
+
     // The class's place in classes_, made when new: open addressing over a
     // table kept at most half full.
     uint32_t slotOf(uint64_t cls)
     {
-        if (slots_.empty())
+        if (slots_.empty()) {
             slots_.assign(64, NoClass);
+            // Room for the classes of even the longest lists at once: as they
+            // come, the classes then never move, nor touch twice the memory.
+            classes_.reserve(ClassesAtOnce);
+        }
         size_t slot = hash(cls);
         while (slots_[slot] != NoClass) {
             if (classes_[slots_[slot]].cls == cls)
@@ -160,6 +194,7 @@ private:
         slots_[slot] = static_cast<uint32_t>(classes_.size());
         classes_.emplace_back();
         classes_.back().cls = cls;
+        classes_.back().chunks.reserve(ChunksAtOnce); // most classes never need more
         return slots_[slot];
     }
     size_t hash(uint64_t cls) const
@@ -246,8 +281,9 @@ private:
     std::vector<uint32_t> order_; // after finish(): the classes in order
     std::vector<size_t> starts_;  // after finish(): the place of each class's first value in the order
     size_t size_ = 0;
-    uint64_t lastClass_ = 0;
-    uint32_t lastPlace_ = 0;
+    uint64_t lastClass_ = NoClassKey;
+    Class *last_ = nullptr; // the class of lastClass_, in classes_, till a class is added or cleared
+    Recent recent_[RecentSize];
     std::vector<std::unique_ptr<Value[]>> pool_; // the blocks chunks are cut from
     size_t blockSize_ = 0, blockLeft_ = 0;       // the last block's values, and those not cut yet
     std::vector<Value *> free_[Doublings + 1];   // the chunks no class holds, by size

@@ -198,13 +198,13 @@ private:
             if (piece.word) {
                 const int longer = std::max(longest, piece.length);
                 if (piece.length == n)
-                    out_.takeKey(out_.template keyOfPieces<Bits>(places + piece.places, longer, letters + n));
+                    out_.template keepKey<Bits>(out_.template keyOfPieces<Bits>(places + piece.places, longer, letters + n));
                 else
                     walk(pos + piece.length, true, hasLong || piece.length > threshold_, longer,
                          letters + piece.length, places + piece.places);
             } else if (afterWord && (piece.length < n || hasLong)) {
                 if (piece.length == n)
-                    out_.takeKey(out_.template keyOfPieces<Bits>(places + piece.places, longest, letters));
+                    out_.template keepKey<Bits>(out_.template keyOfPieces<Bits>(places + piece.places, longest, letters));
                 else
                     walk(pos + piece.length, false, hasLong, longest, letters, places + piece.places);
             }

@@ -42,6 +42,7 @@ void RankedKeyspells::reset(const std::string &number, size_t limit, KeypadKind 
             characters_[p][1 + choice] = choice < count ? keyLetter(digit - '0', choice, keypad) : digit;
     }
     limit_ = limit;
+    pairs_.clear();
     keys_.clear();
     narrow_.clear();
     wide_.clear();
@@ -94,6 +95,37 @@ void RankedKeyspells::finish()
         narrow_.finish();
     else
         wide_.finish();
+    if (size() >= PairsFrom && length_ >= 2) {
+        if (placeBits_ == 3)
+            makePairs<3>();
+        else
+            makePairs<4>();
+    }
+}
+
+template <int Bits>
+void RankedKeyspells::makePairs()
+{
+    constexpr unsigned noPieceStarts = 1u << (Bits - 1);
+    constexpr unsigned placeMask = (1u << Bits) - 1;
+    constexpr size_t perPosition = size_t{1} << 2 * Bits;
+    pairs_.assign(static_cast<size_t>(length_ / 2) * perPosition, PairText{});
+    for (int p = 0; p + 1 < length_; p += 2) {
+        for (unsigned places = 0; places < perPosition; ++places) {
+            PairText &pair = pairs_[static_cast<size_t>(p / 2) * perPosition + places];
+            uint8_t size = 0;
+            // As Texts writes one position: its character, after a space where a piece starts.
+            auto put = [&](int position, unsigned place) {
+                if ((place & noPieceStarts) == 0)
+                    pair.bytes[size++] = ' ';
+                const unsigned code = place & (noPieceStarts - 1);
+                pair.bytes[size++] = code <= 4 ? characters_[position][code] : '?'; // '?': no key has that letter
+            };
+            put(p, places >> Bits);
+            put(p + 1, places & placeMask);
+            pair.size = size;
+        }
+    }
 }
 
 } // namespace keyspell

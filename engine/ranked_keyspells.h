@@ -57,10 +57,21 @@ public:
         if (limit_ != 0)
             return takeLimited(key);
         if (placeBits_ == 3)
-            narrow_.add(key >> countsShift_, static_cast<uint32_t>(key & placesMask_));
+            keepKey<3>(key);
         else
-            wide_.add(key >> countsShift_, key & placesMask_);
+            keepKey<4>(key);
         return true;
+    }
+    // The same without a limit, for a generator that knows the width of the
+    // places (placeBits), `Bits`, for the whole run.
+    template <int Bits>
+    void keepKey(uint64_t key)
+    {
+        constexpr int countsShift = Bits * MaxDigits;
+        if constexpr (Bits == 3)
+            narrow_.add(key >> countsShift, static_cast<uint32_t>(key & placesMask(Bits)));
+        else
+            wide_.add(key >> countsShift, key & placesMask(Bits));
     }
     // The key of a result from its pieces: the places of all its positions
     // (placeField, `Bits` wide: the keypad's placeBits), its longest word and
@@ -129,6 +140,11 @@ public:
     {
         return std::string(placeBits_ == 3 ? Texts<3>(*this).of(placesAt(i)) : Texts<4>(*this).of(placesAt(i)));
     }
+    // Every text forEach hands over starts a block of this many bytes that
+    // may all be read, so that a caller can copy a text in one move.
+    static constexpr size_t TextRoom = 32;
+    static_assert(TextRoom >= 2 * MaxDigits, "a text of every digit apart fits its block");
+
     // Calls visit(std::string_view) for each kept result, in order, until it answers false.
     template <class Visit>
     void forEach(Visit visit) const
@@ -143,48 +159,80 @@ public:
 private:
     bool takeLimited(uint64_t key);
     uint64_t keyOf(std::string_view keyspell) const;
+    // The text of two neighbouring positions, the first of them even, so
+    // that a long list's texts are made two positions at a time.
+    struct PairText {
+        char bytes[4]; // each position's character, after a space where a piece starts there
+        uint8_t size;  // the bytes of both
+    };
     // Makes the texts of results one after another, each from the first
     // position where it differs from the one before: results in ranked order
     // share most of their beginnings.
     template <int Bits>
     class Texts {
     public:
-        explicit Texts(const RankedKeyspells &ranked) : ranked_(ranked) {}
+        explicit Texts(const RankedKeyspells &ranked)
+            : characters_(ranked.characters_), pairs_(ranked.pairs_.empty() ? nullptr : ranked.pairs_.data()),
+              length_(ranked.length_)
+        {
+        }
         std::string_view of(uint64_t places)
         {
             constexpr int UsedBits = Bits * MaxDigits;
-            constexpr uint64_t noPieceStarts = uint64_t{1} << (Bits - 1);
-            constexpr uint64_t placeMask = 2 * noPieceStarts - 1;
-            int from = 0;
-            if (made_) {
-                const uint64_t differs = (places ^ previous_) & ((uint64_t{1} << UsedBits) - 1);
-                if (differs == 0)
-                    return {text_, size_};
-                from = (__builtin_clzll(differs) - (64 - UsedBits)) / Bits;
-            }
+            constexpr unsigned noPieceStarts = 1u << (Bits - 1);
+            // The first text differs from the none before at its first
+            // place, which always reads as one where no piece starts.
+            const uint64_t differs = (places ^ previous_) & ((uint64_t{1} << UsedBits) - 1);
+            if (differs == 0)
+                return {text_, size_};
+            int from = (__builtin_clzll(differs) - (64 - UsedBits)) / Bits;
+            if (pairs_ != nullptr)
+                from &= ~1; // pairs start at even positions
             size_t size = from == 0 ? 0 : ends_[from - 1];
-            for (int p = from; p < ranked_.length_; ++p) {
-                const uint64_t place = places >> (Bits * (MaxDigits - 1 - p)) & placeMask;
+            // The places from `from` on, the next one always in the top bits.
+            uint64_t rest = places << (64 - UsedBits + Bits * from);
+            // Held in locals: a store of a character may alias any member,
+            // which would then be read again for every position.
+            char *const text = text_;
+            uint8_t *const ends = ends_;
+            const char(*const characters)[5] = characters_;
+            const int length = length_;
+            int p = from;
+            if (const PairText *const pairs = pairs_) {
+                constexpr int PairBits = 2 * Bits;
+                for (; p + 1 < length; p += 2) {
+                    const PairText &pair = pairs[static_cast<size_t>(p / 2) << PairBits | rest >> (64 - PairBits)];
+                    rest <<= PairBits;
+                    std::memcpy(text + size, pair.bytes, sizeof pair.bytes);
+                    size += pair.size;
+                    ends[p + 1] = static_cast<uint8_t>(size); // only pairs' ends are ever read
+                }
+            }
+            for (; p < length; ++p) {
+                const unsigned place = static_cast<unsigned>(rest >> (64 - Bits));
+                rest <<= Bits;
                 // The space is written always and kept only where a piece
-                // starts: a branch there would be guessed wrong for most results.
-                text_[size] = ' ';
-                size += p > 0 && (place & noPieceStarts) == 0;
-                text_[size++] = ranked_.characters_[p][place & (noPieceStarts - 1)];
-                ends_[p] = static_cast<uint8_t>(size);
+                // starts: a branch there would be guessed wrong for most
+                // results. The first place always reads as one where no piece
+                // starts (keyOfPieces), so no text begins with a space.
+                text[size] = ' ';
+                size += (place & noPieceStarts) == 0;
+                text[size++] = characters[p][place & (noPieceStarts - 1)];
+                ends[p] = static_cast<uint8_t>(size);
             }
             previous_ = places;
-            made_ = true;
             size_ = size;
             return {text_, size};
         }
 
     private:
-        const RankedKeyspells &ranked_;
-        char text_[2 * MaxDigits];
+        const char (*const characters_)[5];
+        const PairText *const pairs_; // null when the list has none
+        const int length_;
+        char text_[TextRoom] = {};
         uint8_t ends_[MaxDigits]; // where the text of each position ends
         size_t size_ = 0;
-        uint64_t previous_ = 0;
-        bool made_ = false;
+        uint64_t previous_ = 0; // the places of the text made last
     };
 
     template <int Bits, class Buckets, class Visit>
@@ -205,6 +253,11 @@ private:
         return limit_ != 0 ? keys_[i] : placeBits_ == 3 ? narrow_.at(i) : wide_.at(i);
     }
 
+    // Only a list of this many results or more makes the pairs' texts first.
+    static constexpr size_t PairsFrom = 256;
+    template <int Bits>
+    void makePairs();
+
     int length_ = 0;
     KeypadKind keypad_ = KeypadKind::Classic;
     int placeBits_ = 3;     // bits of each position's field
@@ -212,6 +265,8 @@ private:
     int countsShift_ = 30;  // where the two counts start
     uint64_t placesMask_ = (uint64_t{1} << 30) - 1;
     char characters_[MaxDigits][5]; // per digit of the number: the digit, its key's letters
+    // Long lists: the text of positions p and p + 1, p even, at p / 2 << 2 * placeBits | their places; else empty.
+    std::vector<PairText> pairs_;
     size_t limit_ = 0;
     std::vector<uint64_t> keys_;       // with a limit: a heap, the worst kept result on top; then in order
     ClassBuckets<uint32_t> narrow_;    // without one: the places of the classic keypad by class

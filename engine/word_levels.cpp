@@ -5,6 +5,7 @@
 #include "common_score.h"
 #include "dict_header.h"
 #include "generation.h"
+#include "heap_policy.h"
 #include "inout_error.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ LevelsHeader checkedHeader(const unsigned char *bytes, size_t size)
 
 // Refuses levels that hold a value no builder writes: damage, which would
 // otherwise reorder the lists unseen.
-void checkValues(const std::vector<uint8_t> &levels, LevelsKind kind)
+void checkValues(const LevelBytes &levels, LevelsKind kind)
 {
     const unsigned most = kind == LevelsKind::Costs ? common_score::MostWordCost : MostLevel;
     uint8_t highest = 0;
@@ -224,7 +225,7 @@ void WordLevels::clear()
     generation_ = newGeneration();
 }
 
-void WordLevels::take(std::vector<uint8_t> levels, LevelsKind kind)
+void WordLevels::take(LevelBytes levels, LevelsKind kind)
 {
     checkValues(levels, kind);
     levels_ = std::move(levels);
@@ -240,7 +241,7 @@ void WordLevels::setImage(const std::vector<unsigned char> &image, const std::ve
     if (load64(image.data() + 32) != dictionaryChecksum(dictionary.data(), dictionary.size()))
         throw InOutError(ErrorCode::LevelsOfAnotherDictionary);
     const auto first = image.begin() + static_cast<std::ptrdiff_t>(header.levelsStart);
-    take(std::vector<uint8_t>(first, first + count), header.kind);
+    take(LevelBytes(first, first + count), header.kind);
 }
 
 bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
@@ -276,7 +277,13 @@ bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
     if (!unchanged && load64(header + 32) != checksumOfFile(dictionaryFd, dictionarySize))
         throw InOutError(ErrorCode::LevelsOfAnotherDictionary);
 
-    std::vector<uint8_t> values(count);
+    // Its pages backed in one call before they are read into (and never
+    // set before that): fresh pages touched one fault at a time cost more
+    // than reading the file.
+    LevelBytes values;
+    values.reserve(count);
+    prefault(values.data(), count);
+    values.resize(count);
     readAt(fd, values.data(), count, static_cast<off_t>(levels.levelsStart));
     take(std::move(values), levels.kind);
     return true;

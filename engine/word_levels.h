@@ -28,7 +28,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace keyspell {
@@ -75,6 +77,32 @@ private:
     size_t tailSize_ = 0;
 };
 
+// An allocator whose resize() leaves the new bytes unset, for bytes read
+// over them at once: setting them first would only write them twice.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+    UnsetAllocator() = default;
+    template <class U>
+    UnsetAllocator(const UnsetAllocator<U> &) noexcept
+    {
+    }
+    template <class U>
+    void construct(U *at) noexcept
+    {
+        ::new (static_cast<void *>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U *at, Args &&...args)
+    {
+        ::new (static_cast<void *>(at)) U(std::forward<Args>(args)...);
+    }
+};
+using LevelBytes = std::vector<uint8_t, UnsetAllocator<uint8_t>>;
+
 // The levels of one dictionary's records.
 class WordLevels {
 public:
@@ -105,9 +133,9 @@ public:
     uint8_t level(uint32_t record) const { return record < levels_.size() ? levels_[record] : UnknownLevel; }
 
 private:
-    void take(std::vector<uint8_t> levels, LevelsKind kind);
+    void take(LevelBytes levels, LevelsKind kind);
 
-    std::vector<uint8_t> levels_;
+    LevelBytes levels_;
     LevelsKind kind_ = LevelsKind::Levels;
     uint64_t generation_ = 0;
 };

@@ -383,6 +383,38 @@ TEST(OutputBuffer, WritesEverythingInOrderAndKeepsTheFirstError)
     ::close(full);
 }
 
+// Lines written in place, as the ranked results are: what each asked room
+// holds comes out whole and in order, also when the room asked is the whole
+// buffer and when writing fills it to the last byte.
+TEST(OutputBuffer, LinesWrittenInPlaceComeOutWholeAcrossWritesOut)
+{
+    TempFile file({});
+    std::string expected;
+    {
+        const int fd = ::open(file.path().c_str(), O_WRONLY | O_TRUNC);
+        OutputBuffer out(fd, 16);
+        out.append("head;");
+        expected += "head;";
+        for (const size_t room : {size_t{3}, size_t{7}, size_t{16}}) {
+            for (int line = 0; line < 9; ++line) {
+                const std::string text = std::string(static_cast<size_t>(line) % room, 'a' + line) + ';';
+                char *to = out.room(text.size());
+                ASSERT_LE(text.size(), static_cast<size_t>(out.roomEnd() - to));
+                to = std::copy(text.begin(), text.end(), to);
+                out.wrote(to);
+                expected += text;
+            }
+        }
+        out.append("tail");
+        expected += "tail";
+        EXPECT_TRUE(out.flush());
+        ::close(fd);
+    }
+    std::ifstream in(file.path());
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, expected);
+}
+
 TEST(CommandLine, QuotesAtMostFortyCharacters)
 {
     EXPECT_EQ(inQuotes("12#4"), "\"12#4\"");
