@@ -230,7 +230,7 @@ private:
         const PairText *const pairs_; // null when the list has none
         const int length_;
         char text_[TextRoom] = {};
-        uint8_t ends_[MaxDigits]; // where the text of each position ends
+        uint8_t ends_[MaxDigits] = {}; // where the text of each position ends
         size_t size_ = 0;
         uint64_t previous_ = 0; // the places of the text made last
     };
