@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""What the Orca screen reader says as a blind user works the phone with the keyboard.
+"""What the Orca screen reader says as a blind user works the phone, and then
+its help, with the keyboard.
 
 Runs the real Orca once, on a private X display, for all the flows, and checks
-what it says at each step. With --print it only prints what was said.
+what it says at each step; each step listens until what it wants has been said
+and Orca has gone quiet, not for a fixed time. With --print it only prints what was said.
 Usage: orca_test.py [--print] TOOLS_DIR PHONE_DIR
   TOOLS_DIR: where orca_speech.py is; PHONE_DIR: the build folder with the
   phone, its dictionary and help (copied, so its settings file stays as it was).
@@ -46,7 +48,8 @@ def isolate_from_other_orcas(orca_speech):
 
 
 # (what the user does, keys, seconds to listen, what must be said: each a part of
-# one utterance[, what must not be said])
+# one utterance[, what must not be said]); at PAUSE the keys wait until Orca is quiet.
+PAUSE = "..."
 FLOWS = [
     ("type 2255", ["2", "2", "5", "5"], 1.0, []),
     ("Backspace", ["BackSpace"], 1.0, ["225"]),
@@ -58,7 +61,7 @@ FLOWS = [
     ("window menu, to Keep area code", ["shift+F10", "Down", "Down", "Down", "Down", "Down"], 1.2,
      ["Menu with 7 items.", "Keep area code", "not checked"]),
     ("Enter on it", ["Return"], 1.2, ["Keep area code: on"]),
-    ("the menu again, Keep area code off", ["shift+F10", "Down", "Down", "Down", "Down", "Down", "Return"], 1.2,
+    ("the menu again, Keep area code off", ["shift+F10", "Down", "Down", "Down", "Down", "Down", PAUSE, "Return"], 1.2,
      ["Keep area code checked", "Keep area code: off"]),
     ("Alt+A", ["alt+a"], 2.0, ["BALK", "row 1 of 5"]),
     ("Down", ["Down"], 1.0, ["BALL"]),
@@ -78,6 +81,26 @@ FLOWS = [
 ]
 
 
+# The help, walked with the keys a screen reader user uses: F1 says the first
+# heading, Down and Up the next and the previous line, H the next heading and
+# Shift+H the previous one, and a table's rows are read as text.
+# (what the user does, keys, seconds to listen, what one utterance must be)
+HELP_FLOWS = [
+    ("F1", ["F1"], 6.0, lambda line: line.endswith("Keyspell/32.") or line == "Keyspell/32"),
+    ("Down", ["Down"], 2.0, lambda line: line.startswith("Keyspell/32 turns a telephone number")),
+    ("Up", ["Up"], 2.0, lambda line: line.startswith("Keyspell/32")),
+    ("H", ["h"], 2.0, lambda line: "What keyspells are" in line),
+    ("H again", ["h"], 2.0, lambda line: "The modern keypad" in line),
+    ("Shift+H", ["shift+h"], 2.0, lambda line: "What keyspells are" in line),
+    ("Down into the table", ["Down", "Down", "Down", "Down"], 2.0,
+     lambda line: line.startswith("2") and "A B C" in line),
+]
+
+
+def all_said(wanted):
+    return lambda said: all(any(part in utterance for utterance in said) for part in wanted)
+
+
 def main(argv):
     printing = argv[:1] == ["--print"]
     if printing:
@@ -87,8 +110,9 @@ def main(argv):
         print("orca_test: no orca or no orca_speech.py; skipped")
         return SKIP
     sys.path.insert(0, tools)
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     import orca_speech
-    from orca_speech import Orca
+    from listening_orca import ListeningOrca, wait_until
     isolate_from_other_orcas(orca_speech)
 
     failures = []
@@ -102,36 +126,51 @@ def main(argv):
             if any(part in utterance for utterance in said):
                 failures.append(f"{name}: '{part}' should not be said: {said}")
 
-    with tempfile.TemporaryDirectory(prefix="keyspell-orca-") as work, Orca(free_display()) as orca:
+    def expect(what, said, wanted):
+        print(f"{what}: {said}", flush=True)
+        if not any(wanted(line) for line in said):
+            failures.append(f"{what}: {said}")
+
+    with tempfile.TemporaryDirectory(prefix="keyspell-orca-") as work, ListeningOrca(free_display()) as orca:
         phone = copy_phone(build, work)
         # Orca and the programs it starts run in the phone's folder, not in one of the build's.
         os.chdir(work)
         orca.start([phone], env={"LANG": "en_US.UTF-8", "LANGUAGE": "en"}, cwd=work)
         # Orca replaces any other Orca of the same user as it starts, and one
         # started meanwhile replaces this one: then there is nothing to hear.
-        end = time.time() + 20
-        while not orca.said() and time.time() < end:
-            time.sleep(0.2)
         if not orca.said():
             print("orca_test: Orca said nothing at all (replaced by another Orca?); skipped")
             return SKIP
-        check("start", orca.said(), ["Number, empty. Type a number, then Alt+A, S or J."])
+        start = ["Number, empty. Type a number, then Alt+A, S or J."]
+        check("start", orca.listen_until(all_said(start), 20, since=0), start)
+        # The help first, from the phone as it opened; Escape closes it again.
+        orca.activate_program()
+        help_starts = len(orca.said())
+        for what, keys, wait, wanted in HELP_FLOWS:
+            expect(what, orca.listen(keys, wait, lambda said: any(wanted(line) for line in said)), wanted)
+        walked = orca.said()[help_starts:]
+        print("all said of the help:", walked)
+        if any("\ufdd0" in line or "\\ufdd0" in line for line in walked):
+            failures.append("cell markers read: " + " | ".join(walked))
+        print("Escape from the help:", " | ".join(orca.listen(["Escape"], 1.0)), flush=True)
+        orca.activate_program()
         for name, keys, wait, wanted, *unwanted in FLOWS:
-            check(name, orca.step(keys, wait), wanted, *unwanted)
+            check(name, orca.listen(keys, wait, all_said(wanted), hold=bool(unwanted)), wanted, *unwanted)
             if name.startswith("type"):
                 digits = [u for u in orca.said()[-8:] if u.strip(". ").endswith("2") or u.strip(". ").endswith("5")]
                 if any(u.startswith("notification") for u in digits):
                     failures.append(f"{name}: typed digits said twice: {digits}")
         # After Just letters of ten digits, the About box from the list's menu is spoken at once.
+        orca.listen(["shift+F10", "Down", "Down", "Down"], 0.5)
+        about = ["About Keyspell/32 dialog", "Have fun spelling!"]
         before = len(orca.said())
-        orca.step(["shift+F10", "Down", "Down", "Down"], 0.5)
         started = time.time()
         orca.step(["Return"], 0)
-        while time.time() - started < 10 and not any("About Keyspell/32" in u for u in orca.said()[before:]):
-            time.sleep(0.05)
+        wait_until(lambda: any("About Keyspell/32" in u for u in orca.said()[before:]), 10, 0.05)
         seconds = time.time() - started
-        check(f"About, after {seconds:.1f} s", orca.said()[before:], ["About Keyspell/32 dialog", "Have fun spelling!"])
-        check("Escape", orca.step(["Escape"], 1.0), ["Keyspell/32"])
+        check(f"About, after {seconds:.1f} s", orca.listen_until(all_said(about), 10, since=before), about)
+        check("Escape", orca.listen(["Escape"], 1.0, all_said(["Keyspell/32"])), ["Keyspell/32"])
+
     if printing:
         return 0
     for failure in failures:
