@@ -43,7 +43,8 @@ QString AboutBox::copyrightLine(const VersionRecord &version)
                              ? *version.legalCopyright
                              : QString::fromLatin1(BuiltInCopyright);
     // The program's own line is said in the user's language; any other stays as written.
-    static const QRegularExpression ours(QStringLiteral("^Copyright \\(C\\) ([0-9]{4}(?:-[0-9]{4})?) The Keyspell/32 developers$"));
+    static const QRegularExpression ours(
+        QStringLiteral("^Copyright \\(C\\) ([0-9]{4}(?:-[0-9]{4})?) The Keyspell/32 developers$"));
     const QRegularExpressionMatch match = ours.match(line);
     return match.hasMatch() ? tr("Copyright (C) %1 The Keyspell/32 developers").arg(match.captured(1)) : line;
 }

@@ -35,12 +35,11 @@ static void generate(benchmark::State &state, MakeMode mode, const char *number)
     }
     state.counters["results"] = static_cast<double>(results);
     // Seconds per result, shown with an SI prefix (n = nanoseconds).
-    state.counters["time_per_result"] =
-        benchmark::Counter(static_cast<double>(results), benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+    state.counters["time_per_result"] = benchmark::Counter(
+        static_cast<double>(results), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-#define KEYSPELL_BENCH(mode, number) \
+#define KEYSPELL_BENCH(mode, number)                                                                                   \
     BENCHMARK_CAPTURE(generate, mode##_##number, mode, #number)->Unit(benchmark::kMillisecond)
 
 KEYSPELL_BENCH(MakeMode::AllReal, 2222222222);

@@ -27,7 +27,8 @@ int main(int argc, char **argv)
     if (kind == QLatin1String("links")) {
         markdown = QStringLiteral("[a link](topic:1) ").repeated(count);
     } else {
-        const QString table = QStringLiteral("| a | b | c | d | e | f | g | h | i | j | k | l |\n|-|-|-|-|-|-|-|-|-|-|-|-|\n") +
+        const QString table = QStringLiteral(
+                                  "| a | b | c | d | e | f | g | h | i | j | k | l |\n|-|-|-|-|-|-|-|-|-|-|-|-|\n") +
                               QStringLiteral("| 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10 | 11 | 12 |\n").repeated(299);
         for (int i = 0; i < count; ++i)
             markdown += table + QStringLiteral("\nBetween the tables.\n\n");

@@ -12,8 +12,8 @@ void recoverCutShortWrite(const std::string &program, const std::string &path)
 {
     try {
         if (recoverInterruptedWrite(path))
-            fail(program, withValues(_("%1: its last write was cut short; its earlier contents were put back whole"),
-                                     {path}));
+            fail(program,
+                 withValues(_("%1: its last write was cut short; its earlier contents were put back whole"), {path}));
     } catch (const InOutError &e) {
         fail(program, withValues(_("%1: its last write was cut short, and its earlier contents could not be put "
                                    "back: %2"),

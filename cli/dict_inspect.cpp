@@ -161,8 +161,8 @@ std::string findDictionaryFault(const std::vector<unsigned char> &image)
     const KeypadKind keypad = keypadOfImage(image);
     if (image.size() < static_cast<size_t>(headerBytesOf(keypad)))
         return shorterThanHeader(keypad);
-    const std::string fault =
-        headerFault(parseHeader(image.data(), keypad), static_cast<int64_t>(image.size()), keypad);
+    const std::string fault = headerFault(parseHeader(image.data(), keypad), static_cast<int64_t>(image.size()),
+                                          keypad);
     if (!fault.empty())
         return fault;
     return findRecordFault(image);
@@ -197,8 +197,8 @@ std::string findRecordFault(const std::vector<unsigned char> &image)
             if (past >= 0)
                 return where + ": choice index " + std::to_string(word.index) + " picks letter 4 of key " +
                        number[static_cast<size_t>(past)] + ", which has 3";
-            const int order =
-                at == start ? 1 : Dictionary::compareKeys(word.key, word.tenth, previous.key, previous.tenth);
+            const int order = at == start ? 1
+                                          : Dictionary::compareKeys(word.key, word.tenth, previous.key, previous.tenth);
             if (order < 0)
                 return where + ": number " + number + " is out of order after " + previous.number();
             if (order > 0)

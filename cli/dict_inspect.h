@@ -12,18 +12,18 @@
 namespace keyspell {
 
 struct StoredWord {
-    int length;      // digits of the number
-    uint32_t key;    // first nine digits as a number
-    uint32_t tenth;  // tenth digit, ten-digit numbers only
-    uint32_t index;  // choice index
+    int length;     // digits of the number
+    uint32_t key;   // first nine digits as a number
+    uint32_t tenth; // tenth digit, ten-digit numbers only
+    uint32_t index; // choice index
     std::string number() const;
 };
 
 struct DictionaryFile {
-    std::vector<unsigned char> image; // the header and the sections, bytes [0, H11)
-    std::string fault;                // the first rule the file breaks, "" when sound
+    std::vector<unsigned char> image;        // the header and the sections, bytes [0, H11)
+    std::string fault;                       // the first rule the file breaks, "" when sound
     KeypadKind keypad = KeypadKind::Classic; // the keypad the header is for
-    bool cutShort = false;            // the file ends before the sections do (read as the reader does)
+    bool cutShort = false;                   // the file ends before the sections do (read as the reader does)
 };
 
 // Reads a regular file as a dictionary: its header, and the sections only when

@@ -91,11 +91,11 @@ std::string description(const Error &e)
     case ErrorCode::NotAKeypadCharacter:
         return withValues(_("%1 is not a digit, a keypad letter or a separator"), {quoted(value(e, 0))});
     case ErrorCode::NotAsciiCharacter: return _("a non-ASCII character is not a digit, a keypad letter or a separator");
-    case ErrorCode::ControlCharacter:
-        return _("a control character is not a digit, a keypad letter or a separator");
+    case ErrorCode::ControlCharacter: return _("a control character is not a digit, a keypad letter or a separator");
     case ErrorCode::NotUtf8:
-        return _("the text is not UTF-8: a byte of it starts no character, or a character is cut short or written too "
-                 "long");
+        return _(
+            "the text is not UTF-8: a byte of it starts no character, or a character is cut short or written too "
+            "long");
     case ErrorCode::LabelBeforeNumber:
         return withValues(_("%1 is a word written apart before the number, not part of it; letters dial only when "
                             "joined to the number, as in 555-CALL"),
@@ -121,10 +121,9 @@ std::string description(const Error &e)
                    : withValues(_("after %1 the number leaves %2 digits to spell; at most ten \u2014 try %3"),
                                 {value(e, 0), value(e, 1), "--keep-area-code"});
     case ErrorCode::TooLongToSpellKept:
-        return value(e, 0).empty()
-                   ? withValues(_("the number leaves %1 digits to spell; at most ten"), {value(e, 1)})
-                   : withValues(_("after %1 the number leaves %2 digits to spell; at most ten"),
-                                {value(e, 0), value(e, 1)});
+        return value(e, 0).empty() ? withValues(_("the number leaves %1 digits to spell; at most ten"), {value(e, 1)})
+                                   : withValues(_("after %1 the number leaves %2 digits to spell; at most ten"),
+                                                {value(e, 0), value(e, 1)});
     case ErrorCode::PhoneNumbersMissing:
         return withValues(_("cannot read numbers with a country code: %1"), {value(e, 0)});
     }

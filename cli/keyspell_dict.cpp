@@ -237,8 +237,8 @@ int buildDictionary(const BuildOptions &options)
         }
     }
     if (!options.quiet) {
-        std::printf(_("%s: kept %zu words, dropped %zu\n"), visibleOnTerminal(options.output).c_str(), filter.words().size(),
-                    filter.droppedTotal() + droppedShort.size());
+        std::printf(_("%s: kept %zu words, dropped %zu\n"), visibleOnTerminal(options.output).c_str(),
+                    filter.words().size(), filter.droppedTotal() + droppedShort.size());
         for (int r = 1; r < static_cast<int>(DropReason::Count); ++r) {
             const auto reason = static_cast<DropReason>(r);
             if (reason == DropReason::QOrZ && keypad == KeypadKind::Modern)
@@ -250,13 +250,16 @@ int buildDictionary(const BuildOptions &options)
             std::printf(_("  %8zu words of %zu letters or fewer that the counts do not know%s\n"), droppedShort.size(),
                         ShortWordLetters, visibleOnTerminal(suchAs(droppedShort)).c_str());
             std::printf(_("%s: added %zu words of the counts, one in a million words or more%s\n"),
-                        visibleOnTerminal(options.output).c_str(), added.size(), visibleOnTerminal(suchAs(added)).c_str());
-            std::printf(_("%s: the costs of %zu words, %zu of them counted in %s\n"), visibleOnTerminal(levelsPath).c_str(),
-                        filter.words().size(), graded, visibleOnTerminal(options.counts).c_str());
+                        visibleOnTerminal(options.output).c_str(), added.size(),
+                        visibleOnTerminal(suchAs(added)).c_str());
+            std::printf(_("%s: the costs of %zu words, %zu of them counted in %s\n"),
+                        visibleOnTerminal(levelsPath).c_str(), filter.words().size(), graded,
+                        visibleOnTerminal(options.counts).c_str());
         }
         if (!levelLists.empty())
-            std::printf(_("%s: the levels of %zu words, %zu of them in the graded lists of %s\n"), visibleOnTerminal(levelsPath).c_str(),
-                        filter.words().size(), graded, visibleOnTerminal(levelsFolder).c_str());
+            std::printf(_("%s: the levels of %zu words, %zu of them in the graded lists of %s\n"),
+                        visibleOnTerminal(levelsPath).c_str(), filter.words().size(), graded,
+                        visibleOnTerminal(levelsFolder).c_str());
         if (droppedMany(filter, overlong, DropReason::Capital))
             std::printf(translatedPlural("%zu word was dropped for a capital letter (%zu%% as many as were kept), "
                                          "such as names or German nouns; --keep-capitals keeps such words.\n",
@@ -340,7 +343,8 @@ int checkDictionary(const std::string &path)
         WordLevels levels;
         std::string error;
         if (loadLevels(path, levels, error, true))
-            std::printf(_("%s: sound, the levels of %zu words\n"), visibleOnTerminal(levelsPathOf(path)).c_str(), levels.size());
+            std::printf(_("%s: sound, the levels of %zu words\n"), visibleOnTerminal(levelsPathOf(path)).c_str(),
+                        levels.size());
         else if (!error.empty())
             std::printf("%s\n", visibleOnTerminal(error).c_str());
         levelsSound = error.empty();
@@ -362,13 +366,13 @@ int main(int argc, char **argv)
     BuildOptions build;
     CLI::App *buildCommand = app.add_subcommand(
         "build", _("Makes the dictionary FILE from word lists: UTF-8 text, one word a line. It folds accented Latin "
-                 "letters to their base letters, as a phone's keys do (e acute to E, sharp s to SS), and keeps "
-                 "words of 1 to 10 letters A to Z, except words with a capital letter (unless --keep-capitals), "
-                 "with Q or Z (for the classic keypad, which has neither), without a vowel or Y, one-letter words "
-                 "other than A and I, and duplicates, and reports how many it kept and dropped. The file is for the "
-                 "classic keypad (9 = WXY) unless --keypad modern makes it for the modern one (7 = PQRS, "
-                 "9 = WXYZ). FILE is replaced as a whole and only when it is a regular file or a symlink to one "
-                 "(the link stays), and not one of the word lists."));
+                   "letters to their base letters, as a phone's keys do (e acute to E, sharp s to SS), and keeps "
+                   "words of 1 to 10 letters A to Z, except words with a capital letter (unless --keep-capitals), "
+                   "with Q or Z (for the classic keypad, which has neither), without a vowel or Y, one-letter words "
+                   "other than A and I, and duplicates, and reports how many it kept and dropped. The file is for the "
+                   "classic keypad (9 = WXY) unless --keypad modern makes it for the modern one (7 = PQRS, "
+                   "9 = WXYZ). FILE is replaced as a whole and only when it is a regular file or a symlink to one "
+                   "(the link stays), and not one of the word lists."));
     buildCommand->add_option("-o,--output", build.output, _("The dictionary to write (replaced as a whole)"))
         ->required()
         ->type_name("FILE");
@@ -413,12 +417,13 @@ int main(int argc, char **argv)
                             "no graded list holds)"));
     dumpCommand->add_option("FILE", dumpPath, _("The dictionary"))->required()->type_name("");
     CLI::App *checkCommand = app.add_subcommand(
-        "check", _("Checks that FILE is a sound dictionary for either keypad: the sections start right after the "
-                 "header and follow each other up to the file's end, in whole records sorted by number, of numbers "
-                 "made of the digits 2 to 9 with choice indexes in range (no fourth letter on a key of three), each "
-                 "word stored once. Prints \"sound\" or the first rule the file breaks, and checks its levels file, when "
-                 "it has one, against it, by the checksum of all its bytes (the other commands and keyspell-words "
-                 "take a dictionary whose size and modification time are the ones its levels file names as its own)."));
+        "check",
+        _("Checks that FILE is a sound dictionary for either keypad: the sections start right after the "
+          "header and follow each other up to the file's end, in whole records sorted by number, of numbers "
+          "made of the digits 2 to 9 with choice indexes in range (no fourth letter on a key of three), each "
+          "word stored once. Prints \"sound\" or the first rule the file breaks, and checks its levels file, when "
+          "it has one, against it, by the checksum of all its bytes (the other commands and keyspell-words "
+          "take a dictionary whose size and modification time are the ones its levels file names as its own)."));
     checkCommand->add_option("FILE", checkPath, _("The dictionary"))->required()->type_name("");
     for (CLI::App *command : app.get_subcommands({}))
         command->group(_("Commands"));

@@ -23,8 +23,8 @@ private:
     size_t count_ = 0;
 };
 
-KeyspellPrinter::KeyspellPrinter(MakeMode mode, Dictionary &dict, size_t best, bool withNumber,
-                                 OutputBuffer &out, KeypadKind keypad)
+KeyspellPrinter::KeyspellPrinter(MakeMode mode, Dictionary &dict, size_t best, bool withNumber, OutputBuffer &out,
+                                 KeypadKind keypad)
     : mode_(mode), dict_(dict), withNumber_(withNumber), out_(out), maker_(best, keypad)
 {
 }

@@ -22,9 +22,10 @@ const char *const Description = N_(
     "the keys 0 to 9, tone20.wav for * and tone21.wav for #. Each is the key's pair of DTMF sine waves, "
     "1102 samples at 11025 per second, 16-bit mono.");
 
-const char *const ExitStatus = N_("Exit status:\n"
-                                 "  0  every file was written\n"
-                                 "  2  an error: bad arguments, or a file that cannot be written\n");
+const char *const ExitStatus = N_(
+    "Exit status:\n"
+    "  0  every file was written\n"
+    "  2  an error: bad arguments, or a file that cannot be written\n");
 
 const char Examples[] =
     "  $ mkdir tones && keyspell-tones tones\n"

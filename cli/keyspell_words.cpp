@@ -150,7 +150,8 @@ std::string checkRegion(const std::string &name)
     } catch (const PhoneNumbersMissing &missing) {
         return describeError(missing.error());
     }
-    return withValues(_("unknown region %1 (use a two-letter country code such as US, CA, GB or DE)"), {inQuotes(name)});
+    return withValues(_("unknown region %1 (use a two-letter country code such as US, CA, GB or DE)"),
+                      {inQuotes(name)});
 }
 
 std::string checkCount(const std::string &text)
@@ -183,7 +184,8 @@ public:
             printed_ += printer_.print(number_.spelled);
         } else {
             const std::string all = number_.digits();
-            printed_ += printer_.print(number_.spelled, number_.keptText(), all.substr(0, all.size() - number_.spelled.size()));
+            printed_ += printer_.print(number_.spelled, number_.keptText(),
+                                       all.substr(0, all.size() - number_.spelled.size()));
         }
     }
 
@@ -307,10 +309,11 @@ int run(const Options &options)
         recoverCutShortWrite(Program, levelsPathOf(dictPath));
         try {
             if (!levels.load(dictPath))
-                fail(Program, withValues(_("%1: no such file, so no levels: ranking by length"),
-                                         {levelsPathOf(dictPath)}));
+                fail(Program,
+                     withValues(_("%1: no such file, so no levels: ranking by length"), {levelsPathOf(dictPath)}));
         } catch (const InOutError &e) {
-            fail(Program, withValues(_("%1: %2: ranking by length"), {levelsPathOf(dictPath), describeError(e.error())}));
+            fail(Program,
+                 withValues(_("%1: %2: ranking by length"), {levelsPathOf(dictPath), describeError(e.error())}));
         }
     }
 
@@ -355,26 +358,26 @@ int main(int argc, char **argv)
     Options options;
     app.add_option("-d,--dict", options.dictPath,
                    _("The dictionary (default: the one of the language for the keypad, such as KEYSPELL.DAT or "
-                   "KEYSPELL-E161.DAT, found as Languages says); it must be for the keypad of --keypad"))
+                     "KEYSPELL-E161.DAT, found as Languages says); it must be for the keypad of --keypad"))
         ->type_name("FILE");
     app.add_option("-l,--lang", options.language,
                    _("The language of the dictionary: en (English), de (German), fr (French) or es (Spanish), "
-                   "one installed (default: the locale's; see Languages)"))
+                     "one installed (default: the locale's; see Languages)"))
         ->type_name("LANG");
     app.add_option("-k,--keypad", options.keypad,
                    _("classic (the default: 7 = PRS, 9 = WXY, no Q, no Z) or modern (7 = PQRS, 9 = WXYZ): the keypad "
-                   "whose letters spell the keyspells and stand for digits in a NUMBER"))
+                     "whose letters spell the keyspells and stand for digits in a NUMBER"))
         ->type_name("KEYPAD")
         ->check(checkKeypad);
     app.add_option("-m,--mode", options.mode, _("all (the default), some or letters; see Modes"))
         ->type_name("MODE")
         ->check(checkMode);
-    app.add_option("-r,--rank", options.rank,
-                   _("length (the default) or common: the order of all and some; see Ranks"))
+    app.add_option("-r,--rank", options.rank, _("length (the default) or common: the order of all and some; see Ranks"))
         ->type_name("RANK")
         ->check([](const std::string &name) {
-            return name == "length" || name == "common" ? std::string()
-                                                        : withValues(_("unknown rank %1 (use length or common)"), {inQuotes(name)});
+            return name == "length" || name == "common"
+                       ? std::string()
+                       : withValues(_("unknown rank %1 (use length or common)"), {inQuotes(name)});
         });
     app.add_option("-b,--best", options.best, _("Print only the first N keyspells of each number"))
         ->type_name("N")
@@ -384,7 +387,7 @@ int main(int argc, char **argv)
                    "ten digits or fewer too, as of a longer one; only the rest is spelt"));
     app.add_option("--region", options.region,
                    _("Where a NUMBER without a country code is dialled: a two-letter country code (default: the "
-                   "locale's, else US)"))
+                     "locale's, else US)"))
         ->type_name("CC")
         ->check(checkRegion);
     app.add_flag("--digits", options.digitsOnly,

@@ -146,8 +146,8 @@ std::vector<uint8_t> levelsOfRecords(const std::vector<unsigned char> &image, co
             const std::string number = word.empty() ? std::string() : numberOfWord(word, keypad);
             if (number.empty())
                 continue;
-            const uint64_t code =
-                codeOf(static_cast<int>(number.size()), std::stoull(number), choiceIndexOf(word, keypad));
+            const uint64_t code = codeOf(static_cast<int>(number.size()), std::stoull(number),
+                                         choiceIndexOf(word, keypad));
             const auto found = std::lower_bound(records.begin(), records.end(), std::make_pair(code, uint32_t{0}));
             if (found == records.end() || found->first != code)
                 continue;

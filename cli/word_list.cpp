@@ -29,13 +29,9 @@ size_t readWordList(const std::string &path, WordFilter &filter)
                 line.erase(0, 3); // a byte-order mark
             filter.take(line);
             break;
-        case LineReader::TooLong:
-            ++overlong;
-            break;
-        case LineReader::Binary:
-            throw InOutError(ErrorCode::LineNotText, {std::to_string(reader.lineNumber())});
-        case LineReader::End:
-            return overlong;
+        case LineReader::TooLong: ++overlong; break;
+        case LineReader::Binary: throw InOutError(ErrorCode::LineNotText, {std::to_string(reader.lineNumber())});
+        case LineReader::End: return overlong;
         }
     }
 }

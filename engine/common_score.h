@@ -36,7 +36,7 @@ constexpr unsigned OneLetterCost = DigitCost;
 constexpr unsigned levelCost(uint8_t level)
 {
     constexpr unsigned Everyday = 40, Doubling = 3;
-    const unsigned steps = level == 0   ? 18
+    const unsigned steps = level == 0    ? 18
                            : level <= 10 ? 0
                            : level <= 20 ? 1
                            : level <= 35 ? 3
@@ -62,8 +62,9 @@ constexpr unsigned wordCost(uint8_t stored, bool isLevel, unsigned letters)
 constexpr unsigned digitsCost(unsigned digits) { return PieceCost + DigitCost * digits; }
 
 // The most a keyspell of ten digits can score: every digit its own piece.
-constexpr unsigned MostScore =
-    10 * (PieceCost + (MostWordCost + OneLetterCost > DigitCost ? MostWordCost + OneLetterCost : DigitCost));
+constexpr unsigned MostScore = 10 *
+                               (PieceCost +
+                                (MostWordCost + OneLetterCost > DigitCost ? MostWordCost + OneLetterCost : DigitCost));
 constexpr int ScoreBits = 12;
 static_assert(MostScore < (1u << ScoreBits), "a score fits its field");
 static_assert(MostLevelCost <= MostWordCost, "a level costs no more than a word can");

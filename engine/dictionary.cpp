@@ -113,8 +113,8 @@ bool findRun(int64_t count, int64_t lo, int64_t hi, uint64_t target, int indexBy
     return found;
 }
 
-constexpr std::array<uint32_t, MaxDigits + 1> PowersOfTen = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 0};
+constexpr std::array<uint32_t, MaxDigits + 1> PowersOfTen = {1,       10,       100,       1000,       10000, 100000,
+                                                             1000000, 10000000, 100000000, 1000000000, 0};
 constexpr std::array<uint32_t, MaxDigits + 1> PowersOfThree = {1, 3, 9, 27, 81, 243, 729, 2187, 6561, 19683, 59049};
 
 // Whether n (below 1000) is written, without leading zeros, in digits that
@@ -347,9 +347,9 @@ namespace {
 class ImageRecords {
 public:
     ImageRecords(const unsigned char *section, const RecordLayout &layout)
-        : section_(section), size_(layout.size), keyBits_(8 * layout.keyBytes),
-          keyMask_((uint64_t{1} << keyBits_) - 1), tenthMask_(layout.tenthBytes ? 0xFF : 0),
-          indexShift_(keyBits_ + 8 * layout.tenthBytes), indexMask_((uint64_t{1} << (8 * layout.indexBytes)) - 1)
+        : section_(section), size_(layout.size), keyBits_(8 * layout.keyBytes), keyMask_((uint64_t{1} << keyBits_) - 1),
+          tenthMask_(layout.tenthBytes ? 0xFF : 0), indexShift_(keyBits_ + 8 * layout.tenthBytes),
+          indexMask_((uint64_t{1} << (8 * layout.indexBytes)) - 1)
     {
     }
 
@@ -389,8 +389,7 @@ bool Dictionary::lookupNumber(const std::string &digits, StringList &words)
     return true;
 }
 
-bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &choices,
-                               std::vector<uint32_t> *records)
+bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &choices, std::vector<uint32_t> *records)
 {
     if (!isOpen())
         return false;
@@ -433,8 +432,9 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
         if (!starts.empty())
             return findRun(count, lo, hi, target, layout.indexBytes, recordAt, choices, records, firstRecord_[k]);
         CheckedSearch search{lo, hi, target, k, keypad_};
-        return search.findRun(count, layout.indexBytes, recordAt, [this, k](int64_t j) { throwDamaged(k, j); },
-                              choices, records, firstRecord_[k]);
+        return search.findRun(
+            count, layout.indexBytes, recordAt, [this, k](int64_t j) { throwDamaged(k, j); }, choices, records,
+            firstRecord_[k]);
     }
     ++fileLookups_;
     // The search reads one record at a time only while its range is wide;
@@ -443,7 +443,8 @@ bool Dictionary::lookupChoices(std::string_view digits, std::vector<uint32_t> &c
     const int64_t blockRecords = BlockBytes / layout.size;
     CheckedSearch search{0, count, target, k, keypad_};
     const auto damaged = [this, k](int64_t j) { throwDamaged(k, j); };
-    search.narrow(blockRecords, [&](int64_t j) { return readRecord(start, j, layout); }, damaged);
+    search.narrow(
+        blockRecords, [&](int64_t j) { return readRecord(start, j, layout); }, damaged);
     const int64_t blockStart = search.lo;
     const int64_t blockEnd = std::min(count, blockStart + 2 * blockRecords);
     unsigned char block[2 * BlockBytes + ImagePadding] = {};

@@ -41,7 +41,10 @@ constexpr int MagicBytes = 16;
 constexpr int ModernHeaderBytes = MagicBytes + HeaderBytes;
 
 // Bytes before the first section: where H1 points.
-constexpr int headerBytesOf(KeypadKind keypad) { return keypad == KeypadKind::Modern ? ModernHeaderBytes : HeaderBytes; }
+constexpr int headerBytesOf(KeypadKind keypad)
+{
+    return keypad == KeypadKind::Modern ? ModernHeaderBytes : HeaderBytes;
+}
 
 // Record size in bytes for numbers of k digits (index 1..10).
 inline constexpr int RecordSizes[MaxDigits + 1] = {0, 2, 2, 3, 3, 4, 5, 5, 6, 6, 7};
@@ -162,7 +165,7 @@ private:
     std::vector<unsigned char> image_; // the file's bytes [0, H11) when in memory
     std::array<int32_t, HeaderCount> header_{};
     int64_t fileSize_ = 0;
-    std::array<uint32_t, MaxDigits + 1> firstRecord_{}; // record number of each section's first record
+    std::array<uint32_t, MaxDigits + 1> firstRecord_{};             // record number of each section's first record
     std::array<std::vector<uint32_t>, MaxDigits + 1> prefixStarts_; // empty: a section searched whole
     // lengthsFrom() of every PrefixDigits-digit prefix, in one small table
     // rather than a reading of each section's.

@@ -31,7 +31,8 @@ class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string &target)
     {
-        const std::string name = folderOfPath(target) + "/" + temporaryPrefix(target) + std::string(TemporaryTailLength, 'X');
+        const std::string name = folderOfPath(target) + "/" + temporaryPrefix(target) +
+                                 std::string(TemporaryTailLength, 'X');
         // A file is ours only once it is locked and still has its name: a
         // cleaner of another write may have taken it for a leftover between
         // its creation and the lock. Then we start over with a new one.

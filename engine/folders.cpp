@@ -43,7 +43,8 @@ void makeFolders(const std::string &path, mode_t mode)
             struct stat status;
             if (::stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
                 continue;
-            const FileKind there = ::stat(folder.c_str(), &status) == 0 ? fileKindOf(status.st_mode) : FileKind::Nothing;
+            const FileKind there = ::stat(folder.c_str(), &status) == 0 ? fileKindOf(status.st_mode)
+                                                                        : FileKind::Nothing;
             throw cannotMake(folder, 0, there);
         }
         throw cannotMake(folder, errno, FileKind::Other);

@@ -183,9 +183,8 @@ private:
                 if (words.empty())
                     pieces.push_back({digitPlaces(pos, i), static_cast<int>(i), false});
             }
-            std::sort(pieces.begin(), pieces.end(), [](const Piece &a, const Piece &b) {
-                return (a.places & placesMask) < (b.places & placesMask);
-            });
+            std::sort(pieces.begin(), pieces.end(),
+                      [](const Piece &a, const Piece &b) { return (a.places & placesMask) < (b.places & placesMask); });
         }
     }
 
@@ -198,13 +197,15 @@ private:
             if (piece.word) {
                 const int longer = std::max(longest, piece.length);
                 if (piece.length == n)
-                    out_.template keepKey<Bits>(out_.template keyOfPieces<Bits>(places + piece.places, longer, letters + n));
+                    out_.template keepKey<Bits>(
+                        out_.template keyOfPieces<Bits>(places + piece.places, longer, letters + n));
                 else
-                    walk(pos + piece.length, true, hasLong || piece.length > threshold_, longer,
-                         letters + piece.length, places + piece.places);
+                    walk(pos + piece.length, true, hasLong || piece.length > threshold_, longer, letters + piece.length,
+                         places + piece.places);
             } else if (afterWord && (piece.length < n || hasLong)) {
                 if (piece.length == n)
-                    out_.template keepKey<Bits>(out_.template keyOfPieces<Bits>(places + piece.places, longest, letters));
+                    out_.template keepKey<Bits>(
+                        out_.template keyOfPieces<Bits>(places + piece.places, longest, letters));
                 else
                     walk(pos + piece.length, false, hasLong, longest, letters, places + piece.places);
             }
@@ -234,7 +235,8 @@ private:
                     if (i == n)
                         out_.takeKey(out_.template keyOfPieces<Bits>(places + word, longer, letters + wordLength));
                     else
-                        step(next, true, hasLong || wordLength > threshold_, longer, letters + wordLength, places + word);
+                        step(next, true, hasLong || wordLength > threshold_, longer, letters + wordLength,
+                             places + word);
                 }
             } else if (afterWord && (i < n || hasLong)) {
                 const uint64_t digits = places + digitPlaces(pos, i);
@@ -280,8 +282,9 @@ private:
 
     uint64_t digitPlaces(size_t pos, size_t length) const
     {
-        uint64_t places =
-            scored_ ? RankedKeyspells::scoreField(common_score::digitsCost(static_cast<unsigned>(length)), Bits) : 0;
+        uint64_t places = scored_ ? RankedKeyspells::scoreField(common_score::digitsCost(static_cast<unsigned>(length)),
+                                                                Bits)
+                                  : 0;
         for (size_t j = 0; j < length; ++j)
             places |= RankedKeyspells::placeField(pos + j, j == 0, 0, Bits);
         return places;
@@ -296,7 +299,7 @@ private:
     // letters words can make of the digits from there.
     int longestFrom_[MaxDigits + 1];
     int lettersFrom_[MaxDigits + 1];
-    uint64_t restScore_[MaxDigits + 1]; // and ranked by commonness, the least score from there (boundScores)
+    uint64_t restScore_[MaxDigits + 1];    // and ranked by commonness, the least score from there (boundScores)
     std::vector<Piece> pieces_[MaxDigits]; // without a limit: the pieces from each position, in order
 };
 

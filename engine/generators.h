@@ -36,9 +36,7 @@ class KeyspellMaker {
 public:
     // best: hand over only the first `best` keyspells of each number (0: all).
     // keypad: the letters of Just letters.
-    explicit KeyspellMaker(size_t best = 0, KeypadKind keypad = KeypadKind::Classic) : best_(best), keypad_(keypad)
-    {
-    }
+    explicit KeyspellMaker(size_t best = 0, KeypadKind keypad = KeypadKind::Classic) : best_(best), keypad_(keypad) {}
     void setKeypad(KeypadKind keypad) { keypad_ = keypad; }
     KeypadKind keypad() const { return keypad_; }
     // Ranks the dictionary modes by commonness with the dictionary's levels,

@@ -69,10 +69,12 @@ HeadWords::Head &HeadWords::lookedUp(size_t pos, size_t length)
         dict_->lookupChoices(std::string_view(number_).substr(pos, length), head.choices, &records);
         const bool isLevel = levels_->kind() == LevelsKind::Levels;
         for (const uint32_t record : records)
-            head.costs.push_back(common_score::wordCost(levels_->level(record), isLevel, static_cast<unsigned>(length)));
+            head.costs.push_back(
+                common_score::wordCost(levels_->level(record), isLevel, static_cast<unsigned>(length)));
     } else {
         dict_->lookupChoices(std::string_view(number_).substr(pos, length), head.choices);
-        head.costs.assign(head.choices.size(), common_score::wordCost(UnknownLevel, true, static_cast<unsigned>(length)));
+        head.costs.assign(head.choices.size(),
+                          common_score::wordCost(UnknownLevel, true, static_cast<unsigned>(length)));
     }
     return head;
 }

@@ -12,21 +12,17 @@ KeyspellError::KeyspellError(Error error)
         what_ += " about " + error_.path;
 }
 
-InOutError::InOutError(ErrorCode code, std::vector<std::string> values)
-    : KeyspellError(Error(code, std::move(values)))
+InOutError::InOutError(ErrorCode code, std::vector<std::string> values) : KeyspellError(Error(code, std::move(values)))
 {
 }
 
 InOutError InOutError::fromErrno(int error)
 {
     switch (error) {
-    case ENOENT:
-        return InOutError(ErrorCode::FileNotFound);
+    case ENOENT: return InOutError(ErrorCode::FileNotFound);
     case EACCES:
-    case EPERM:
-        return InOutError(ErrorCode::FileAccessDenied);
-    default:
-        return fromSystem(error);
+    case EPERM: return InOutError(ErrorCode::FileAccessDenied);
+    default: return fromSystem(error);
     }
 }
 

@@ -17,50 +17,50 @@ enum class FileKind { RegularFile, Folder, Device, Fifo, Socket, Symlink, Other,
 FileKind fileKindOf(unsigned mode);
 
 enum class ErrorCode {
-    None,                      // no error (yet)
+    None, // no error (yet)
     // Files; `path`, when set, names the file before the description.
-    FileNotFound,              // the dictionary's own words for ENOENT
-    FileAccessDenied,          // EACCES and EPERM
-    SystemError,               // `systemError` in the C library's own words (strerror)
+    FileNotFound,     // the dictionary's own words for ENOENT
+    FileAccessDenied, // EACCES and EPERM
+    SystemError,      // `systemError` in the C library's own words (strerror)
     NotADictionary,
-    ReadBeyondEnd,             // a dictionary cut short while read
+    ReadBeyondEnd, // a dictionary cut short while read
     FileEndedEarly,
     NotALevelsFile,
     LevelsOfAnotherDictionary,
-    DamagedLevels,             // values no dictionary builder writes
-    DamagedDictionary,         // path: the dictionary; values: the record, the section
-    NoTemporaryFile,           // none could be made beside a replaced file
-    NotARegularFile,           // `kind`
-    SpecialFile,               // not a regular file, whatever it is
-    SymlinkToNotRegular,       // `kind`: what the symlink leads to
-    SymlinkOfAnotherUser,      // in a shared, sticky folder
+    DamagedLevels,        // values no dictionary builder writes
+    DamagedDictionary,    // path: the dictionary; values: the record, the section
+    NoTemporaryFile,      // none could be made beside a replaced file
+    NotARegularFile,      // `kind`
+    SpecialFile,          // not a regular file, whatever it is
+    SymlinkToNotRegular,  // `kind`: what the symlink leads to
+    SymlinkOfAnotherUser, // in a shared, sticky folder
     DanglingSymlink,
-    TooLarge,                  // values: the limit in bytes
-    CannotMakeFolder,          // path: the folder; `kind` found there, or `systemError`
-    LineNotText,               // values: the line holding a NUL byte
-    NoGradedWordLists,         // a levels folder without english-*.N or american-*.N
-    NoCountedWords,            // word counts with no word of letters A to Z
+    TooLarge,          // values: the limit in bytes
+    CannotMakeFolder,  // path: the folder; `kind` found there, or `systemError`
+    LineNotText,       // values: the line holding a NUL byte
+    NoGradedWordLists, // a levels folder without english-*.N or american-*.N
+    NoCountedWords,    // word counts with no word of letters A to Z
     NotATextFile,
     // Numbers as people write them.
     NoDigits,
-    TooManyDigits,             // values: the digits, the most allowed
+    TooManyDigits, // values: the digits, the most allowed
     PlusNotFirst,
-    NotOnClassicKeypad,        // values: the character (Q or Z)
-    NotAKeypadCharacter,       // values: the character
-    NotAsciiCharacter,         // where only ASCII is read
+    NotOnClassicKeypad,  // values: the character (Q or Z)
+    NotAKeypadCharacter, // values: the character
+    NotAsciiCharacter,   // where only ASCII is read
     ControlCharacter,
-    NotUtf8,                   // bytes that are not UTF-8
-    LabelBeforeNumber,         // values: the word written apart before the number
-    TextTooLong,               // values: the text's bytes, the most a number is written in
-    DigitsRunOnTooLong,        // values: the most digits a number has
-    NoNumberInFirstPart,       // values: the megabytes read
+    NotUtf8,             // bytes that are not UTF-8
+    LabelBeforeNumber,   // values: the word written apart before the number
+    TextTooLong,         // values: the text's bytes, the most a number is written in
+    DigitsRunOnTooLong,  // values: the most digits a number has
+    NoNumberInFirstPart, // values: the megabytes read
     NoNumberInText,
     LettersOnlyTooLong,
-    UnknownCallingCode,        // values: the first digits after the +
-    NoDigitsAfterCountryCode,  // values: the country code
-    TooLongToSpell,            // values: the kept groups ("1-800", or ""), the digits left; keeping the area code would do
-    TooLongToSpellKept,        // the same where keeping the area code would not do, or it is kept
-    PhoneNumbersMissing,       // values: why libphonenumber's module cannot be used
+    UnknownCallingCode,       // values: the first digits after the +
+    NoDigitsAfterCountryCode, // values: the country code
+    TooLongToSpell,      // values: the kept groups ("1-800", or ""), the digits left; keeping the area code would do
+    TooLongToSpellKept,  // the same where keeping the area code would not do, or it is kept
+    PhoneNumbersMissing, // values: why libphonenumber's module cannot be used
 };
 
 // The last code: what walks every code (the tests of each language's wording) ends here.

@@ -248,10 +248,7 @@ private:
         buckets.forEach([&](uint64_t places) { return visit(texts.of(places)); });
     }
     // The places of the key at place i of the order, which are all its text is made from.
-    uint64_t placesAt(size_t i) const
-    {
-        return limit_ != 0 ? keys_[i] : placeBits_ == 3 ? narrow_.at(i) : wide_.at(i);
-    }
+    uint64_t placesAt(size_t i) const { return limit_ != 0 ? keys_[i] : placeBits_ == 3 ? narrow_.at(i) : wide_.at(i); }
 
     // Only a list of this many results or more makes the pairs' texts first.
     static constexpr size_t PairsFrom = 256;
@@ -260,17 +257,17 @@ private:
 
     int length_ = 0;
     KeypadKind keypad_ = KeypadKind::Classic;
-    int placeBits_ = 3;     // bits of each position's field
+    int placeBits_ = 3; // bits of each position's field
     bool byCommonness_ = false;
-    int countsShift_ = 30;  // where the two counts start
+    int countsShift_ = 30; // where the two counts start
     uint64_t placesMask_ = (uint64_t{1} << 30) - 1;
     char characters_[MaxDigits][5]; // per digit of the number: the digit, its key's letters
     // Long lists: the text of positions p and p + 1, p even, at p / 2 << 2 * placeBits | their places; else empty.
     std::vector<PairText> pairs_;
     size_t limit_ = 0;
-    std::vector<uint64_t> keys_;       // with a limit: a heap, the worst kept result on top; then in order
-    ClassBuckets<uint32_t> narrow_;    // without one: the places of the classic keypad by class
-    ClassBuckets<uint64_t> wide_;      // and those of the modern one
+    std::vector<uint64_t> keys_;    // with a limit: a heap, the worst kept result on top; then in order
+    ClassBuckets<uint32_t> narrow_; // without one: the places of the classic keypad by class
+    ClassBuckets<uint64_t> wide_;   // and those of the modern one
 };
 
 } // namespace keyspell

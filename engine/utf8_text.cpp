@@ -12,9 +12,10 @@ char32_t decodeCharacter(std::string_view text, size_t &at)
     }
     // The shortest form only: C0 and C1 never start one, E0 and F0 need a
     // second byte high enough, ED none that makes a surrogate, F4 none past U+10FFFF.
-    const int length = first >= 0xC2 && first <= 0xDF ? 2 : first >= 0xE0 && first <= 0xEF ? 3
-                       : first >= 0xF0 && first <= 0xF4                                   ? 4
-                                                                                           : 0;
+    const int length = first >= 0xC2 && first <= 0xDF   ? 2
+                       : first >= 0xE0 && first <= 0xEF ? 3
+                       : first >= 0xF0 && first <= 0xF4 ? 4
+                                                        : 0;
     if (length == 0 || text.size() - at < static_cast<size_t>(length)) {
         ++at;
         return NotUtf8;

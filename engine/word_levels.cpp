@@ -63,8 +63,8 @@ int64_t recordsOf(const unsigned char *dictionary, size_t available, size_t size
 
 // What a companion's header says of its levels, checked against the file's size.
 struct LevelsHeader {
-    uint32_t count;      // of records
-    size_t levelsStart;  // where their levels start
+    uint32_t count;         // of records
+    size_t levelsStart;     // where their levels start
     int64_t dictionaryTime; // 0: unknown
     LevelsKind kind;
 };
@@ -204,8 +204,7 @@ int64_t fileTime(const std::string &path)
 }
 
 std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &dictionary,
-                                            const std::vector<uint8_t> &levels, int64_t dictionaryTime,
-                                            LevelsKind kind)
+                                            const std::vector<uint8_t> &levels, int64_t dictionaryTime, LevelsKind kind)
 {
     std::vector<unsigned char> image(LevelsHeaderBytes + levels.size());
     std::memcpy(image.data(), LevelsMagic, sizeof LevelsMagic);
@@ -237,7 +236,8 @@ void WordLevels::setImage(const std::vector<unsigned char> &image, const std::ve
     clear();
     const LevelsHeader header = checkedHeader(image.data(), image.size());
     const uint32_t count = header.count;
-    checkSizes(image.data(), count, dictionary.size(), recordsOf(dictionary.data(), dictionary.size(), dictionary.size()));
+    checkSizes(image.data(), count, dictionary.size(),
+               recordsOf(dictionary.data(), dictionary.size(), dictionary.size()));
     if (load64(image.data() + 32) != dictionaryChecksum(dictionary.data(), dictionary.size()))
         throw InOutError(ErrorCode::LevelsOfAnotherDictionary);
     const auto first = image.begin() + static_cast<std::ptrdiff_t>(header.levelsStart);
@@ -272,8 +272,8 @@ bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
     const size_t headerSize = std::min(sizeof dictionaryHeader, dictionarySize);
     readAt(dictionaryFd, dictionaryHeader, headerSize, 0);
     checkSizes(header, count, dictionarySize, recordsOf(dictionaryHeader, headerSize, dictionarySize));
-    const bool unchanged =
-        levels.dictionaryTime != 0 && !checksumAlways && modificationTime(dictionaryStatus) == levels.dictionaryTime;
+    const bool unchanged = levels.dictionaryTime != 0 && !checksumAlways &&
+                           modificationTime(dictionaryStatus) == levels.dictionaryTime;
     if (!unchanged && load64(header + 32) != checksumOfFile(dictionaryFd, dictionarySize))
         throw InOutError(ErrorCode::LevelsOfAnotherDictionary);
 

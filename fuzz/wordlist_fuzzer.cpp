@@ -32,8 +32,7 @@ struct Outcome {
 
     bool operator==(const Outcome &other) const
     {
-        return words == other.words && dropped == other.dropped && overlong == other.overlong &&
-               failed == other.failed;
+        return words == other.words && dropped == other.dropped && overlong == other.overlong && failed == other.failed;
     }
 };
 

@@ -29,11 +29,11 @@ struct LayoutEnvironment {
 
 struct FileLayout {
     bool portable = false;
-    std::string dictionaryPath; // KEYSPELL.DAT
+    std::string dictionaryPath;       // KEYSPELL.DAT
     std::string modernDictionaryPath; // KEYSPELL-E161.DAT, for the modern keypad
-    std::string helpPath;       // KEYSPELL.HLP
-    std::string settingsDir;    // folder of KEYSPELL.INI (made on first write when installed);
-    std::string settingsPath;   // KEYSPELL.INI; both empty when no home folder is known
+    std::string helpPath;             // KEYSPELL.HLP
+    std::string settingsDir;          // folder of KEYSPELL.INI (made on first write when installed);
+    std::string settingsPath;         // KEYSPELL.INI; both empty when no home folder is known
 };
 
 // The folders that may hold the installed data files, in the order they are searched.

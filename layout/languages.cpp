@@ -117,8 +117,8 @@ std::string languageFromEnvironment(const LocaleEnvironment &env, const std::vec
     size_t start = 0;
     while (start <= env.language.size()) {
         const size_t colon = env.language.find(':', start);
-        const std::string entry =
-            env.language.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        const std::string entry = env.language.substr(start,
+                                                      colon == std::string::npos ? std::string::npos : colon - start);
         const std::string code = languageOfLocale(entry);
         if (contains(installed, code))
             return code;
@@ -127,9 +127,7 @@ std::string languageFromEnvironment(const LocaleEnvironment &env, const std::vec
         start = colon + 1;
     }
     // The first of these that is set is the locale of messages; the others do not count.
-    const std::string &messages = !env.lcAll.empty()        ? env.lcAll
-                                  : !env.lcMessages.empty() ? env.lcMessages
-                                                            : env.lang;
+    const std::string &messages = !env.lcAll.empty() ? env.lcAll : !env.lcMessages.empty() ? env.lcMessages : env.lang;
     const std::string code = languageOfLocale(messages);
     return contains(installed, code) ? code : std::string();
 }

@@ -14,7 +14,9 @@ namespace keyspell {
 
 // The module cannot be loaded: ErrorCode::PhoneNumbersMissing, with why.
 struct PhoneNumbersMissing : KeyspellError {
-    explicit PhoneNumbersMissing(const std::string &why) : KeyspellError(Error(ErrorCode::PhoneNumbersMissing, {why})) {}
+    explicit PhoneNumbersMissing(const std::string &why) : KeyspellError(Error(ErrorCode::PhoneNumbersMissing, {why}))
+    {
+    }
 };
 
 // The module's answers; throws PhoneNumbersMissing, the same each time, when

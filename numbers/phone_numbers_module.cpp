@@ -110,8 +110,8 @@ bool firstNumberInText(const std::string &text, const std::string &region, size_
 }
 
 const PhoneNumbersInterface Interface = {
-    PhoneNumbersInterfaceVersion, isKnownRegion,  unicodeDigit,      countryCodeOfRegion, countryCodeAtStart,
-    internationalPrefixLength,    dialledLength,  areaCodeLength, firstNumberInText,
+    PhoneNumbersInterfaceVersion, isKnownRegion, unicodeDigit,   countryCodeOfRegion, countryCodeAtStart,
+    internationalPrefixLength,    dialledLength, areaCodeLength, firstNumberInText,
 };
 
 } // namespace

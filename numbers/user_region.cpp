@@ -10,7 +10,8 @@ std::string regionOfLocale(const std::string &locale)
     if (underscore == std::string::npos)
         return {};
     const std::string region = locale.substr(underscore + 1, locale.find_first_of(".@", underscore) - underscore - 1);
-    const bool letters = region.size() == 2 && region.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
+    const bool letters = region.size() == 2 &&
+                         region.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos;
     return letters ? region : std::string();
 }
 

@@ -9,16 +9,31 @@ namespace keyspell {
 bool isNumberSeparator(char32_t ch)
 {
     switch (ch) {
-    case ' ': case '\t': case '-': case '.': case '(': case ')': case '/': case '[': case ']':
-    case 0x00A0:                 // no-break space
-    case 0x202F: case 0x205F:    // narrow no-break space, medium mathematical space
-    case 0x2060: case 0xFEFF:    // word joiners
-    case 0x2212:                 // minus sign
-    case 0x3000:                 // ideographic space
-    case 0xFF08: case 0xFF09: case 0xFF0D: case 0xFF0E: case 0xFF0F: // full-width ( ) - . /
+    case ' ':
+    case '\t':
+    case '-':
+    case '.':
+    case '(':
+    case ')':
+    case '/':
+    case '[':
+    case ']':
+    case 0x00A0: // no-break space
+    case 0x202F:
+    case 0x205F: // narrow no-break space, medium mathematical space
+    case 0x2060:
+    case 0xFEFF: // word joiners
+    case 0x2212: // minus sign
+    case 0x3000: // ideographic space
+    case 0xFF08:
+    case 0xFF09:
+    case 0xFF0D:
+    case 0xFF0E:
+    case 0xFF0F: // full-width ( ) - . /
         return true;
     default:
-        return isDirectionMark(ch) || (ch >= 0x2000 && ch <= 0x200B) || (ch >= 0x2010 && ch <= 0x2015); // spaces; hyphens and dashes
+        return isDirectionMark(ch) || (ch >= 0x2000 && ch <= 0x200B) ||
+               (ch >= 0x2010 && ch <= 0x2015); // spaces; hyphens and dashes
     }
 }
 
@@ -49,8 +64,7 @@ bool accentedLetterDigits(const std::string &character, KeypadKind keypad, std::
 
 } // namespace
 
-bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCharacters &written,
-                           Error &error)
+bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCharacters &written, Error &error)
 {
     written = WrittenCharacters();
     size_t at = text.find_first_not_of(" \t");

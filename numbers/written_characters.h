@@ -12,8 +12,8 @@
 namespace keyspell {
 
 struct WrittenCharacters {
-    bool plus = false;   // a + before the first digit
-    std::string digits;  // ASCII digits, letters as their keys' digits
+    bool plus = false;      // a + before the first digit
+    std::string digits;     // ASCII digits, letters as their keys' digits
     size_t lettersFrom = 0; // digits from here on were written as letters
 };
 
@@ -22,8 +22,7 @@ struct WrittenCharacters {
 // bytes that are not UTF-8.
 // Throws PhoneNumbersMissing for a non-ASCII character that is no separator
 // when libphonenumber's module, which knows Unicode's digits, is missing.
-bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCharacters &written,
-                           Error &error);
+bool readWrittenCharacters(const std::string &text, KeypadKind keypad, WrittenCharacters &written, Error &error);
 
 // Whether `ch` is one of the separators written between a number's digits
 // (spaces, hyphens, dashes, dots, slashes, parentheses, direction marks).

@@ -31,7 +31,8 @@ Error tooLongToSpell(const WrittenNumber &number, size_t length, bool adviseKeep
 // A text too long to be a number, told by its digits when they are too many.
 Error tooLongToRead(const std::string &text)
 {
-    const size_t digits = static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
+    const size_t digits = static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }));
     if (digits > static_cast<size_t>(MaxNumberDigits))
         return Error(ErrorCode::TooManyDigits, {std::to_string(digits), std::to_string(MaxNumberDigits)});
     return Error(ErrorCode::TextTooLong, {std::to_string(text.size()), std::to_string(MaxWrittenBytes)});
@@ -66,8 +67,7 @@ std::string labelBeforeNumber(const std::string &text)
     while (at < text.size()) {
         const size_t word = at;
         bool lowerCase = false;
-        while (at < text.size() && isLetterAt(text, at, lowerCase)) {
-        }
+        while (at < text.size() && isLetterAt(text, at, lowerCase)) {}
         if (at == word) {
             ++at;
             continue;
@@ -79,7 +79,8 @@ std::string labelBeforeNumber(const std::string &text)
         const size_t spaces = at;
         while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
             ++at;
-        const bool numberNext = at < text.size() && ((text[at] >= '0' && text[at] <= '9') || text[at] == '+' || text[at] == '(');
+        const bool numberNext = at < text.size() &&
+                                ((text[at] >= '0' && text[at] <= '9') || text[at] == '+' || text[at] == '(');
         if (at > spaces && numberNext && (marked || lowerCase))
             return text.substr(word, wordEnd - word);
     }
@@ -174,8 +175,8 @@ try {
 
     // A number written with a country code or a prefix keeps its area or
     // toll-free code: +1 800 356 9377 is 1-800-FLOWERS, not a spelt 800.
-    const bool writtenWithPrefix =
-        written.plus || prefixLength > 0 || written.digits.size() > static_cast<size_t>(MaxDigits);
+    const bool writtenWithPrefix = written.plus || prefixLength > 0 ||
+                                   written.digits.size() > static_cast<size_t>(MaxDigits);
     std::string national = digits;
     std::string code = countryCode > 0 ? std::to_string(countryCode) : std::string();
     if (!code.empty() && digits.compare(0, code.size(), code) == 0) {

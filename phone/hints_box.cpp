@@ -93,8 +93,7 @@ bool HintsBox::eventFilter(QObject *, QEvent *event)
     case QEvent::MouseMove: // over the window, or a control that leaves the mouse to it
         followMouse();
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -29,7 +29,8 @@ namespace keyspell {
 
 namespace {
 
-const char *const DigitHintClosed = QT_TRANSLATE_NOOP("keyspell::Keypad", "Type letters, type numbers, or press buttons");
+const char *const DigitHintClosed = QT_TRANSLATE_NOOP("keyspell::Keypad",
+                                                      "Type letters, type numbers, or press buttons");
 const char *const DigitHintOpen = QT_TRANSLATE_NOOP("keyspell::Keypad", "Press # to enter a new number");
 
 // How the user turns keep area code on, named when a number has too much to spell.
@@ -160,8 +161,9 @@ void Keypad::createActions()
                 tr("%1 (%2)", "a mode button's hint and its keys").arg(hintOf(modeButtons_[i]), keysText));
     }
     for (int digit = 0; digit <= 9; ++digit)
-        keyAction(digitKeys_[static_cast<size_t>(digit)], qPrintable(QStringLiteral("digit%1Action").arg(digit)),
-                  QKeySequence(Qt::Key_0 + digit), [this, digit] { dial(digit); }, false);
+        keyAction(
+            digitKeys_[static_cast<size_t>(digit)], qPrintable(QStringLiteral("digit%1Action").arg(digit)),
+            QKeySequence(Qt::Key_0 + digit), [this, digit] { dial(digit); }, false);
 }
 
 void Keypad::escape()
@@ -195,12 +197,12 @@ void Keypad::createKeys(QWidget *window)
         int left, top, digit; // -1: the star and the pound key
         const char *caption, *picture;
     } keys[] = {
-        {"key1", 16, 89, 1, " ", "key1"},      {"key2", 65, 89, 2, "ABC", "key2"},
-        {"key3", 114, 89, 3, "DEF", "key3"},   {"key4", 16, 138, 4, "GHI", "key4"},
-        {"key5", 65, 138, 5, "JKL", "key5"},   {"key6", 114, 138, 6, "MNO", "key6"},
-        {"key7", 16, 187, 7, "PRS", "key7"},   {"key8", 65, 187, 8, "TUV", "key8"},
-        {"key9", 114, 187, 9, "WXY", "key9"},  {"starKey", 16, 236, -1, QT_TR_NOOP("exit"), "star"},
-        {"key0", 65, 236, 0, " ", "key0"},     {"poundKey", 114, 236, -1, QT_TR_NOOP("close"), "pound"},
+        {"key1", 16, 89, 1, " ", "key1"},     {"key2", 65, 89, 2, "ABC", "key2"},
+        {"key3", 114, 89, 3, "DEF", "key3"},  {"key4", 16, 138, 4, "GHI", "key4"},
+        {"key5", 65, 138, 5, "JKL", "key5"},  {"key6", 114, 138, 6, "MNO", "key6"},
+        {"key7", 16, 187, 7, "PRS", "key7"},  {"key8", 65, 187, 8, "TUV", "key8"},
+        {"key9", 114, 187, 9, "WXY", "key9"}, {"starKey", 16, 236, -1, QT_TR_NOOP("exit"), "star"},
+        {"key0", 65, 236, 0, " ", "key0"},    {"poundKey", 114, 236, -1, QT_TR_NOOP("close"), "pound"},
     };
     for (const auto &key : keys) {
         auto *button = new SpeedButton(window);
@@ -391,7 +393,8 @@ bool Keypad::typeKey(const QKeyEvent *event)
         if (text.size() != 1 || listsOpen_)
             return false;
         const QChar ch = text.at(0);
-        const int plainDigit = ch.unicode() < 128 ? digitOfLetter(static_cast<char>(ch.toUpper().unicode()), kind_) : -1;
+        const int plainDigit = ch.unicode() < 128 ? digitOfLetter(static_cast<char>(ch.toUpper().unicode()), kind_)
+                                                  : -1;
         if (plainDigit >= 0) {
             dial(plainDigit);
             return true;

@@ -33,10 +33,7 @@ namespace {
 // what it would do. Over a separator or off the items the hint is empty.
 class HintingMenu : public QMenu {
 public:
-    HintingMenu(QWidget *window, const char *name) : QMenu(window)
-    {
-        setObjectName(QString::fromLatin1(name));
-    }
+    HintingMenu(QWidget *window, const char *name) : QMenu(window) { setObjectName(QString::fromLatin1(name)); }
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override
@@ -144,8 +141,8 @@ void PhoneMenus::createMenus()
     commonWords_->setCheckable(true);
     // The dictionary's language, one radio item a language (setDictionaryLanguages).
     dictionaryMenu_ = new HintingMenu(window_, "dictionaryMenu");
-    QAction *dictionary =
-        newItem("dictionary", tr("Dictionary"), tr("The language of the words keyspells are made of"));
+    QAction *dictionary = newItem("dictionary", tr("Dictionary"),
+                                  tr("The language of the words keyspells are made of"));
     dictionary->setMenu(dictionaryMenu_);
     dictionaryGroup_ = new QActionGroup(this);
     dictionaryGroup_->setExclusive(true);
@@ -154,8 +151,8 @@ void PhoneMenus::createMenus()
 
     const HelpItems possibleHelp = newHelpItems("possible", tr("About Keyspell..."), contentsHint);
     savePossible_ = newItem("savePossible", tr("Save list"), tr("Save the list of keyspells to a text file"));
-    selectKeyspell_ =
-        newItem("selectKeyspell", tr("Select keyspell"), tr("Copy the highlighted line to the list below"));
+    selectKeyspell_ = newItem("selectKeyspell", tr("Select keyspell"),
+                              tr("Copy the highlighted line to the list below"));
     possibleMenu_ = newMenu("possibleMenu", possibleHelp, {savePossible_, selectKeyspell_});
 
     const HelpItems selectedHelp = newHelpItems("selected", tr("About KeySpell.."), tr("View the full help system."));
@@ -245,9 +242,8 @@ void PhoneMenus::showRanking()
     const QString problem = lists_.commonRankProblem();
     commonWords_->setChecked(lists_.rankCommon());
     commonWords_->setEnabled(problem.isEmpty());
-    commonWords_->setStatusTip(problem.isEmpty()
-                                   ? tr("List the best-known words first, from the next list made")
-                                   : tr("Not available: %1").arg(problem));
+    commonWords_->setStatusTip(problem.isEmpty() ? tr("List the best-known words first, from the next list made")
+                                                 : tr("Not available: %1").arg(problem));
 }
 
 void PhoneMenus::setDictionaryLanguages(const std::vector<std::string> &languages)
@@ -336,7 +332,7 @@ bool PhoneMenus::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_F1)
         return false;
     QWidget *keyReceiver = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                              : QApplication::focusWidget();
+                                                             : QApplication::focusWidget();
     if (widget != keyReceiver ||
         !(qobject_cast<QMenu *>(widget->window()) || qobject_cast<QDialog *>(widget->window())))
         return false;

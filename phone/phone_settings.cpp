@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 
-
 namespace keyspell {
 
 namespace {
@@ -50,8 +49,8 @@ PhoneSettings PhoneSettings::read(const std::string &path)
         settings.keypad = KeypadKind::Modern;
     settings.keepAreaCode = readInteger(ini, "Settings", "KeepAreaCode").value_or(0) == 1;
     const std::optional<std::string> rank = ini.value("Settings", "Rank");
-    settings.rankCommon =
-        rank && QString::fromStdString(*rank).compare(QLatin1String("Common"), Qt::CaseInsensitive) == 0;
+    settings.rankCommon = rank &&
+                          QString::fromStdString(*rank).compare(QLatin1String("Common"), Qt::CaseInsensitive) == 0;
     settings.language = ini.value("Settings", "Language").value_or(std::string());
     return settings;
 }

@@ -46,9 +46,10 @@ QString clipboardTextOrThrow(QClipboard::Mode mode)
     // then says that the rest was not read.
     const std::optional<QString> text = readClipboardText(mode, static_cast<qsizetype>(MaxPastedBytes) + 4);
     if (!text)
-        throw ShownError(mode == QClipboard::Selection
-                             ? PhoneWindow::tr("The selection could not be read: the program that holds it does not answer")
-                             : PhoneWindow::tr("The clipboard could not be read: the program that holds it does not answer"));
+        throw ShownError(
+            mode == QClipboard::Selection
+                ? PhoneWindow::tr("The selection could not be read: the program that holds it does not answer")
+                : PhoneWindow::tr("The clipboard could not be read: the program that holds it does not answer"));
     return *text;
 }
 
@@ -110,7 +111,7 @@ PhoneWindow::PhoneWindow(const PhoneServices &services, QWidget *parent) : QWidg
     const auto has = [&languages](const std::string &code) {
         return std::find(languages.begin(), languages.end(), code) != languages.end();
     };
-    language_ = has(settings.language) ? settings.language
+    language_ = has(settings.language)             ? settings.language
                 : has(services_.interfaceLanguage) ? services_.interfaceLanguage
                                                    : std::string("en");
     lists_->setRankCommon(settings.rankCommon);
@@ -148,8 +149,8 @@ PhoneWindow::~PhoneWindow() = default;
 
 void PhoneWindow::createEditingActions()
 {
-    const auto add = [this](const char *name, const QList<QKeySequence> &keys, auto handler,
-                            QWidget *owner = nullptr, Qt::ShortcutContext context = Qt::WindowShortcut) {
+    const auto add = [this](const char *name, const QList<QKeySequence> &keys, auto handler, QWidget *owner = nullptr,
+                            Qt::ShortcutContext context = Qt::WindowShortcut) {
         auto *action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcuts(keys);
@@ -173,7 +174,8 @@ void PhoneWindow::createEditingActions()
     });
     add("menuAction", {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
         [this] { popUpMenuOfFocus(); });
-    add("removeSelectedAction", {QKeySequence(Qt::Key_Delete)},
+    add(
+        "removeSelectedAction", {QKeySequence(Qt::Key_Delete)},
         [this] {
             if (listsOpen_)
                 lists_->removeCurrentSelected();
@@ -183,8 +185,8 @@ void PhoneWindow::createEditingActions()
     // Folded, the lists are not there to go to: Tab tells where the user is instead.
     whereAction_ = new QAction(this);
     whereAction_->setObjectName(QStringLiteral("whereAction"));
-    whereAction_->setShortcuts({QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Backtab),
-                                QKeySequence(Qt::Key_Backtab)});
+    whereAction_->setShortcuts(
+        {QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::Key_Backtab)});
     whereAction_->setShortcutContext(Qt::WindowShortcut);
     addAction(whereAction_);
     connect(whereAction_, &QAction::triggered, this, [this] { feedback_->tellWhereTheUserIs(); });

@@ -128,7 +128,7 @@ private:
     QRegion openShape_;
     bool listsOpen_ = false;
     bool making_ = false;
-    bool painted_ = false; // painted at least once
+    bool painted_ = false;       // painted at least once
     bool exitConfirmed_ = false; // "*" has asked about unsaved keyspells already
     bool sessionEnding_ = false;
     std::string language_ = "en"; // the dictionary's

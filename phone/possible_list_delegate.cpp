@@ -7,8 +7,7 @@
 
 namespace keyspell {
 
-void PossibleListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void PossibleListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QWidget *view = option.widget;
     const QPalette palette = view ? view->palette() : option.palette;

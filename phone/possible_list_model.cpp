@@ -52,19 +52,14 @@ QVariant PossibleListModel::data(const QModelIndex &index, int role) const
     const bool results = state_ == ListState::Results;
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-        return results ? keyspellRow(index.row()) : stateText_;
+    case Qt::AccessibleTextRole: return results ? keyspellRow(index.row()) : stateText_;
     case Qt::AccessibleDescriptionRole:
         return results ? tr("row %1 of %2").arg(QLocale().toString(index.row() + 1), QLocale().toString(rowCount()))
                        : QString();
-    case KeptRole:
-        return results ? kept_ : QString();
-    case KeyspellRole:
-        return results ? keyspellAt_(static_cast<size_t>(index.row())) : stateText_;
-    case WordsInBoldRole:
-        return results && wordsInBold_;
-    default:
-        return {};
+    case KeptRole: return results ? kept_ : QString();
+    case KeyspellRole: return results ? keyspellAt_(static_cast<size_t>(index.row())) : stateText_;
+    case WordsInBoldRole: return results && wordsInBold_;
+    default: return {};
     }
 }
 

@@ -38,10 +38,7 @@ void PossibleListView::setRow(int row)
     scrollTo(index);
 }
 
-QRect PossibleListView::cellRect(int row) const
-{
-    return model() ? visualRect(model()->index(row, 0)) : QRect();
-}
+QRect PossibleListView::cellRect(int row) const { return model() ? visualRect(model()->index(row, 0)) : QRect(); }
 
 void PossibleListView::refresh()
 {
@@ -61,8 +58,7 @@ QModelIndex PossibleListView::moveCursor(CursorAction action, Qt::KeyboardModifi
     return QListView::moveCursor(action, modifiers);
 }
 
-QItemSelectionModel::SelectionFlags PossibleListView::selectionCommand(const QModelIndex &index,
-                                                                       const QEvent *) const
+QItemSelectionModel::SelectionFlags PossibleListView::selectionCommand(const QModelIndex &index, const QEvent *) const
 {
     // Neither Ctrl nor a click beside the rows leaves the list without a selected row.
     return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;

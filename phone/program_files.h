@@ -9,7 +9,7 @@ namespace keyspell {
 
 // The dictionaries of a language other than English, for both keypads.
 struct LanguageDictionaries {
-    std::string language; // de, fr, es
+    std::string language;             // de, fr, es
     std::string dictionaryPath;       // KEYSPELL-LANG.DAT
     std::string modernDictionaryPath; // KEYSPELL-E161-LANG.DAT
 };
@@ -22,9 +22,9 @@ struct ProgramFiles {
     // The other languages whose dictionary for either keypad is there, in the
     // order the Dictionary menu lists them.
     std::vector<LanguageDictionaries> otherDictionaries;
-    std::string helpPath;             // KEYSPELL.HLP, in the interface language where there is one
-    std::string settingsPath;         // KEYSPELL.INI; empty when there is no place for it
-    QString saveDir;                  // the save dialog's first folder
+    std::string helpPath;     // KEYSPELL.HLP, in the interface language where there is one
+    std::string settingsPath; // KEYSPELL.INI; empty when there is no place for it
+    QString saveDir;          // the save dialog's first folder
 
     // Everything in one folder, as a portable copy of the program has it.
     static ProgramFiles inFolder(const std::string &dir);

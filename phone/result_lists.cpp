@@ -258,13 +258,10 @@ QString ResultLists::commonRankProblem() const
         return tr("the dictionary has no word counts");
     } catch (const InOutError &e) {
         switch (e.error().code) {
-        case ErrorCode::LevelsOfAnotherDictionary:
-            return tr("the word counts are those of another dictionary");
+        case ErrorCode::LevelsOfAnotherDictionary: return tr("the word counts are those of another dictionary");
         case ErrorCode::DamagedLevels:
-        case ErrorCode::NotALevelsFile:
-            return tr("the dictionary's word counts are damaged");
-        default:
-            return tr("the dictionary's word counts cannot be read");
+        case ErrorCode::NotALevelsFile: return tr("the dictionary's word counts are damaged");
+        default: return tr("the dictionary's word counts cannot be read");
         }
     }
 }
@@ -374,8 +371,7 @@ bool ResultLists::selectedListDragEvent(QEvent *event)
         }
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -463,8 +459,7 @@ bool ResultLists::confirmSaveSelected(const QString &number)
         return true;
     Application *app = Application::instance();
     switch (app->dialogs().askYesNoCancel(grid_->window(), app->title(), tr("Save selected keyspells first?"))) {
-    case Answer::Cancel:
-        return false;
+    case Answer::Cancel: return false;
     case Answer::Yes: {
         const QString path = askSaveName(tr("Save selected keyspells"), number, QStringLiteral(".keyspells.TXT"));
         if (!path.isEmpty()) {
@@ -475,9 +470,7 @@ bool ResultLists::confirmSaveSelected(const QString &number)
         QThread::msleep(100);
         return true;
     }
-    case Answer::No:
-        selected_->clear();
-        return true;
+    case Answer::No: selected_->clear(); return true;
     }
     return true;
 }

@@ -126,7 +126,7 @@ private:
     WordLevels levels_; // the dictionary's, read for each make action that ranks by commonness
     bool rankCommon_ = false;
     KeyspellMaker maker_;
-    KeyspellList possible_;       // the results of All real words and Just letters
+    KeyspellList possible_;                   // the results of All real words and Just letters
     const RankedKeyspells *ranked_ = nullptr; // those of Some real words, kept by the maker
     MakeMode mode_ = MakeMode::AllReal;
     QString kept_; // written before every keyspell

@@ -5,8 +5,7 @@
 
 namespace keyspell {
 
-QPoint placeWindow(std::optional<int> left, std::optional<int> top, const QSize &window,
-                   const QList<QRect> &screens)
+QPoint placeWindow(std::optional<int> left, std::optional<int> top, const QSize &window, const QList<QRect> &screens)
 {
     const QRect primary = screens.isEmpty() ? QRect(QPoint(0, 0), window) : screens.first();
     int x = left.value_or(primary.left() + (primary.width() - window.width()) / 2);

@@ -12,8 +12,7 @@ namespace keyspell {
 
 // `screens` lists the screens' geometries, the primary first. A missing left or
 // top centres the window on the primary screen.
-QPoint placeWindow(std::optional<int> left, std::optional<int> top, const QSize &window,
-                   const QList<QRect> &screens);
+QPoint placeWindow(std::optional<int> left, std::optional<int> top, const QSize &window, const QList<QRect> &screens);
 
 // The screens of this desktop, the primary first.
 QList<QRect> desktopScreens();

@@ -38,23 +38,10 @@ struct BuiltInPicture {
     const char *const *xpm;
 };
 const BuiltInPicture BuiltInPictures[] = {
-    {"beeps1", beeps1_xpm},
-    {"beeps2", beeps2_xpm},
-    {"icon16", icon16_xpm},
-    {"icon32", icon32_xpm},
-    {"key0", key0_xpm},
-    {"key1", key1_xpm},
-    {"key2", key2_xpm},
-    {"key3", key3_xpm},
-    {"key4", key4_xpm},
-    {"key5", key5_xpm},
-    {"key6", key6_xpm},
-    {"key7", key7_xpm},
-    {"key8", key8_xpm},
-    {"key9", key9_xpm},
-    {"lamp", lamp_xpm},
-    {"pound", pound_xpm},
-    {"star", star_xpm},
+    {"beeps1", beeps1_xpm}, {"beeps2", beeps2_xpm}, {"icon16", icon16_xpm}, {"icon32", icon32_xpm}, {"key0", key0_xpm},
+    {"key1", key1_xpm},     {"key2", key2_xpm},     {"key3", key3_xpm},     {"key4", key4_xpm},     {"key5", key5_xpm},
+    {"key6", key6_xpm},     {"key7", key7_xpm},     {"key8", key8_xpm},     {"key9", key9_xpm},     {"lamp", lamp_xpm},
+    {"pound", pound_xpm},   {"star", star_xpm},
 };
 } // namespace
 

@@ -11,8 +11,7 @@ QString withFullStop(const QString &message)
     return message + QLatin1Char('.');
 }
 
-Application::Application(int &argc, char **argv)
-    : QApplication(argc, argv), dialogs_(std::make_unique<QtDialogs>())
+Application::Application(int &argc, char **argv) : QApplication(argc, argv), dialogs_(std::make_unique<QtDialogs>())
 {
     setApplicationName(QStringLiteral("keyspell"));
     // No display name: the window system would add it to every window's title.

@@ -23,8 +23,8 @@ std::optional<QString> readClipboardText(QClipboard::Mode mode, qsizetype maxByt
     const QClipboard *clipboard = QGuiApplication::clipboard();
     const bool ours = mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
     if (maxBytes >= 0 && !ours && QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const X11SelectionText read =
-            readX11SelectionText(mode == QClipboard::Selection, maxBytes, static_cast<int>(2 * UnansweredAfterMs));
+        const X11SelectionText read = readX11SelectionText(mode == QClipboard::Selection, maxBytes,
+                                                           static_cast<int>(2 * UnansweredAfterMs));
         if (read.status == X11SelectionText::Read)
             return QString::fromUtf8(read.text);
         if (read.status == X11SelectionText::Unanswered)

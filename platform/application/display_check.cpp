@@ -18,9 +18,10 @@ bool named(const char *variable)
 // One line naming how to run the program on a virtual display, then status 1.
 [[noreturn]] void sayNoDisplayAndExit()
 {
-    std::fputs("keyspell: no display to show the phone on; to run it on a virtual display: "
-               "xvfb-run -s '-screen 0 1024x768x24' keyspell\n",
-               stderr);
+    std::fputs(
+        "keyspell: no display to show the phone on; to run it on a virtual display: "
+        "xvfb-run -s '-screen 0 1024x768x24' keyspell\n",
+        stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }

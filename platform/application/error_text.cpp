@@ -74,8 +74,9 @@ QString errorText(const Error &e)
         text = ErrorText::tr("made for another dictionary (build both again with keyspell-dict build)");
         break;
     case ErrorCode::DamagedLevels:
-        text = ErrorText::tr("damaged: it holds values no dictionary builder writes (build both again with "
-                             "keyspell-dict build)");
+        text = ErrorText::tr(
+            "damaged: it holds values no dictionary builder writes (build both again with "
+            "keyspell-dict build)");
         break;
     case ErrorCode::DamagedDictionary:
         return ErrorText::tr("The dictionary %1 is damaged at record %2 of section %3")
@@ -84,19 +85,27 @@ QString errorText(const Error &e)
     case ErrorCode::NotARegularFile: text = notRegularText(e.kind); break;
     case ErrorCode::SpecialFile: text = ErrorText::tr("not a regular file"); break;
     case ErrorCode::SymlinkToNotRegular: text = symlinkToText(e.kind); break;
-    case ErrorCode::SymlinkOfAnotherUser: text = ErrorText::tr("it is a symlink of another user in a shared folder"); break;
+    case ErrorCode::SymlinkOfAnotherUser:
+        text = ErrorText::tr("it is a symlink of another user in a shared folder");
+        break;
     case ErrorCode::DanglingSymlink: text = ErrorText::tr("it is a symlink that leads to no file"); break;
     case ErrorCode::TooLarge: text = ErrorText::tr("it is larger than %1 bytes").arg(value(0)); break;
     case ErrorCode::CannotMakeFolder:
         text = ErrorText::tr("cannot make the folder %1: %2")
                    .arg(displayPath(e.path), e.systemError ? systemText(e.systemError) : inTheWayText(e.kind));
         break;
-    case ErrorCode::LineNotText: text = ErrorText::tr("line %1 holds a NUL byte: a binary file, not a word list").arg(value(0)); break;
+    case ErrorCode::LineNotText:
+        text = ErrorText::tr("line %1 holds a NUL byte: a binary file, not a word list").arg(value(0));
+        break;
     case ErrorCode::NoCountedWords: text = ErrorText::tr("it counts no word of letters A to Z"); break;
     case ErrorCode::NotATextFile: text = ErrorText::tr("not a text file"); break;
-    case ErrorCode::NoGradedWordLists: text = ErrorText::tr("it holds no graded word lists (english-*.N or american-*.N)"); break;
+    case ErrorCode::NoGradedWordLists:
+        text = ErrorText::tr("it holds no graded word lists (english-*.N or american-*.N)");
+        break;
     case ErrorCode::NoDigits: text = ErrorText::tr("the number has no digits"); break;
-    case ErrorCode::TooManyDigits: text = ErrorText::tr("the number has %1 digits; at most %2 are allowed").arg(value(0), value(1)); break;
+    case ErrorCode::TooManyDigits:
+        text = ErrorText::tr("the number has %1 digits; at most %2 are allowed").arg(value(0), value(1));
+        break;
     case ErrorCode::PlusNotFirst: text = ErrorText::tr("a + comes only before the number's first digit"); break;
     case ErrorCode::NotOnClassicKeypad:
         text = ErrorText::tr("%1 is on no key of the classic keypad (there is no Q and no Z; --keypad modern has them)")
@@ -105,21 +114,26 @@ QString errorText(const Error &e)
     case ErrorCode::NotAKeypadCharacter:
         text = ErrorText::tr("%1 is not a digit, a keypad letter or a separator").arg(quoted(value(0)));
         break;
-    case ErrorCode::NotAsciiCharacter: text = ErrorText::tr("a non-ASCII character is not a digit, a keypad letter or a separator"); break;
+    case ErrorCode::NotAsciiCharacter:
+        text = ErrorText::tr("a non-ASCII character is not a digit, a keypad letter or a separator");
+        break;
     case ErrorCode::ControlCharacter:
         text = ErrorText::tr("a control character is not a digit, a keypad letter or a separator");
         break;
     case ErrorCode::NotUtf8:
-        text = ErrorText::tr("the text is not UTF-8: a byte of it starts no character, or a character is cut short or "
-                             "written too long");
+        text = ErrorText::tr(
+            "the text is not UTF-8: a byte of it starts no character, or a character is cut short or "
+            "written too long");
         break;
     case ErrorCode::LabelBeforeNumber:
-        text = ErrorText::tr("%1 is a word written apart before the number, not part of it; letters dial only when "
-                             "joined to the number, as in 555-CALL")
+        text = ErrorText::tr(
+                   "%1 is a word written apart before the number, not part of it; letters dial only when "
+                   "joined to the number, as in 555-CALL")
                    .arg(quoted(value(0)));
         break;
     case ErrorCode::TextTooLong:
-        text = ErrorText::tr("the text is %1 bytes long; a phone number is written in at most %2").arg(value(0), value(1));
+        text =
+            ErrorText::tr("the text is %1 bytes long; a phone number is written in at most %2").arg(value(0), value(1));
         break;
     case ErrorCode::DigitsRunOnTooLong:
         text = ErrorText::tr("its digits run on too long for a phone number, which has at most %1").arg(value(0));
@@ -129,23 +143,30 @@ QString errorText(const Error &e)
         break;
     case ErrorCode::NoNumberInText: text = ErrorText::tr("there is no number in it"); break;
     case ErrorCode::LettersOnlyTooLong:
-        text = ErrorText::tr("letters only: a number of more than ten digits starts with its digits, as 1-800-FLOWERS does");
+        text = ErrorText::tr(
+            "letters only: a number of more than ten digits starts with its digits, as 1-800-FLOWERS does");
         break;
-    case ErrorCode::UnknownCallingCode: text = ErrorText::tr("no country has a calling code that +%1 starts with").arg(value(0)); break;
+    case ErrorCode::UnknownCallingCode:
+        text = ErrorText::tr("no country has a calling code that +%1 starts with").arg(value(0));
+        break;
     case ErrorCode::NoDigitsAfterCountryCode:
         text = ErrorText::tr("the number has no digits after its country code %1").arg(value(0));
         break;
     case ErrorCode::TooLongToSpell:
-        text = value(0).isEmpty()
-                   ? ErrorText::tr("the number leaves %1 digits to spell; at most ten — try %2").arg(value(1), keepAreaCode)
-                   : ErrorText::tr("after %1 the number leaves %2 digits to spell; at most ten — try %3")
-                         .arg(value(0), value(1), keepAreaCode);
+        text = value(0).isEmpty() ? ErrorText::tr("the number leaves %1 digits to spell; at most ten — try %2")
+                                        .arg(value(1), keepAreaCode)
+                                  : ErrorText::tr("after %1 the number leaves %2 digits to spell; at most ten — try %3")
+                                        .arg(value(0), value(1), keepAreaCode);
         break;
     case ErrorCode::TooLongToSpellKept:
-        text = value(0).isEmpty() ? ErrorText::tr("the number leaves %1 digits to spell; at most ten").arg(value(1))
-                                  : ErrorText::tr("after %1 the number leaves %2 digits to spell; at most ten").arg(value(0), value(1));
+        text =
+            value(0).isEmpty()
+                ? ErrorText::tr("the number leaves %1 digits to spell; at most ten").arg(value(1))
+                : ErrorText::tr("after %1 the number leaves %2 digits to spell; at most ten").arg(value(0), value(1));
         break;
-    case ErrorCode::PhoneNumbersMissing: text = ErrorText::tr("cannot read numbers with a country code: %1").arg(value(0)); break;
+    case ErrorCode::PhoneNumbersMissing:
+        text = ErrorText::tr("cannot read numbers with a country code: %1").arg(value(0));
+        break;
     }
     if (e.path.empty() || e.code == ErrorCode::CannotMakeFolder)
         return text;

@@ -7,8 +7,7 @@
 
 namespace keyspell {
 
-SaveFileDialog::SaveFileDialog(QWidget *parent, const QString &title, const QString &directory,
-                               const QString &filter)
+SaveFileDialog::SaveFileDialog(QWidget *parent, const QString &title, const QString &directory, const QString &filter)
     : QFileDialog(parent, title, directory, filter)
 {
     setAcceptMode(QFileDialog::AcceptSave);

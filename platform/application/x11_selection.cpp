@@ -10,7 +10,8 @@ namespace keyspell {
 
 namespace {
 
-template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
 {
@@ -39,9 +40,9 @@ Reply<xcb_get_property_reply_t> takeProperty(xcb_connection_t *connection, xcb_w
                                              qsizetype room)
 {
     const auto words = static_cast<uint32_t>(std::min<qsizetype>(room / 4 + 1, 1 << 20));
-    return {xcb_get_property_reply(connection,
-                                   xcb_get_property(connection, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, words),
-                                   nullptr),
+    return {xcb_get_property_reply(
+                connection, xcb_get_property(connection, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, words),
+                nullptr),
             &std::free};
 }
 
@@ -65,7 +66,7 @@ X11SelectionText readX11SelectionText(bool primary, qsizetype maxBytes, int time
     X11SelectionText result;
     int screenNumber = 0;
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(xcb_connect(nullptr, &screenNumber),
-                                                                            &xcb_disconnect);
+                                                                             &xcb_disconnect);
     xcb_connection_t *connection = owned.get();
     if (xcb_connection_has_error(connection))
         return result;
@@ -80,7 +81,8 @@ X11SelectionText readX11SelectionText(bool primary, qsizetype maxBytes, int time
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, XCB_CW_EVENT_MASK, &events);
-    const xcb_atom_t selection = primary ? static_cast<xcb_atom_t>(XCB_ATOM_PRIMARY) : atomNamed(connection, "CLIPBOARD");
+    const xcb_atom_t selection = primary ? static_cast<xcb_atom_t>(XCB_ATOM_PRIMARY)
+                                         : atomNamed(connection, "CLIPBOARD");
     const xcb_atom_t utf8 = atomNamed(connection, "UTF8_STRING");
     const xcb_atom_t incremental = atomNamed(connection, "INCR");
     const xcb_atom_t property = atomNamed(connection, "KEYSPELL_PASTE");

@@ -114,7 +114,8 @@ public:
             // Thin lines around the cells; collapsed borders took three times as long to lay out.
             format.setBorder(0.5);
             format.setBottomMargin(6);
-            table_ = cursor_.insertTable(std::max(row.tableRows, 1), std::clamp(row.tableColumns, 1, MaxTableColumns), format);
+            table_ = cursor_.insertTable(std::max(row.tableRows, 1), std::clamp(row.tableColumns, 1, MaxTableColumns),
+                                         format);
             tableRow_ = 0;
         } else if (++tableRow_ >= table_->rows()) {
             table_->appendRows(1); // a row the table's first did not count
@@ -175,24 +176,16 @@ void fillHelpDocument(QTextDocument *document, const QString &title, const QStri
         if (block.kind != HelpBlock::Kind::TableRow)
             writer.endTable();
         switch (block.kind) {
-        case HelpBlock::Kind::Heading:
-            writer.heading(block.level, block.spans);
-            break;
-        case HelpBlock::Kind::Bullet:
-            writer.item(QTextListFormat::ListDisc, block.spans);
-            break;
-        case HelpBlock::Kind::Numbered:
-            writer.item(QTextListFormat::ListDecimal, block.spans);
-            break;
+        case HelpBlock::Kind::Heading: writer.heading(block.level, block.spans); break;
+        case HelpBlock::Kind::Bullet: writer.item(QTextListFormat::ListDisc, block.spans); break;
+        case HelpBlock::Kind::Numbered: writer.item(QTextListFormat::ListDecimal, block.spans); break;
         case HelpBlock::Kind::TableRow:
             if (block.startsTable)
                 writer.endTable();
             writer.tableRow(block);
             break;
         case HelpBlock::Kind::Paragraph:
-        case HelpBlock::Kind::Note:
-            writer.paragraph(block.spans);
-            break;
+        case HelpBlock::Kind::Note: writer.paragraph(block.spans); break;
         }
     }
     edit.endEditBlock();
@@ -255,7 +248,8 @@ void HelpBrowser::keyPressEvent(QKeyEvent *event)
     // The caret goes to the start of the next (previous) heading, if any.
     const bool back = modifiers == Qt::ShiftModifier;
     QTextBlock block = textCursor().block();
-    for (block = back ? block.previous() : block.next(); block.isValid(); block = back ? block.previous() : block.next())
+    for (block = back ? block.previous() : block.next(); block.isValid();
+         block = back ? block.previous() : block.next())
         if (block.blockFormat().headingLevel() > 0 && block.length() > 1) {
             QTextCursor at(block);
             setTextCursor(at);

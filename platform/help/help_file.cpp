@@ -51,8 +51,7 @@ void HelpFile::parse(const QString &text, const QString &fileName)
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         ++lineNumber;
         const QString trimmed = line.trimmed();
-        if (!trimmed.startsWith(QLatin1String("@topic")) ||
-            (trimmed.size() > 6 && !trimmed.at(6).isSpace())) {
+        if (!trimmed.startsWith(QLatin1String("@topic")) || (trimmed.size() > 6 && !trimmed.at(6).isSpace())) {
             if (current >= 0)
                 body << line;
             continue;

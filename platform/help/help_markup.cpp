@@ -243,7 +243,8 @@ private:
             blocks_ << heading;
             return;
         }
-        const bool bullet = line.size() > 1 && (line[0] == u'-' || line[0] == u'*' || line[0] == u'+') && line[1] == u' ';
+        const bool bullet = line.size() > 1 && (line[0] == u'-' || line[0] == u'*' || line[0] == u'+') &&
+                            line[1] == u' ';
         qsizetype numberedText = 0;
         const int number = itemNumber(line, &numberedText);
         if ((bullet || number >= 0) && !(indented && textKind_ != HelpBlock::Kind::Paragraph && !text_.isEmpty())) {
@@ -280,7 +281,8 @@ private:
                 tableStart_ = blocks_.size();
             HelpBlock &first = row.startsTable ? row : blocks_[tableStart_];
             ++first.tableRows;
-            first.tableColumns = std::max(first.tableColumns, static_cast<int>(std::min<qsizetype>(cells.size(), MaxTableColumns)));
+            first.tableColumns = std::max(first.tableColumns,
+                                          static_cast<int>(std::min<qsizetype>(cells.size(), MaxTableColumns)));
         } else {
             // A table that long is shown as lines: laying out a huge table takes too long.
             row.kind = HelpBlock::Kind::Paragraph;
@@ -308,7 +310,7 @@ private:
     QString text_;
     HelpBlock::Kind textKind_ = HelpBlock::Kind::Paragraph;
     int itemNumber_ = 0;
-    int tableRows_ = -1; // rows of the table being read, or -1 outside a table
+    int tableRows_ = -1;       // rows of the table being read, or -1 outside a table
     qsizetype tableStart_ = 0; // the block of its first row
 };
 

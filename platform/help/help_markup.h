@@ -17,26 +17,26 @@ struct HelpSpan {
     bool bold = false;
     bool italic = false;
     bool code = false;
-    int topicLink = -1; // the context number a link leads to, or -1
+    int topicLink = -1;              // the context number a link leads to, or -1
     QString sectionLink = QString(); // the heading of this topic a link "(#Heading)" leads to
 };
 
 struct HelpBlock {
     enum class Kind { Paragraph, Heading, Bullet, Numbered, TableRow, Note };
     Kind kind = Kind::Paragraph;
-    int level = 0;              // a heading's level, 1 to 6; a numbered item's number
-    bool headerRow = false;     // the first row of a table
-    bool startsTable = false;   // the first row of a new table
-    int tableRows = 0;          // on a table's first row: the rows and columns of
-    int tableColumns = 0;       // the whole table, so it is made at its size at once
-    QList<HelpSpan> spans;      // Paragraph, Heading, Bullet, Numbered, Note
+    int level = 0;                // a heading's level, 1 to 6; a numbered item's number
+    bool headerRow = false;       // the first row of a table
+    bool startsTable = false;     // the first row of a new table
+    int tableRows = 0;            // on a table's first row: the rows and columns of
+    int tableColumns = 0;         // the whole table, so it is made at its size at once
+    QList<HelpSpan> spans;        // Paragraph, Heading, Bullet, Numbered, Note
     QList<QList<HelpSpan>> cells; // TableRow
 };
 
 struct HelpLimits {
     qsizetype maxCharacters = 200'000; // of the topic's text, the rest left out with a note
     int maxBlocks = 5'000;
-    int maxTableRows = 300;            // per table; further rows are shown as lines
+    int maxTableRows = 300; // per table; further rows are shown as lines
 };
 
 // The columns a table shows; further cells of a row are left out.

@@ -26,7 +26,8 @@ QRect helpWindowPlace(const QRect &beside, QSize wanted, const QRect &area, cons
     else if (beside.left() - gap - size.width() >= inner.left())
         x = beside.left() - gap - size.width();
     else // no room on either side: the side with more room, as far from the window as fits
-        x = inner.right() - beside.right() > beside.left() - inner.left() ? inner.right() + 1 - size.width() : inner.left();
+        x = inner.right() - beside.right() > beside.left() - inner.left() ? inner.right() + 1 - size.width()
+                                                                          : inner.left();
     const int y = std::clamp(beside.isValid() ? beside.top() : inner.top() + (inner.height() - size.height()) / 2,
                              inner.top(), inner.bottom() + 1 - size.height());
     if (!beside.isValid())
@@ -79,12 +80,13 @@ bool QtHelpSystem::showContents()
         // H reaches is told.
         // H reaches is told (by a notice made then: one made with the window is read out
         // as an empty notification when the window opens).
-        QObject::connect(viewerText_, &HelpBrowser::headingReached, viewer_, [viewer = viewer_.data()](const QString &heading) {
-            auto *notice = viewer->findChild<SpokenNotice *>();
-            if (!notice)
-                notice = new SpokenNotice(viewer);
-            notice->tell(heading);
-        });
+        QObject::connect(viewerText_, &HelpBrowser::headingReached, viewer_,
+                         [viewer = viewer_.data()](const QString &heading) {
+                             auto *notice = viewer->findChild<SpokenNotice *>();
+                             if (!notice)
+                                 notice = new SpokenNotice(viewer);
+                             notice->tell(heading);
+                         });
         QObject::connect(viewerText_, &HelpBrowser::topicRequested, viewerText_, [this](int context) {
             if (file_.hasTopic(context))
                 showTopicInViewer(context);
@@ -107,7 +109,8 @@ bool QtHelpSystem::showContents()
         const QRect phoneFrame = phone ? phone->frameGeometry() : QRect();
         const QScreen *screen = phone ? phone->screen() : QGuiApplication::primaryScreen();
         if (screen)
-            viewer_->setGeometry(helpWindowPlace(phoneFrame, QSize(560, 620), screen->availableGeometry(), QMargins(4, 28, 4, 4)));
+            viewer_->setGeometry(
+                helpWindowPlace(phoneFrame, QSize(560, 620), screen->availableGeometry(), QMargins(4, 28, 4, 4)));
     }
     viewer_->show();
     viewer_->raise();
@@ -129,7 +132,9 @@ bool QtHelpSystem::showPopup(int context, QWidget *owner)
         return false;
     if (!file_.hasTopic(context)) {
         Application::instance()->showErrorMessage(
-            QCoreApplication::translate("keyspell::QtHelpSystem", "The help file %1 has no topic for context %2").arg(displayPath(path_)).arg(context));
+            QCoreApplication::translate("keyspell::QtHelpSystem", "The help file %1 has no topic for context %2")
+                .arg(displayPath(path_))
+                .arg(context));
         return false;
     }
     delete popup_;
@@ -138,8 +143,9 @@ bool QtHelpSystem::showPopup(int context, QWidget *owner)
     frame->setObjectName(QStringLiteral("HelpPopup"));
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setFrameShape(QFrame::Box);
-    frame->setStyleSheet(QStringLiteral("QFrame#HelpPopup { background: #ffffe1; border: 1px solid black; }"
-                                        "QTextBrowser { background: #ffffe1; border: none; color: black; }"));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#HelpPopup { background: #ffffe1; border: 1px solid black; }"
+                       "QTextBrowser { background: #ffffe1; border: none; color: black; }"));
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 6, 6, 6);
     auto *text = new HelpBrowser(frame);

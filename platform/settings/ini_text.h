@@ -24,15 +24,15 @@ public:
 
 private:
     struct Line {
-        size_t start;        // first byte of the line
-        size_t contentEnd;   // where its line ending begins
-        size_t end;          // past its line ending
+        size_t start;      // first byte of the line
+        size_t contentEnd; // where its line ending begins
+        size_t end;        // past its line ending
     };
     struct Found {
-        bool section = false;      // the section exists
-        size_t sectionEnd = 0;     // past its last key line, or its header when it has none
-        bool key = false;          // the key exists in it
-        size_t valueStart = 0;     // its value's bytes
+        bool section = false;  // the section exists
+        size_t sectionEnd = 0; // past its last key line, or its header when it has none
+        bool key = false;      // the key exists in it
+        size_t valueStart = 0; // its value's bytes
         size_t valueEnd = 0;
     };
     static Line lineAt(const std::string &text, size_t start);

@@ -26,7 +26,7 @@ std::optional<int> parseSettingsInteger(std::string_view text)
     uint64_t value = 0;
     for (; i < n; ++i) {
         const char c = text[i];
-        const int digit = c >= '0' && c <= '9'                   ? c - '0'
+        const int digit = c >= '0' && c <= '9'                 ? c - '0'
                           : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
                           : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                                : -1;

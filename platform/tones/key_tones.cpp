@@ -21,12 +21,12 @@ TonePair toneFrequencies(int tone)
 {
     // Rows 697 770 852 941 Hz, columns 1209 1336 1477 Hz, as on the keypad.
     static const TonePair pairs[] = {
-        {941, 1336}, // 0
+        {941, 1336},                           // 0
         {697, 1209}, {697, 1336}, {697, 1477}, // 1 2 3
         {770, 1209}, {770, 1336}, {770, 1477}, // 4 5 6
         {852, 1209}, {852, 1336}, {852, 1477}, // 7 8 9
-        {941, 1209}, // star
-        {941, 1477}, // pound
+        {941, 1209},                           // star
+        {941, 1477},                           // pound
     };
     if (tone < FirstTone || tone > PoundTone)
         throw std::out_of_range("no such tone");
@@ -39,8 +39,7 @@ std::vector<int16_t> toneSamplesOf(int tone)
     const double twoPi = 2.0 * 3.14159265358979323846;
     std::vector<int16_t> samples(ToneSamples);
     for (int k = 0; k < ToneSamples; ++k) {
-        const double gain = k < ToneSamples - ToneFadeSamples ? 1.0
-                                                              : (ToneSamples - k) / double(ToneFadeSamples);
+        const double gain = k < ToneSamples - ToneFadeSamples ? 1.0 : (ToneSamples - k) / double(ToneFadeSamples);
         const double value = 8192.0 *
                              (std::sin(twoPi * pair.low * k / ToneSampleRate) +
                               std::sin(twoPi * pair.high * k / ToneSampleRate)) *
@@ -60,13 +59,13 @@ std::vector<uint8_t> toneWave(int tone)
     putLittleEndian(wave, ToneWaveBytes - 8, 4);
     putTag(wave, "WAVE");
     putTag(wave, "fmt ");
-    putLittleEndian(wave, 16, 4);                  // format chunk size
-    putLittleEndian(wave, 1, 2);                   // linear PCM
-    putLittleEndian(wave, 1, 2);                   // one channel
-    putLittleEndian(wave, ToneSampleRate, 4);      // samples per second
-    putLittleEndian(wave, ToneSampleRate * 2, 4);  // bytes per second
-    putLittleEndian(wave, 2, 2);                   // bytes per sample frame
-    putLittleEndian(wave, 16, 2);                  // bits per sample
+    putLittleEndian(wave, 16, 4);                 // format chunk size
+    putLittleEndian(wave, 1, 2);                  // linear PCM
+    putLittleEndian(wave, 1, 2);                  // one channel
+    putLittleEndian(wave, ToneSampleRate, 4);     // samples per second
+    putLittleEndian(wave, ToneSampleRate * 2, 4); // bytes per second
+    putLittleEndian(wave, 2, 2);                  // bytes per sample frame
+    putLittleEndian(wave, 16, 2);                 // bits per sample
     putTag(wave, "data");
     putLittleEndian(wave, dataBytes, 4);
     for (int16_t sample : samples)

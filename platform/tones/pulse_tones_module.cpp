@@ -130,16 +130,13 @@ void PulseStream::contextChanged(pa_context *context, void *player)
 {
     auto *self = static_cast<PulseStream *>(player);
     switch (pa_context_get_state(context)) {
-    case PA_CONTEXT_READY:
-        self->openStream();
-        break;
+    case PA_CONTEXT_READY: self->openStream(); break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
         self->streamReady_ = false; // the next tone tries to connect again
         self->pendingTone_ = -1;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -232,8 +229,7 @@ const PulseTonesInterface Interface = {PulseTonesInterfaceVersion, create, play,
 
 } // namespace keyspell
 
-extern "C" __attribute__((visibility("default"))) const keyspell::PulseTonesInterface *
-keyspell_pulse_tones_interface()
+extern "C" __attribute__((visibility("default"))) const keyspell::PulseTonesInterface *keyspell_pulse_tones_interface()
 {
     return &keyspell::Interface;
 }

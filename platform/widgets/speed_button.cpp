@@ -110,9 +110,7 @@ bool SpeedButton::event(QEvent *event)
     if (!isEnabled()) {
         switch (event->type()) {
         case QEvent::ContextMenu:
-        case QEvent::MouseMove:
-            event->ignore();
-            return false;
+        case QEvent::MouseMove: event->ignore(); return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -121,8 +119,7 @@ bool SpeedButton::event(QEvent *event)
                 return false;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QAbstractButton::event(event);

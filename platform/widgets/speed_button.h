@@ -29,10 +29,22 @@ public:
 
     void setFlat(bool flat);
     bool isFlat() const { return flat_; }
-    void setGlyphLayout(GlyphLayout layout) { layout_ = layout; update(); }
+    void setGlyphLayout(GlyphLayout layout)
+    {
+        layout_ = layout;
+        update();
+    }
     // Distance of the picture from the edge (-1: centred) and between picture and caption.
-    void setMargin(int margin) { margin_ = margin; update(); }
-    void setSpacing(int spacing) { spacing_ = spacing; update(); }
+    void setMargin(int margin)
+    {
+        margin_ = margin;
+        update();
+    }
+    void setSpacing(int spacing)
+    {
+        spacing_ = spacing;
+        update();
+    }
     void setCaptionColor(const QColor &color);
 
     // The action a click triggers, as a tool button's default action: its

@@ -71,8 +71,7 @@ void markAndWait(const char *what, const std::string &path)
     const char *seconds = std::getenv("SLOW_SYNC_SECONDS");
     const double wait = seconds ? std::atof(seconds) : 1.0;
     timespec pause{static_cast<time_t>(wait), static_cast<long>((wait - static_cast<long>(wait)) * 1e9)};
-    while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
-    }
+    while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {}
     errno = errnoBefore;
 }
 

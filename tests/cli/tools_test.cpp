@@ -29,18 +29,36 @@ TEST(WordFilter, KeepsOnlyUsableWordsAndCountsWhy)
         DropReason reason;
     };
     const Case cases[] = {
-        {"  call \r", DropReason::None},      {"call", DropReason::Duplicate},
-        {"Boston", DropReason::Capital},      {"NASA", DropReason::Capital},
-        {"can't", DropReason::NotLetters},    {"d\xC3\xA9j\xC3\xA0 vu", DropReason::NotLetters},
+        {"  call \r", DropReason::None},
+        {"call", DropReason::Duplicate},
+        {"Boston", DropReason::Capital},
+        {"NASA", DropReason::Capital},
+        {"can't", DropReason::NotLetters},
+        {"d\xC3\xA9j\xC3\xA0 vu", DropReason::NotLetters},
         {"\xE2\x82\xACuro", DropReason::NotLetters}, // the euro sign
-        {"abcdefghijk", DropReason::TooLong}, {"basketball", DropReason::None},
-        {"wei\xC3\x9F" "w\xC3\xBCrste", DropReason::TooLong}, // ten letters, eleven folded
-        {"caf\xC3\xA9", DropReason::None},   {"cafe", DropReason::Duplicate},
-        {"\xC3\x89" "cole", DropReason::Capital}, {"stra\xC3\x9F" "e", DropReason::None},
-        {"qu\xC3\xAA" "te", DropReason::QOrZ}, {"quiz", DropReason::QOrZ},
-        {"\xC3\xB1", DropReason::OneLetter},  {"b", DropReason::OneLetter},
-        {"a", DropReason::None},              {"km", DropReason::NoVowel},
-        {"gym", DropReason::None},            {"", DropReason::None},
+        {"abcdefghijk", DropReason::TooLong},
+        {"basketball", DropReason::None},
+        {"wei\xC3\x9F"
+         "w\xC3\xBCrste",
+         DropReason::TooLong}, // ten letters, eleven folded
+        {"caf\xC3\xA9", DropReason::None},
+        {"cafe", DropReason::Duplicate},
+        {"\xC3\x89"
+         "cole",
+         DropReason::Capital},
+        {"stra\xC3\x9F"
+         "e",
+         DropReason::None},
+        {"qu\xC3\xAA"
+         "te",
+         DropReason::QOrZ},
+        {"quiz", DropReason::QOrZ},
+        {"\xC3\xB1", DropReason::OneLetter},
+        {"b", DropReason::OneLetter},
+        {"a", DropReason::None},
+        {"km", DropReason::NoVowel},
+        {"gym", DropReason::None},
+        {"", DropReason::None},
     };
     WordFilter filter(false);
     for (const Case &c : cases)
@@ -54,7 +72,9 @@ TEST(WordFilter, KeepsOnlyUsableWordsAndCountsWhy)
     EXPECT_EQ(keeping.take("Boston"), DropReason::None);
     EXPECT_EQ(keeping.take("boston"), DropReason::Duplicate);
     EXPECT_EQ(keeping.take("NASA"), DropReason::None);
-    EXPECT_EQ(keeping.take("\xC3\x89" "COLE"), DropReason::None);
+    EXPECT_EQ(keeping.take("\xC3\x89"
+                           "COLE"),
+              DropReason::None);
     EXPECT_EQ(keeping.words().back(), "ECOLE");
 
     // The modern keypad has Q and Z; every other rule holds for it as well.
@@ -92,28 +112,43 @@ TEST(LatinLetters, FoldToTheirBaseLettersInTheirCase)
         const char *folded;
     };
     const Case cases[] = {
-        {"caf\xC3\xA9", "cafe"},                       // é
-        {"\xC3\x89" "cole", "Ecole"},                  // É
-        {"Stra\xC3\x9F" "e", "Strasse"},               // ß
-        {"\xC5\x93uvre", "oeuvre"},                    // œ
-        {"\xC5\x92" "UVRE", "OEUVRE"},                 // Œ
+        {"caf\xC3\xA9", "cafe"}, // é
+        {"\xC3\x89"
+         "cole",
+         "Ecole"}, // É
+        {"Stra\xC3\x9F"
+         "e",
+         "Strasse"},                // ß
+        {"\xC5\x93uvre", "oeuvre"}, // œ
+        {"\xC5\x92"
+         "UVRE",
+         "OEUVRE"},                                   // Œ
         {"\xC3\x86r\xC3\xB8", "AEro"},                // Æ ø
-        {"ni\xC3\xB1o", "nino"},                       // ñ
-        {"na\xC3\xAFve", "naive"},                     // ï
+        {"ni\xC3\xB1o", "nino"},                      // ñ
+        {"na\xC3\xAFve", "naive"},                    // ï
         {"\xC3\xA4\xC3\xA5\xC3\xA7\xC3\xBF", "aacy"}, // ä å ç ÿ
-        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "Lodz"},     // Ł ó ź
-        {"\xC4\xB0stanbul", "Istanbul"},               // İ
-        {"\xC3\x9E" "ing", "THing"},                   // Þ
-        {"\xC5\xBF", "s"},                             // long s
-        {"cafe\xCC\x81", "cafe"},                      // e and a combining acute accent
-        {"d\xC3\xA9j\xC3\xA0 vu", "deja vu"},          // the space stays
-        {"2\xC3\x97" "3", "2\xC3\x97" "3"},             // ×, a sign
-        {"\xC2\xB5m", "\xC2\xB5m"},                    // µ, outside the folded letters
-        {"\xE2\x82\xAC", "\xE2\x82\xAC"},              // €, three bytes
-        {"\xD0\x94\xD0\xB0", "\xD0\x94\xD0\xB0"},     // Cyrillic
-        {"caf\xC3", "caf\xC3"},                         // cut short
-        {"\xC3(\xA9", "\xC3(\xA9"},                     // no sequence
-        {"\xC3\xC3\xA9", "\xC3" "e"},                   // a lone lead byte, then é
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         "Lodz"},                        // Ł ó ź
+        {"\xC4\xB0stanbul", "Istanbul"}, // İ
+        {"\xC3\x9E"
+         "ing",
+         "THing"},                            // Þ
+        {"\xC5\xBF", "s"},                    // long s
+        {"cafe\xCC\x81", "cafe"},             // e and a combining acute accent
+        {"d\xC3\xA9j\xC3\xA0 vu", "deja vu"}, // the space stays
+        {"2\xC3\x97"
+         "3",
+         "2\xC3\x97"
+         "3"},                                    // ×, a sign
+        {"\xC2\xB5m", "\xC2\xB5m"},               // µ, outside the folded letters
+        {"\xE2\x82\xAC", "\xE2\x82\xAC"},         // €, three bytes
+        {"\xD0\x94\xD0\xB0", "\xD0\x94\xD0\xB0"}, // Cyrillic
+        {"caf\xC3", "caf\xC3"},                   // cut short
+        {"\xC3(\xA9", "\xC3(\xA9"},               // no sequence
+        {"\xC3\xC3\xA9",
+         "\xC3"
+         "e"}, // a lone lead byte, then é
         {"plain ASCII", "plain ASCII"},
     };
     for (const Case &c : cases)
@@ -138,11 +173,17 @@ TEST(NumberInput, TypedAsOnThePhone)
         const char *digits; // nullptr: refused
     };
     const Case cases[] = {
-        {"2255", "2255"},          {"call", "2255"},
+        {"2255", "2255"},
+        {"call", "2255"},
         {"+1 (800) 555-0199", "18005550199"}, // eleven digits: refused below
-        {"800.CALL.NOW", "8002255669"}, {"  +49 30 1234", "49301234"},
-        {"1-800-CALL-NOW", nullptr}, {"QUIZ", nullptr},    {"12+3", nullptr},
-        {"22#", nullptr},            {"", nullptr},        {"- ()", nullptr},
+        {"800.CALL.NOW", "8002255669"},
+        {"  +49 30 1234", "49301234"},
+        {"1-800-CALL-NOW", nullptr},
+        {"QUIZ", nullptr},
+        {"12+3", nullptr},
+        {"22#", nullptr},
+        {"", nullptr},
+        {"- ()", nullptr},
         {"caf\xC3\xA9", nullptr},
     };
     for (const Case &c : cases) {
@@ -164,15 +205,16 @@ TEST(NumberInput, QAndZDialSevenAndNineOnTheModernKeypad)
     const struct {
         const char *text, *classic, *modern; // nullptr: refused
     } cases[] = {
-        {"QUIZ", nullptr, "7849"},   {"zoo", nullptr, "966"},   {"555-ZOO", nullptr, "555966"},
-        {"call", "2255", "2255"},    {"prs wxy", "777999", "777999"}, {"Q#", nullptr, nullptr},
+        {"QUIZ", nullptr, "7849"}, {"zoo", nullptr, "966"},         {"555-ZOO", nullptr, "555966"},
+        {"call", "2255", "2255"},  {"prs wxy", "777999", "777999"}, {"Q#", nullptr, nullptr},
     };
     for (const auto &c : cases) {
         for (const KeypadKind keypad : {KeypadKind::Classic, KeypadKind::Modern}) {
             const char *expected = keypad == KeypadKind::Modern ? c.modern : c.classic;
             std::string digits;
-        Error error;
-            EXPECT_EQ(parsePhoneNumber(c.text, digits, error, keypad), expected != nullptr) << c.text << describeError(error);
+            Error error;
+            EXPECT_EQ(parsePhoneNumber(c.text, digits, error, keypad), expected != nullptr)
+                << c.text << describeError(error);
             if (expected) {
                 EXPECT_EQ(digits, expected) << c.text;
             }
@@ -216,17 +258,19 @@ TEST(DictionaryCheck, FindsTheFirstFault)
 
     // Section 4 (BALL and CALL, 3-byte records) starts at byte 44, section 5 at
     // 50, section 10 (BASKETBALL: key, tenth digit, index) at 54.
-    expectFaults(sound, {
-        {"key out of order", 44, 0xD0, "out of order"},
-        {"choice index too large", 46, 81, "choice index 81"},
-        {"digit without letters", 44, 0x9D, "0 or 1"}, // key 0x089D = 2205
-        {"header past the end", 40, 0xFF, "past the file's end"},
-        {"section ends before it starts", 12, 60, "ends before it starts"},
-        {"first section not right after the header", 0, 46, "H1 = 46"},
-        {"part of a record", 16, 49, "not a whole number of 3-byte records"},
-        {"tenth digit that is no digit", 58, 15, "tenth digit 15 is not a digit"}, // read as 5, it looked sound
-        {"word stored twice", 49, 73, "2255 stores the word BALL again"}, // CALL's index made BALL's
-    });
+    expectFaults(
+        sound,
+        {
+            {"key out of order", 44, 0xD0, "out of order"},
+            {"choice index too large", 46, 81, "choice index 81"},
+            {"digit without letters", 44, 0x9D, "0 or 1"}, // key 0x089D = 2205
+            {"header past the end", 40, 0xFF, "past the file's end"},
+            {"section ends before it starts", 12, 60, "ends before it starts"},
+            {"first section not right after the header", 0, 46, "H1 = 46"},
+            {"part of a record", 16, 49, "not a whole number of 3-byte records"},
+            {"tenth digit that is no digit", 58, 15, "tenth digit 15 is not a digit"}, // read as 5, it looked sound
+            {"word stored twice", 49, 73, "2255 stores the word BALL again"},          // CALL's index made BALL's
+        });
     EXPECT_NE(findDictionaryFault({1, 2, 3}).find("shorter"), std::string::npos);
 }
 
@@ -238,13 +282,13 @@ TEST(DictionaryCheck, FindsTheFirstFaultOfAModernDictionary)
     ASSERT_EQ(sound.size(), 69u);
     EXPECT_EQ(findDictionaryFault(sound), "");
     expectFaults(sound, {
-        {"choice index too large", 62, 64, "choice index 64 is not below 4^3 = 64"},
-        {"a fourth letter on a key of three", 65, 163, "picks letter 4 of key 2, which has 3"},
-        {"a fourth letter on 7 and 9 is sound", 68, 229 + 2, ""}, // SUIZ
-        {"H1 as a classic file has it", 16, 44, "H1 = 44, not right after the 60-byte header"},
-        {"records of the classic size", 28, 64, "not a whole number of 3-byte records"},
-        {"no magic: read as a classic file", 0, 'X', "not right after the 44-byte header"},
-    });
+                            {"choice index too large", 62, 64, "choice index 64 is not below 4^3 = 64"},
+                            {"a fourth letter on a key of three", 65, 163, "picks letter 4 of key 2, which has 3"},
+                            {"a fourth letter on 7 and 9 is sound", 68, 229 + 2, ""}, // SUIZ
+                            {"H1 as a classic file has it", 16, 44, "H1 = 44, not right after the 60-byte header"},
+                            {"records of the classic size", 28, 64, "not a whole number of 3-byte records"},
+                            {"no magic: read as a classic file", 0, 'X', "not right after the 44-byte header"},
+                        });
     const std::vector<unsigned char> cut(sound.begin(), sound.begin() + 50);
     EXPECT_EQ(findDictionaryFault(cut), "the file is shorter than its 60-byte header");
 
@@ -255,7 +299,8 @@ TEST(DictionaryCheck, FindsTheFirstFaultOfAModernDictionary)
     EXPECT_EQ(read.image, sound);
     std::vector<std::string> stored;
     forEachStoredWord(read.image, [&stored](const StoredWord &word) {
-        stored.push_back(word.number() + " " + Dictionary::decodeCombination(word.index, word.number(), KeypadKind::Modern));
+        stored.push_back(word.number() + " " +
+                         Dictionary::decodeCombination(word.index, word.number(), KeypadKind::Modern));
     });
     EXPECT_EQ(stored, (std::vector<std::string>{"966 ZOO", "2255 CALL", "7849 QUIZ"}));
     TempFile cutFile(cut);
@@ -326,8 +371,12 @@ TEST(LineReader, CapsLinesAndStopsAtBinary)
     };
     const std::string longLine(100000, 'x'); // longer than a read
     const Case cases[] = {
-        {"LF, CR LF, blank, no final end", "a\nbb\r\n\nccc", {{S::Line, "a"}, {S::Line, "bb"}, {S::Line, ""}, {S::Line, "ccc"}}},
-        {"at the cap and past it", "12345\n123456\r\n1234567\nok\n", {{S::Line, "12345"}, {S::TooLong, ""}, {S::TooLong, ""}, {S::Line, "ok"}}},
+        {"LF, CR LF, blank, no final end",
+         "a\nbb\r\n\nccc",
+         {{S::Line, "a"}, {S::Line, "bb"}, {S::Line, ""}, {S::Line, "ccc"}}},
+        {"at the cap and past it",
+         "12345\n123456\r\n1234567\nok\n",
+         {{S::Line, "12345"}, {S::TooLong, ""}, {S::TooLong, ""}, {S::Line, "ok"}}},
         {"far past it", longLine + "\nok", {{S::TooLong, ""}, {S::Line, "ok"}}},
         {"a NUL byte", "ok\nb" + std::string(1, '\0') + "d\nnever\n", {{S::Line, "ok"}, {S::Binary, ""}}},
         {"nothing", "", {}},
@@ -340,7 +389,10 @@ TEST(LineReader, CapsLinesAndStopsAtBinary)
 
 TEST(WordList, CountsOverlongLinesAndRefusesBinaryFiles)
 {
-    TempFile list(bytes("\xEF\xBB\xBF" "call\r\n" + std::string(300, 'a') + "\nball\n"));
+    TempFile list(
+        bytes("\xEF\xBB\xBF"
+              "call\r\n" +
+              std::string(300, 'a') + "\nball\n"));
     WordFilter filter(false);
     EXPECT_EQ(readWordList(list.path(), filter), 1u);
     EXPECT_EQ(filter.words(), (std::vector<std::string>{"CALL", "BALL"}));

@@ -24,8 +24,8 @@ using namespace keyspell;
 namespace {
 
 // Everyday words, rarer ones, and words no graded list holds.
-const std::vector<std::string> Common = {"GOT", "JUNK", "CALL", "NOW", "MY", "APPLE", "GOD", "INDEED", "A", "I",
-                                         "CAR", "PET", "GO"};
+const std::vector<std::string> Common = {"GOT",    "JUNK", "CALL", "NOW", "MY",  "APPLE", "GOD",
+                                         "INDEED", "A",    "I",    "CAR", "PET", "GO"};
 const std::vector<std::string> Fairly = {"DEFY", "CARPET"};
 const std::vector<std::string> Rare = {"GNU", "BALK", "MOW", "OW", "HOT"};
 const std::vector<std::string> Ungraded = {"CALLNOW", "GOV", "BALL", "OX", "EDDY"};
@@ -42,8 +42,8 @@ void writeLines(const std::string &path, const std::vector<std::string> &words)
 
 void writeBytes(const std::string &path, const std::vector<unsigned char> &bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A dictionary of all the words in a folder, with its levels file made from
@@ -221,8 +221,10 @@ TEST(LevelsFile, AnotherDictionarysLevelsAreRefused)
     notLevels[0] = 'X';
     const Case cases[] = {
         {"its own", words.image(), words.levelsImage(), nullptr},
-        {"another dictionary", changedWord, words.levelsImage(), "made for another dictionary (build both again with keyspell-dict build)"},
-        {"a dictionary one bit apart", oneByteOff, words.levelsImage(), "made for another dictionary (build both again with keyspell-dict build)"},
+        {"another dictionary", changedWord, words.levelsImage(),
+         "made for another dictionary (build both again with keyspell-dict build)"},
+        {"a dictionary one bit apart", oneByteOff, words.levelsImage(),
+         "made for another dictionary (build both again with keyspell-dict build)"},
         {"cut short", words.image(), truncated, "not a Keyspell levels file, or a damaged one"},
         {"not a levels file", words.image(), notLevels, "not a Keyspell levels file, or a damaged one"},
     };
@@ -317,7 +319,8 @@ TEST(LevelsFile, TheDictionarysTimeSparesTheChecksumOnlyWhileItIsTheSame)
         try {
             return levels.load(dictPath, checksumAlways) && !levels.empty();
         } catch (const InOutError &e) {
-            EXPECT_EQ(describeError(e.error()), "made for another dictionary (build both again with keyspell-dict build)");
+            EXPECT_EQ(describeError(e.error()),
+                      "made for another dictionary (build both again with keyspell-dict build)");
             return false;
         }
     };
@@ -347,9 +350,12 @@ TEST(LevelsFile, TheDictionarysTimeSparesTheChecksumOnlyWhileItIsTheSame)
 TEST(LevelsFile, ItsNameIsTheDictionarysWithAnotherExtension)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"KEYSPELL.DAT", "KEYSPELL.LVL"},         {"/usr/share/keyspell/KEYSPELL-E161.DAT", "/usr/share/keyspell/KEYSPELL-E161.LVL"},
-        {"words.dat", "words.lvl"},               {"dir.v2/words", "dir.v2/words.lvl"},
-        {"my.words.Dat", "my.words.lvl"},         {"DIR.V2/WORDS", "DIR.V2/WORDS.LVL"},
+        {"KEYSPELL.DAT", "KEYSPELL.LVL"},
+        {"/usr/share/keyspell/KEYSPELL-E161.DAT", "/usr/share/keyspell/KEYSPELL-E161.LVL"},
+        {"words.dat", "words.lvl"},
+        {"dir.v2/words", "dir.v2/words.lvl"},
+        {"my.words.Dat", "my.words.lvl"},
+        {"DIR.V2/WORDS", "DIR.V2/WORDS.LVL"},
     };
     for (const auto &[dictionary, levels] : cases)
         EXPECT_EQ(levelsPathOf(dictionary), levels) << dictionary;

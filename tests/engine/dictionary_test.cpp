@@ -63,8 +63,8 @@ TEST(DictionaryFormat, CallIsStoredAsCF08WithIndex74)
 TEST(DictionaryFormat, WriterLaysOutEveryRecordSize)
 {
     // One word of each length: every section's record size and index width.
-    const StringList words = {"A", "AN", "ACT", "BALL", "HELLO", "BASKET", "NETWORK", "COMPUTER", "TELEPHONE",
-                              "BASKETBALL"};
+    const StringList words = {"A",      "AN",      "ACT",      "BALL",      "HELLO",
+                              "BASKET", "NETWORK", "COMPUTER", "TELEPHONE", "BASKETBALL"};
     TempFile file(buildDictionaryImage(words));
     Dictionary dict;
     dict.setPath(file.path());
@@ -102,8 +102,8 @@ TEST(ModernDictionaryFormat, WriterLaysOutEveryRecordSizeAndTheReaderTellsTheKey
 {
     // One word of each length, with the fourth letters of 7 and 9 at the ends
     // of the widest indexes.
-    const StringList words = {"Z",       "ZO",       "ZOO",       "QUIZ",       "PIZZA",
-                              "QUIZZY",  "SQUEEZY",  "QUIZZERS",  "SQUEEZERS",  "ZYZZYSQZZZ"};
+    const StringList words = {"Z",      "ZO",      "ZOO",      "QUIZ",      "PIZZA",
+                              "QUIZZY", "SQUEEZY", "QUIZZERS", "SQUEEZERS", "ZYZZYSQZZZ"};
     TempFile file(buildDictionaryImage(words, KeypadKind::Modern));
     for (const bool inMemory : {false, true}) {
         Dictionary dict;
@@ -190,9 +190,9 @@ TEST(DictionaryLookup, RunsAtSectionEdgesStayInsideTheSection)
     // key 2255 if the search strayed out of section 4.
     ImageBuilder image;
     image.layOut({0, 0, 3, 9, 4});
-    image.append({0xCF, 0x08, 1});                                    // section 3
-    image.append({0xCF, 0x08, 73, 0xCF, 0x08, 74, 0xD0, 0x08, 19});   // section 4: 2255 2255 2256
-    image.append({0xCF, 0x08, 75, 0});                                // section 5
+    image.append({0xCF, 0x08, 1});                                  // section 3
+    image.append({0xCF, 0x08, 73, 0xCF, 0x08, 74, 0xD0, 0x08, 19}); // section 4: 2255 2255 2256
+    image.append({0xCF, 0x08, 75, 0});                              // section 5
     TempFile file(image.bytes);
     Dictionary dict;
     dict.setPath(file.path());
@@ -379,8 +379,8 @@ TEST(DictionaryErrors, ALookupThatReadsADamagedRecordSaysWhereRatherThanAnswer)
     // Section 4 holds 2255 BALL, 2255 CALL, 4663 GOOD, 4663 HOME, 9675 WORK;
     // section 10 BASKETBALL. Each case overwrites GOOD's record (record 2) or
     // BASKETBALL's tenth digit.
-    const std::vector<unsigned char> sound =
-        buildDictionaryImage({"BALL", "CALL", "GOOD", "HOME", "WORK", "BASKETBALL"});
+    const std::vector<unsigned char> sound = buildDictionaryImage(
+        {"BALL", "CALL", "GOOD", "HOME", "WORK", "BASKETBALL"});
     const size_t good = 44 + 2 * 3;
     const size_t tenth = sound.size() - 3;
     const std::string inFour = " is damaged at record 2 of section 4";
@@ -390,8 +390,8 @@ TEST(DictionaryErrors, ALookupThatReadsADamagedRecordSaysWhereRatherThanAnswer)
         std::vector<unsigned char> bytes;
         std::string number, said;
     } cases[] = {
-        {"a digit without letters", good, {0xDF, 0x0F}, "4663", inFour},           // 4063
-        {"a key of five digits", good, {0x87, 0x58}, "4663", inFour},              // 22663
+        {"a digit without letters", good, {0xDF, 0x0F}, "4663", inFour}, // 4063
+        {"a key of five digits", good, {0x87, 0x58}, "4663", inFour},    // 22663
         {"a choice index of 3^4", good + 2, {81}, "4663", inFour},
         {"zeros", good, {0, 0, 0, 0, 0, 0}, "4663", inFour},
         {"a tenth digit of 12", tenth, {12}, "2275382255", " is damaged at record 0 of section 10"},
@@ -469,7 +469,7 @@ TEST(DictionaryErrors, OnlyRegularFilesAreRead)
 {
     EXPECT_EQ(openError("/dev/zero"), "Not a Keyspell dictionary");
     EXPECT_EQ(openError("/proc/self/exe"), "Not a Keyspell dictionary"); // a program
-    TempFile text(std::vector<unsigned char>(2000, 'x'));   // text of any length
+    TempFile text(std::vector<unsigned char>(2000, 'x'));                // text of any length
     EXPECT_EQ(openError(text.path()), "Not a Keyspell dictionary");
     TempFolder folder;
     const std::string fifo = folder.path() + "/fifo";

@@ -50,8 +50,7 @@ StringList rankPlainly(StringList results, const std::string &number)
 }
 
 // The order the ranking of the generators gives texts handed to it.
-StringList rankByKeys(const StringList &results, const std::string &number,
-                      KeypadKind keypad = KeypadKind::Classic)
+StringList rankByKeys(const StringList &results, const std::string &number, KeypadKind keypad = KeypadKind::Classic)
 {
     RankedKeyspells ranked;
     ranked.reset(number, 0, keypad);
@@ -192,10 +191,10 @@ TEST(Ranking, LongestWordBeatsMostLetters)
 
 TEST(Ranking, SpaceSortsBeforeDigitsAndDigitsBeforeLetters)
 {
-    const StringList results = {"HELLO WORL3", "HELLO WORLE", "HELLO 9ORLD", "HELLO WORLD", "HELLO 9 OR 53",
-                                "HE 556 WORLD"};
-    const StringList expected = {"HELLO WORLD", "HELLO WORLE", "HELLO 9ORLD", "HELLO WORL3", "HE 556 WORLD",
-                                 "HELLO 9 OR 53"};
+    const StringList results = {"HELLO WORL3", "HELLO WORLE",   "HELLO 9ORLD",
+                                "HELLO WORLD", "HELLO 9 OR 53", "HE 556 WORLD"};
+    const StringList expected = {"HELLO WORLD", "HELLO WORLE",  "HELLO 9ORLD",
+                                 "HELLO WORL3", "HE 556 WORLD", "HELLO 9 OR 53"};
     EXPECT_EQ(rankByKeys(results, "4355696753"), expected);
     EXPECT_EQ(rankPlainly(results, "4355696753"), expected);
 }
@@ -215,7 +214,7 @@ TEST(Ranking, TheModernKeypadsFourthLettersRankLast)
     // Alphabetical order is keypad order on the modern keypad too, so the
     // plain ranking holds; S and Z, the fourth letters of 7 and 9, fill every
     // place of the widest keys.
-    const StringList results = {"SZSZSZSZSZ", "SZSZSZSZSY", "SZSZSZSZS9", "QZSZSZSZSZ", "SZ SZSZSZSZ",
+    const StringList results = {"SZSZSZSZSZ",  "SZSZSZSZSY",  "SZSZSZSZS9", "QZSZSZSZSZ", "SZ SZSZSZSZ",
                                 "SZSZSZSZ 79", "SZSZSZSZ 7Z", "7ZSZSZSZSZ", "PWSZSZSZSZ", "SZSZ 7 9 7 9 SZ"};
     const StringList expected = rankPlainly(results, "7979797979");
     EXPECT_EQ(expected.front(), "PWSZSZSZSZ");
@@ -410,7 +409,10 @@ TEST_F(Generators, ASinkThatWantsNoMoreEndsTheRun)
     const struct {
         MakeMode mode;
         const char *number;
-    } runs[] = {{MakeMode::AllReal, "4663"}, {MakeMode::AllReal, "4355696753"}, {MakeMode::JustLetters, "2255"}, {MakeMode::JustLetters, "1010"}};
+    } runs[] = {{MakeMode::AllReal, "4663"},
+                {MakeMode::AllReal, "4355696753"},
+                {MakeMode::JustLetters, "2255"},
+                {MakeMode::JustLetters, "1010"}};
     for (const auto &run : runs) {
         const StringList all = make(run.mode, run.number);
         for (size_t wanted : {size_t{1}, size_t{2}, size_t{5}, all.size(), all.size() + 1}) {

@@ -38,7 +38,8 @@ LayoutEnvironment with(std::set<std::string> files, std::string xdgConfigHome = 
 
 TEST(FileLayout, PortableWhenTheDictionaryLiesBesideTheExecutable)
 {
-    const FileLayout layout = chooseFileLayout("/opt/ks", with({"/opt/ks/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL.DAT"}));
+    const FileLayout layout = chooseFileLayout("/opt/ks",
+                                               with({"/opt/ks/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL.DAT"}));
     EXPECT_TRUE(layout.portable);
     EXPECT_EQ(layout.dictionaryPath, "/opt/ks/KEYSPELL.DAT");
     EXPECT_EQ(layout.helpPath, "/opt/ks/KEYSPELL.HLP");
@@ -112,12 +113,15 @@ TEST(FileLayout, SearchesTheUsersDataFolderThenThePrefixThenTheXdgDataFolders)
     LayoutEnvironment homeless = with({});
     homeless.home = "";
     const Case cases[] = {
-        {"defaults", with({}),
+        {"defaults",
+         with({}),
          {"/home/ann/.local/share/keyspell", "/usr/bin/../share/keyspell", "/usr/local/share/keyspell",
           "/usr/share/keyspell"}},
-        {"XDG_DATA_HOME and XDG_DATA_DIRS", with({}, "", "/data:/more/", "/srv/mine"),
+        {"XDG_DATA_HOME and XDG_DATA_DIRS",
+         with({}, "", "/data:/more/", "/srv/mine"),
          {"/srv/mine/keyspell", "/usr/bin/../share/keyspell", "/data/keyspell", "/more/keyspell"}},
-        {"relative folders ignored", with({}, "", "relative::/data", "mine"),
+        {"relative folders ignored",
+         with({}, "", "relative::/data", "mine"),
          {"/home/ann/.local/share/keyspell", "/usr/bin/../share/keyspell", "/data/keyspell"}},
         {"no home", homeless, {"/usr/bin/../share/keyspell", "/usr/local/share/keyspell", "/usr/share/keyspell"}},
     };
@@ -165,15 +169,22 @@ TEST(FileLayout, TheModernDictionaryIsFoundByTheSameRulesOnItsOwn)
         std::set<std::string> files;
         const char *modernPath;
     } cases[] = {
-        {"portable: beside the program, even when missing", "/opt/ks",
-         {"/opt/ks/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL-E161.DAT"}, "/opt/ks/KEYSPELL-E161.DAT"},
-        {"installed under the prefix", "/usr/bin",
+        {"portable: beside the program, even when missing",
+         "/opt/ks",
+         {"/opt/ks/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL-E161.DAT"},
+         "/opt/ks/KEYSPELL-E161.DAT"},
+        {"installed under the prefix",
+         "/usr/bin",
          {"/usr/bin/../share/keyspell/KEYSPELL.DAT", "/usr/bin/../share/keyspell/KEYSPELL-E161.DAT"},
          "/usr/bin/../share/keyspell/KEYSPELL-E161.DAT"},
-        {"in a data folder the classic one is not in", "/opt/bin",
+        {"in a data folder the classic one is not in",
+         "/opt/bin",
          {"/opt/bin/../share/keyspell/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL-E161.DAT"},
          "/usr/share/keyspell/KEYSPELL-E161.DAT"},
-        {"found nowhere: where the prefix would hold it", "/opt/bin", {}, "/opt/bin/../share/keyspell/KEYSPELL-E161.DAT"},
+        {"found nowhere: where the prefix would hold it",
+         "/opt/bin",
+         {},
+         "/opt/bin/../share/keyspell/KEYSPELL-E161.DAT"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(chooseFileLayout(c.executableDir, with(c.files)).modernDictionaryPath, c.modernPath) << c.what;
@@ -233,20 +244,47 @@ TEST(Languages, ADictionaryIsFoundByTheLayoutsRulesOnItsOwn)
         bool modern;
         std::string path;
     } cases[] = {
-        {"portable: beside the program, even when missing", "/opt/ks",
-         {"/opt/ks/KEYSPELL.DAT", mine + "KEYSPELL-de.DAT"}, "de", false, "/opt/ks/KEYSPELL-de.DAT"},
-        {"the user's own first", "/usr/bin", {mine + "KEYSPELL-de.DAT", prefix + "KEYSPELL-de.DAT"}, "de", false,
+        {"portable: beside the program, even when missing",
+         "/opt/ks",
+         {"/opt/ks/KEYSPELL.DAT", mine + "KEYSPELL-de.DAT"},
+         "de",
+         false,
+         "/opt/ks/KEYSPELL-de.DAT"},
+        {"the user's own first",
+         "/usr/bin",
+         {mine + "KEYSPELL-de.DAT", prefix + "KEYSPELL-de.DAT"},
+         "de",
+         false,
          mine + "KEYSPELL-de.DAT"},
-        {"the user's own modern one first", "/usr/bin",
+        {"the user's own modern one first",
+         "/usr/bin",
          {mine + "KEYSPELL-E161-fr.DAT", prefix + "KEYSPELL-E161-fr.DAT", "/usr/share/keyspell/KEYSPELL-E161-fr.DAT"},
-         "fr", true, mine + "KEYSPELL-E161-fr.DAT"},
-        {"another language's file in the user's folder does not count", "/usr/bin",
-         {mine + "KEYSPELL-de.DAT", prefix + "KEYSPELL-es.DAT"}, "es", false, prefix + "KEYSPELL-es.DAT"},
-        {"the classic one of the user's does not stand for the modern one", "/usr/bin",
-         {mine + "KEYSPELL-es.DAT", prefix + "KEYSPELL-E161-es.DAT"}, "es", true, prefix + "KEYSPELL-E161-es.DAT"},
-        {"then the XDG data folders", "/usr/bin", {"/usr/share/keyspell/KEYSPELL-fr.DAT"}, "fr", false,
+         "fr",
+         true,
+         mine + "KEYSPELL-E161-fr.DAT"},
+        {"another language's file in the user's folder does not count",
+         "/usr/bin",
+         {mine + "KEYSPELL-de.DAT", prefix + "KEYSPELL-es.DAT"},
+         "es",
+         false,
+         prefix + "KEYSPELL-es.DAT"},
+        {"the classic one of the user's does not stand for the modern one",
+         "/usr/bin",
+         {mine + "KEYSPELL-es.DAT", prefix + "KEYSPELL-E161-es.DAT"},
+         "es",
+         true,
+         prefix + "KEYSPELL-E161-es.DAT"},
+        {"then the XDG data folders",
+         "/usr/bin",
+         {"/usr/share/keyspell/KEYSPELL-fr.DAT"},
+         "fr",
+         false,
          "/usr/share/keyspell/KEYSPELL-fr.DAT"},
-        {"English as before", "/usr/bin", {mine + "KEYSPELL.DAT", prefix + "KEYSPELL.DAT"}, "en", false,
+        {"English as before",
+         "/usr/bin",
+         {mine + "KEYSPELL.DAT", prefix + "KEYSPELL.DAT"},
+         "en",
+         false,
          mine + "KEYSPELL.DAT"},
         {"found nowhere: where the prefix would hold it", "/usr/bin", {}, "de", true, prefix + "KEYSPELL-E161-de.DAT"},
     };
@@ -256,9 +294,10 @@ TEST(Languages, ADictionaryIsFoundByTheLayoutsRulesOnItsOwn)
 
 TEST(Languages, InstalledAreThoseWithADictionaryForTheKeypadInMenuOrder)
 {
-    const LayoutEnvironment env = with({"/home/ann/.local/share/keyspell/KEYSPELL-es.DAT",
-                                        "/usr/bin/../share/keyspell/KEYSPELL.DAT", "/usr/share/keyspell/KEYSPELL-de.DAT",
-                                        "/usr/share/keyspell/KEYSPELL-E161-de.DAT", "/usr/share/keyspell/KEYSPELL-it.DAT"});
+    const LayoutEnvironment env = with(
+        {"/home/ann/.local/share/keyspell/KEYSPELL-es.DAT", "/usr/bin/../share/keyspell/KEYSPELL.DAT",
+         "/usr/share/keyspell/KEYSPELL-de.DAT", "/usr/share/keyspell/KEYSPELL-E161-de.DAT",
+         "/usr/share/keyspell/KEYSPELL-it.DAT"});
     EXPECT_EQ(installedLanguages(false, "/usr/bin", env), (std::vector<std::string>{"en", "de", "es"}));
     EXPECT_EQ(installedLanguages(true, "/usr/bin", env), (std::vector<std::string>{"de"}));
     EXPECT_EQ(installedLanguages(false, "/usr/bin", with({})), std::vector<std::string>{});
@@ -273,21 +312,40 @@ TEST(Languages, TheHelpInTheLanguageElseTheEnglishOne)
         std::set<std::string> files;
         std::string path;
     } cases[] = {
-        {"portable, beside the program", "de", "/opt/ks", {"/opt/ks/KEYSPELL.DAT", "/opt/ks/help/de/KEYSPELL.HLP"},
+        {"portable, beside the program",
+         "de",
+         "/opt/ks",
+         {"/opt/ks/KEYSPELL.DAT", "/opt/ks/help/de/KEYSPELL.HLP"},
          "/opt/ks/help/de/KEYSPELL.HLP"},
-        {"portable, none for the language", "fr", "/opt/ks", {"/opt/ks/KEYSPELL.DAT", "/opt/ks/help/de/KEYSPELL.HLP"},
+        {"portable, none for the language",
+         "fr",
+         "/opt/ks",
+         {"/opt/ks/KEYSPELL.DAT", "/opt/ks/help/de/KEYSPELL.HLP"},
          "/opt/ks/KEYSPELL.HLP"},
-        {"English is the plain file", "en", "/opt/ks", {"/opt/ks/KEYSPELL.DAT", "/opt/ks/help/en/KEYSPELL.HLP"},
+        {"English is the plain file",
+         "en",
+         "/opt/ks",
+         {"/opt/ks/KEYSPELL.DAT", "/opt/ks/help/en/KEYSPELL.HLP"},
          "/opt/ks/KEYSPELL.HLP"},
-        {"installed, under the prefix", "es", "/usr/bin",
+        {"installed, under the prefix",
+         "es",
+         "/usr/bin",
          {"/usr/bin/../share/keyspell/KEYSPELL.HLP", "/usr/bin/../share/keyspell/help/es/KEYSPELL.HLP"},
          "/usr/bin/../share/keyspell/help/es/KEYSPELL.HLP"},
-        {"installed, the user's own first", "es", "/usr/bin",
+        {"installed, the user's own first",
+         "es",
+         "/usr/bin",
          {"/home/ann/.local/share/keyspell/help/es/KEYSPELL.HLP", "/usr/bin/../share/keyspell/help/es/KEYSPELL.HLP"},
          "/home/ann/.local/share/keyspell/help/es/KEYSPELL.HLP"},
-        {"installed, none for the language", "de", "/usr/bin", {"/usr/share/keyspell/KEYSPELL.HLP"},
+        {"installed, none for the language",
+         "de",
+         "/usr/bin",
+         {"/usr/share/keyspell/KEYSPELL.HLP"},
          "/usr/share/keyspell/KEYSPELL.HLP"},
-        {"no such language: not looked for", "../..", "/opt/ks", {"/opt/ks/KEYSPELL.DAT", "/opt/ks/help/../../KEYSPELL.HLP"},
+        {"no such language: not looked for",
+         "../..",
+         "/opt/ks",
+         {"/opt/ks/KEYSPELL.DAT", "/opt/ks/help/../../KEYSPELL.HLP"},
          "/opt/ks/KEYSPELL.HLP"},
     };
     for (const auto &c : cases)

@@ -71,7 +71,8 @@ TEST(PastedText, AWordApartBeforeTheNumberIsALabel)
     WrittenNumber number;
     Error error;
     EXPECT_FALSE(readWrittenNumber("Tel 555 1234", NumberReading(), number, error)) << number.digits();
-    EXPECT_NE(describeError(error).find("'Tel' is a word written apart before the number"), std::string::npos) << describeError(error);
+    EXPECT_NE(describeError(error).find("'Tel' is a word written apart before the number"), std::string::npos)
+        << describeError(error);
 }
 
 TEST(PastedText, LongTextsAreReadOnceAndRefusedWithTheReason)
@@ -86,7 +87,8 @@ TEST(PastedText, LongTextsAreReadOnceAndRefusedWithTheReason)
         {repeated("(", 50000) + "x", false, "no number"},
         {repeated("+", 50000) + "x", false, "no number"},
         {repeated("1-", 30000) + " or call 555-1234", true, "5551234"},
-        {repeated("no number here ", 80000) + "555-1234", false, "no number in its first 1 MB, and the rest was not read"},
+        {repeated("no number here ", 80000) + "555-1234", false,
+         "no number in its first 1 MB, and the rest was not read"},
         {repeated("word ", 1000) + "Call 555-1234", true, "5551234"},
     };
     for (const auto &c : cases) {
@@ -120,21 +122,25 @@ TEST(PastedText, ANumberIsNeverLongerThanAFewDozenCharacters)
 TEST(PastedText, BytesThatAreNotUtf8AreRefused)
 {
     for (const char *text : {
-             "\xC0\xB0\xC0\xB0",          // '0' written too long
-             "\xE0\x80\xB5" "555",        // '5' in three bytes
+             "\xC0\xB0\xC0\xB0", // '0' written too long
+             "\xE0\x80\xB5"
+             "555",                       // '5' in three bytes
              "555 \xED\xA0\x80 1234",     // a surrogate
              "555 \xF4\x90\x80\x80 1234", // past U+10FFFF
              "555 \xD9",                  // cut short
-             "\x80" "5551234",            // a continuation byte alone
-             "555 \xEF\xBF\xBD 1234",     // what a reader of such bytes put in their place
+             "\x80"
+             "5551234",               // a continuation byte alone
+             "555 \xEF\xBF\xBD 1234", // what a reader of such bytes put in their place
          }) {
         for (const bool pasted : {false, true}) {
             WrittenNumber number;
             Error error;
             NumberReading how;
-            const bool read = pasted ? findNumberInText(text, how, number, error) : readWrittenNumber(text, how, number, error);
+            const bool read = pasted ? findNumberInText(text, how, number, error)
+                                     : readWrittenNumber(text, how, number, error);
             EXPECT_FALSE(read) << text << " read as " << number.digits();
-            EXPECT_NE(describeError(error).find("not UTF-8"), std::string::npos) << text << ": " << describeError(error);
+            EXPECT_NE(describeError(error).find("not UTF-8"), std::string::npos)
+                << text << ": " << describeError(error);
         }
     }
 }
@@ -144,16 +150,30 @@ TEST(PastedText, DirectionMarksAroundANumberAreIgnored)
     const struct {
         const char *text, *kept, *spelled;
     } cases[] = {
-        {"\xE2\x80\x8E" "555-1234" "\xE2\x80\x8E", "", "5551234"},                   // LRM
-        {"\xE2\x80\x8F" "555-1234", "", "5551234"},                                   // RLM
-        {"\xE2\x81\xA6" "+44 20 7946 0000" "\xE2\x81\xA9", "+44 20 ", "79460000"},     // LRI ... PDI
-        {"\xE2\x81\xA8" "1-800-FLOWERS" "\xE2\x81\xA9", "1-800-", "3569377"},         // FSI ... PDI
-        {"\xD8\x9C" "555 1234", "", "5551234"},                                       // ALM
+        {"\xE2\x80\x8E"
+         "555-1234"
+         "\xE2\x80\x8E",
+         "", "5551234"}, // LRM
+        {"\xE2\x80\x8F"
+         "555-1234",
+         "", "5551234"}, // RLM
+        {"\xE2\x81\xA6"
+         "+44 20 7946 0000"
+         "\xE2\x81\xA9",
+         "+44 20 ", "79460000"}, // LRI ... PDI
+        {"\xE2\x81\xA8"
+         "1-800-FLOWERS"
+         "\xE2\x81\xA9",
+         "1-800-", "3569377"}, // FSI ... PDI
+        {"\xD8\x9C"
+         "555 1234",
+         "", "5551234"}, // ALM
     };
     for (const auto &c : cases) {
         WrittenNumber number;
         Error error;
-        EXPECT_TRUE(readWrittenNumber(c.text, NumberReading(), number, error)) << c.text << ": " << describeError(error);
+        EXPECT_TRUE(readWrittenNumber(c.text, NumberReading(), number, error))
+            << c.text << ": " << describeError(error);
         EXPECT_EQ(number.keptText(), c.kept) << c.text;
         EXPECT_EQ(number.spelled, c.spelled) << c.text;
     }
@@ -166,16 +186,24 @@ TEST(PastedText, AccentedLettersDialTheirKeys)
         KeypadKind keypad;
         const char *digits; // nullptr: refused
     } cases[] = {
-        {"CAF\xC3\x89", KeypadKind::Classic, "2233"},            // É
-        {"\xC3\x9C" "BER", KeypadKind::Classic, "8237"},          // Ü
-        {"\xC3\x91", KeypadKind::Classic, "6"},                   // Ñ
-        {"\xC3\x9F", KeypadKind::Classic, "77"},                  // ß
-        {"Stra\xC3\x9F" "e", KeypadKind::Classic, "7872773"},
-        {"CAFE\xCC\x81", KeypadKind::Classic, "2233"},            // E and a combining acute
+        {"CAF\xC3\x89", KeypadKind::Classic, "2233"}, // É
+        {"\xC3\x9C"
+         "BER",
+         KeypadKind::Classic, "8237"},           // Ü
+        {"\xC3\x91", KeypadKind::Classic, "6"},  // Ñ
+        {"\xC3\x9F", KeypadKind::Classic, "77"}, // ß
+        {"Stra\xC3\x9F"
+         "e",
+         KeypadKind::Classic, "7872773"},
+        {"CAFE\xCC\x81", KeypadKind::Classic, "2233"}, // E and a combining acute
         {"555-CAF\xC3\x89", KeypadKind::Classic, "5552233"},
-        {"\xC5\xBD" "OO", KeypadKind::Modern, "966"},             // Ž
-        {"\xC5\xBD" "OO", KeypadKind::Classic, nullptr},
-        {"\xC4\xB1", KeypadKind::Classic, nullptr},               // the dotless i is no I
+        {"\xC5\xBD"
+         "OO",
+         KeypadKind::Modern, "966"}, // Ž
+        {"\xC5\xBD"
+         "OO",
+         KeypadKind::Classic, nullptr},
+        {"\xC4\xB1", KeypadKind::Classic, nullptr}, // the dotless i is no I
     };
     for (const auto &c : cases) {
         WrittenNumber number;

@@ -56,16 +56,27 @@ TEST(PlainNumber, TakesOnlyPlainNumbers)
         bool plain;
     };
     const Case cases[] = {
-        {"2255", true}, {"(800) 356-9377", true}, {"  800.FLOWERS", true}, {"555-call", true},
-        {"8003569377", true}, {"0", true}, {"1-800-FLOW", true},
+        {"2255", true},
+        {"(800) 356-9377", true},
+        {"  800.FLOWERS", true},
+        {"555-call", true},
+        {"8003569377", true},
+        {"0", true},
+        {"1-800-FLOW", true},
         {"18003569377", false},     // eleven digits starting with 1: a country code
         {"28003569377", false},     // eleven digits
         {"+1 800 356 9377", false}, // a country code
         {" +2255", false},
-        {"2255\t", false},          // a tab, which only the full reader takes
-        {"800\xC2\xA0" "356", false}, // a no-break space
+        {"2255\t", false}, // a tab, which only the full reader takes
+        {"800\xC2\xA0"
+         "356",
+         false},                             // a no-break space
         {"\xD9\xA8\xD9\xA0\xD9\xA0", false}, // Arabic-Indic digits
-        {"tel:2255", false}, {"555-ZOO", false}, {"22/55", false}, {"", false}, {"---", false},
+        {"tel:2255", false},
+        {"555-ZOO", false},
+        {"22/55", false},
+        {"", false},
+        {"---", false},
     };
     for (const Case &c : cases) {
         WrittenNumber number;
@@ -80,9 +91,28 @@ TEST(PlainNumber, TakesOnlyPlainNumbers)
 TEST(PlainNumber, ReadsAsLibphonenumberDoes)
 {
     const char *const texts[] = {
-        "2255", "(800) 356-9377", "800-FLOWERS", "1-800-FLOWER", "555-CALL", "0800 123 456", "911",
-        "0", "1", "00", "011", "0011 44 20", "+", "QUIZ", "800-SWITCHME", "CALLNOWNOW", "0CALLNOWNO",
-        "1-800-SWITCH", "44 20 7946 00", "5)5(5", " 1 2 3 ", "9999999999",
+        "2255",
+        "(800) 356-9377",
+        "800-FLOWERS",
+        "1-800-FLOWER",
+        "555-CALL",
+        "0800 123 456",
+        "911",
+        "0",
+        "1",
+        "00",
+        "011",
+        "0011 44 20",
+        "+",
+        "QUIZ",
+        "800-SWITCHME",
+        "CALLNOWNOW",
+        "0CALLNOWNO",
+        "1-800-SWITCH",
+        "44 20 7946 00",
+        "5)5(5",
+        " 1 2 3 ",
+        "9999999999",
     };
     for (const KeypadKind keypad : {KeypadKind::Classic, KeypadKind::Modern})
         for (const char *region : Regions)
@@ -93,8 +123,8 @@ TEST(PlainNumber, ReadsAsLibphonenumberDoes)
 TEST(PlainNumber, ReadsRandomTextsAsLibphonenumberDoes)
 {
     // Mostly what the plain reader takes, with a little of what it does not.
-    const std::string pieces[] = {"0", "1", "2", "5", "7", "8", "9", "A", "s", "Q", "z", "W", "Y",
-                                  " ", "-", ".", "(", ")", "+", "\t", "#"};
+    const std::string pieces[] = {"0", "1", "2", "5", "7", "8", "9", "A", "s",  "Q", "z",
+                                  "W", "Y", " ", "-", ".", "(", ")", "+", "\t", "#"};
     std::mt19937 random(19);
     std::uniform_int_distribution<size_t> piece(0, std::size(pieces) - 1), length(0, 14);
     size_t plain = 0;
@@ -102,7 +132,8 @@ TEST(PlainNumber, ReadsRandomTextsAsLibphonenumberDoes)
         std::string text;
         for (size_t n = length(random); n > 0; --n)
             text += pieces[piece(random)];
-        const NumberReading how = reading(i % 2 ? KeypadKind::Modern : KeypadKind::Classic, Regions[i % std::size(Regions)]);
+        const NumberReading how = reading(i % 2 ? KeypadKind::Modern : KeypadKind::Classic,
+                                          Regions[i % std::size(Regions)]);
         WrittenNumber number;
         plain += readPlainNumber(text, how, number);
         expectSameReading(text, how);

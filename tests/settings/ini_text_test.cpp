@@ -9,19 +9,20 @@ using keyspell::IniText;
 
 TEST(IniText, FindsValuesAsInitialisationFilesDo)
 {
-    const IniText ini("\xEF\xBB\xBF"
-                      "[ Position ]\r\n"
-                      "  LEFT =  -12  \r\n"
-                      "Top=100 ; note\r\n"
-                      "Top=7\r\n"
-                      "# Beeps=1\n"
-                      "[Settings]\n"
-                      "Beeps=\"1\"\n"
-                      "[position]\n"
-                      "Width=5\n");
+    const IniText ini(
+        "\xEF\xBB\xBF"
+        "[ Position ]\r\n"
+        "  LEFT =  -12  \r\n"
+        "Top=100 ; note\r\n"
+        "Top=7\r\n"
+        "# Beeps=1\n"
+        "[Settings]\n"
+        "Beeps=\"1\"\n"
+        "[position]\n"
+        "Width=5\n");
     EXPECT_EQ(ini.value("position", "left"), "-12");
-    EXPECT_EQ(ini.value("Position", "Top"), "100 ; note"); // the first one, comment and all
-    EXPECT_EQ(ini.value("Settings", "Beeps"), "1");        // quotes removed
+    EXPECT_EQ(ini.value("Position", "Top"), "100 ; note");   // the first one, comment and all
+    EXPECT_EQ(ini.value("Settings", "Beeps"), "1");          // quotes removed
     EXPECT_EQ(ini.value("Position", "Width"), std::nullopt); // only the first section of a name
     EXPECT_EQ(ini.value("Position", "# Beeps"), std::nullopt);
     EXPECT_EQ(ini.value("Missing", "Left"), std::nullopt);

@@ -22,8 +22,7 @@ double rule(int tone, int k)
 {
     const TonePair pair = toneFrequencies(tone);
     const double gain = k <= 1082 ? 1.0 : (1102 - k) / 20.0;
-    return 8192.0 * (std::sin(2 * M_PI * pair.low * k / 11025.0) + std::sin(2 * M_PI * pair.high * k / 11025.0)) *
-           gain;
+    return 8192.0 * (std::sin(2 * M_PI * pair.low * k / 11025.0) + std::sin(2 * M_PI * pair.high * k / 11025.0)) * gain;
 }
 
 } // namespace

@@ -165,8 +165,10 @@ void AccessibilityTest::movingThroughTheListIsTold()
     const struct {
         Qt::Key key;
         const char *name, *description;
-    } moves[] = {{Qt::Key_Home, "GONE", "row 1 of 13"}, {Qt::Key_Down, "GOOD", "row 2 of 13"},
-                 {Qt::Key_Down, "HOME", "row 3 of 13"}, {Qt::Key_End, "I ON 3", "row 13 of 13"},
+    } moves[] = {{Qt::Key_Home, "GONE", "row 1 of 13"},
+                 {Qt::Key_Down, "GOOD", "row 2 of 13"},
+                 {Qt::Key_Down, "HOME", "row 3 of 13"},
+                 {Qt::Key_End, "I ON 3", "row 13 of 13"},
                  {Qt::Key_Up, "I NO 3", "row 12 of 13"}};
     for (const auto &move : moves) {
         fixture.typeKey(move.key);
@@ -199,7 +201,8 @@ void AccessibilityTest::listStateIsRead()
     fixture.typeKey(Qt::Key_A, Qt::AltModifier);
     QCOMPARE(list->childCount(), 3);
     QCOMPARE(list->text(QAccessible::Description),
-             QStringLiteral("Up and Down choose a keyspell, Enter or Space selects it, Tab goes to the selected keyspells."));
+             QStringLiteral(
+                 "Up and Down choose a keyspell, Enter or Space selects it, Tab goes to the selected keyspells."));
 
     fixture.typeKey(Qt::Key_NumberSign);
     fixture.typeKey(Qt::Key_Escape);
@@ -248,7 +251,8 @@ void AccessibilityTest::typedNumberIsRead()
     fixture.type(QStringLiteral("123456789012345"));
     fixture.type(QStringLiteral("6"));
     QTest::mouseClick(digitKey(phone, 7), Qt::LeftButton);
-    QCOMPARE(notices(), (QStringList{QStringLiteral("5"), QStringLiteral("225"), QStringLiteral("Number cleared"), QStringLiteral("The number is full at 15 digits: 6 is not added."),
+    QCOMPARE(notices(), (QStringList{QStringLiteral("5"), QStringLiteral("225"), QStringLiteral("Number cleared"),
+                                     QStringLiteral("The number is full at 15 digits: 6 is not added."),
                                      QStringLiteral("The number is full at 15 digits: 7 is not added.")}));
 
     // Alt+A on an empty number opens no lists: it says what is missing.
@@ -263,15 +267,33 @@ void AccessibilityTest::keysTellTheirKeyboardTwins_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("key");
-    QTest::newRow("All real words") << "allRealButton" << "All real words" << "Alt+A";
-    QTest::newRow("Some real words") << "someRealButton" << "Some real words" << "Alt+S";
-    QTest::newRow("Just letters") << "justLettersButton" << "Just letters" << "Alt+J";
-    QTest::newRow("tones") << "tonesButton" << "Tones on/off" << "Ctrl+B";
-    QTest::newRow("pound") << "poundKey" << "# Close" << "#";
-    QTest::newRow("star") << "starKey" << "* Exit" << "*";
-    QTest::newRow("digit") << "key7" << "7 PRS" << "7";
-    QTest::newRow("clear") << "clearButton" << "Clear" << "Esc";
-    QTest::newRow("delete") << "deleteButton" << "Delete" << "Backspace";
+    QTest::newRow("All real words") << "allRealButton"
+                                    << "All real words"
+                                    << "Alt+A";
+    QTest::newRow("Some real words") << "someRealButton"
+                                     << "Some real words"
+                                     << "Alt+S";
+    QTest::newRow("Just letters") << "justLettersButton"
+                                  << "Just letters"
+                                  << "Alt+J";
+    QTest::newRow("tones") << "tonesButton"
+                           << "Tones on/off"
+                           << "Ctrl+B";
+    QTest::newRow("pound") << "poundKey"
+                           << "# Close"
+                           << "#";
+    QTest::newRow("star") << "starKey"
+                          << "* Exit"
+                          << "*";
+    QTest::newRow("digit") << "key7"
+                           << "7 PRS"
+                           << "7";
+    QTest::newRow("clear") << "clearButton"
+                           << "Clear"
+                           << "Esc";
+    QTest::newRow("delete") << "deleteButton"
+                            << "Delete"
+                            << "Backspace";
 }
 
 void AccessibilityTest::keysTellTheirKeyboardTwins()
@@ -281,7 +303,7 @@ void AccessibilityTest::keysTellTheirKeyboardTwins()
     QFETCH(QString, key);
     PhoneFixture fixture;
     PhoneWindow &phone = fixture.phone();
-    fixture.type(QStringLiteral("2")); // the mode buttons enabled
+    fixture.type(QStringLiteral("2"));      // the mode buttons enabled
     fixture.phone().lists().possibleList(); // the phone is closed: # is disabled
     QAccessibleInterface *iface = accessible(button(phone, qPrintable(control)));
     QCOMPARE(iface->role(), QAccessible::Button);
@@ -366,24 +388,58 @@ void AccessibilityTest::actionsAreSaid()
         std::function<void()> act;
         QStringList said;
     } steps[] = {
-        {"Tab, folded", [&] { fixture.typeKey(Qt::Key_Tab); }, {QStringLiteral("Number, empty. Type a number, then Alt+A, S or J.")}},
-        {"Ctrl+N", [&] { fixture.type(QStringLiteral("2255")); fixture.typeKey(Qt::Key_N, Qt::ControlModifier); },
+        {"Tab, folded",
+         [&] { fixture.typeKey(Qt::Key_Tab); },
+         {QStringLiteral("Number, empty. Type a number, then Alt+A, S or J.")}},
+        {"Ctrl+N",
+         [&] {
+             fixture.type(QStringLiteral("2255"));
+             fixture.typeKey(Qt::Key_N, Qt::ControlModifier);
+         },
          {QStringLiteral("Number 2 2 5 5")}},
-        {"Ctrl+B twice", [&] { fixture.typeKey(Qt::Key_B, Qt::ControlModifier); fixture.typeKey(Qt::Key_B, Qt::ControlModifier); },
+        {"Ctrl+B twice",
+         [&] {
+             fixture.typeKey(Qt::Key_B, Qt::ControlModifier);
+             fixture.typeKey(Qt::Key_B, Qt::ControlModifier);
+         },
          {QStringLiteral("Tones on"), QStringLiteral("Tones off")}}, // the fixture starts with the tones off
-        {"Enter", [&] { fixture.typeKey(Qt::Key_A, Qt::AltModifier); fixture.typeKey(Qt::Key_Return); }, {QStringLiteral("BALL selected")}},
+        {"Enter",
+         [&] {
+             fixture.typeKey(Qt::Key_A, Qt::AltModifier);
+             fixture.typeKey(Qt::Key_Return);
+         },
+         {QStringLiteral("BALL selected")}},
         {"Space on the same", [&] { fixture.typeKey(Qt::Key_Space); }, {QStringLiteral("BALL is already selected")}},
-        {"Space", [&] { fixture.typeKey(Qt::Key_Down); fixture.typeKey(Qt::Key_Space); }, {QStringLiteral("CALL selected")}},
-        {"Delete", [&] { fixture.typeKey(Qt::Key_Tab); fixture.typeKey(Qt::Key_Delete); }, {QStringLiteral("BALL removed")}},
-        {"folding", [&] { phone.lists().clearSelected(); fixture.typeKey(Qt::Key_NumberSign); },
+        {"Space",
+         [&] {
+             fixture.typeKey(Qt::Key_Down);
+             fixture.typeKey(Qt::Key_Space);
+         },
+         {QStringLiteral("CALL selected")}},
+        {"Delete",
+         [&] {
+             fixture.typeKey(Qt::Key_Tab);
+             fixture.typeKey(Qt::Key_Delete);
+         },
+         {QStringLiteral("BALL removed")}},
+        {"folding",
+         [&] {
+             phone.lists().clearSelected();
+             fixture.typeKey(Qt::Key_NumberSign);
+         },
          {QStringLiteral("Number 2 2 5 5. Alt+A, S or J makes keyspells; Ctrl+N reads the number.")}},
-        {"an option", [&] { action(phone, "commonWords")->trigger(); action(phone, "commonWords")->trigger(); },
+        {"an option",
+         [&] {
+             action(phone, "commonWords")->trigger();
+             action(phone, "commonWords")->trigger();
+         },
          {QStringLiteral("Common words first: on"), QStringLiteral("Common words first: off")}},
     };
     for (const auto &step : steps) {
         EventRecorder::told().clear();
         step.act();
-        QVERIFY2(notices() == step.said, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step.what), notices().join(u'|'))));
+        QVERIFY2(notices() == step.said,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step.what), notices().join(u'|'))));
     }
 }
 
@@ -420,7 +476,8 @@ void AccessibilityTest::helpTellsItsHeadings()
         names << heading->text(QAccessible::Name) + QLatin1Char('/') + heading->text(QAccessible::Description);
     }
     QCOMPARE(names.first(), QStringLiteral("Keyspell/32/heading level 1"));
-    QVERIFY2(names.contains(QStringLiteral("The three modes/heading level 2")), qPrintable(names.join(QLatin1Char('|'))));
+    QVERIFY2(names.contains(QStringLiteral("The three modes/heading level 2")),
+             qPrintable(names.join(QLatin1Char('|'))));
 
     // The text reads as it shows, a heading's attributes telling its level.
     QAccessibleTextInterface *reader = document->textInterface();
@@ -461,7 +518,8 @@ void AccessibilityTest::helpReadsLineByLine()
     QCOMPARE(reader->textAtOffset(letters + 3, QAccessible::LineBoundary, &start, &end), QStringLiteral("2\tA B C\n"));
     QCOMPARE(start, letters);
     QCOMPARE(reader->textAfterOffset(letters, QAccessible::LineBoundary, &start, &end), QStringLiteral("3\tD E F\n"));
-    QCOMPARE(reader->textBeforeOffset(letters, QAccessible::LineBoundary, &start, &end), QStringLiteral("Key\tLetters\n"));
+    QCOMPARE(reader->textBeforeOffset(letters, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("Key\tLetters\n"));
 
     // Line after line, from the top, the whole text and nothing twice.
     QString lines;

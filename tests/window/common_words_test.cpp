@@ -25,10 +25,7 @@ void useDictionaryWithLevels(PhoneFixture &fixture)
     fixture.recreate();
 }
 
-QStringList firstRows(PhoneFixture &fixture, int count)
-{
-    return possibleKeyspells(fixture.phone()).mid(0, count);
-}
+QStringList firstRows(PhoneFixture &fixture, int count) { return possibleKeyspells(fixture.phone()).mid(0, count); }
 
 } // namespace
 
@@ -79,7 +76,8 @@ void CommonWordsTest::theItemRanksTheNextListAndIsRemembered()
     fixture.typeKey(Qt::Key_S, Qt::AltModifier);
     QCOMPARE(firstRows(fixture, 2), (QStringList{QStringLiteral("DOG 6 I"), QStringLiteral("FOG 6 I")}));
     item->trigger();
-    QCOMPARE(firstRows(fixture, 2), (QStringList{QStringLiteral("DOG 6 I"), QStringLiteral("FOG 6 I")})); // the list on show keeps its order
+    QCOMPARE(firstRows(fixture, 2),
+             (QStringList{QStringLiteral("DOG 6 I"), QStringLiteral("FOG 6 I")})); // the list on show keeps its order
     fixture.typeKey(Qt::Key_S, Qt::AltModifier);
     QCOMPARE(firstRows(fixture, 2), (QStringList{QStringLiteral("DOG 64"), QStringLiteral("FOG 64")}));
 

@@ -80,37 +80,91 @@ void EditingKeysTest::pastesANumberAsTypingWould_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("error");
-    QTest::newRow("letters and separators") << "" << "(800) FLOWER" << "800356937" << "";
-    QTest::newRow("after what was typed") << "22" << " 55 " << "2255" << "";
-    QTest::newRow("dots") << "" << "555.0199" << "5550199" << "";
-    QTest::newRow("with a country code") << "" << "+1 (800) 356-9377" << "+18003569377" << "";
-    QTest::newRow("eleven digits") << "" << "1-800-CALL-NOW" << "18002255669" << "";
-    QTest::newRow("in running text") << "" << "Call us at 1-800-FLOWERS today" << "18003569377" << "";
-    QTest::newRow("a tel: link") << "" << "tel:+1-800-356-9377" << "+18003569377" << "";
-    QTest::newRow("from a web page") << "" << "Call us: 800\u2011356\u20139377" << "8003569377" << "";
-    QTest::newRow("Arabic-Indic digits") << "" << "\u0668\u0660\u0660\u0663\u0665\u0666" << "800356" << "";
-    QTest::newRow("a label") << "" << "Tel 555 1234" << "5551234" << "";
-    QTest::newRow("a label and a colon") << "" << "Phone: 555-1234" << "5551234" << "";
-    QTest::newRow("a label and a country code") << "" << "Tel.: +49 30 1234567" << "+49301234567" << "";
-    QTest::newRow("thousands of digits") << "22" << QStringLiteral("Tel: ") + QStringLiteral("1 ").repeated(20000) << "22"
+    QTest::newRow("letters and separators") << ""
+                                            << "(800) FLOWER"
+                                            << "800356937"
+                                            << "";
+    QTest::newRow("after what was typed") << "22"
+                                          << " 55 "
+                                          << "2255"
+                                          << "";
+    QTest::newRow("dots") << ""
+                          << "555.0199"
+                          << "5550199"
+                          << "";
+    QTest::newRow("with a country code") << ""
+                                         << "+1 (800) 356-9377"
+                                         << "+18003569377"
+                                         << "";
+    QTest::newRow("eleven digits") << ""
+                                   << "1-800-CALL-NOW"
+                                   << "18002255669"
+                                   << "";
+    QTest::newRow("in running text") << ""
+                                     << "Call us at 1-800-FLOWERS today"
+                                     << "18003569377"
+                                     << "";
+    QTest::newRow("a tel: link") << ""
+                                 << "tel:+1-800-356-9377"
+                                 << "+18003569377"
+                                 << "";
+    QTest::newRow("from a web page") << ""
+                                     << "Call us: 800\u2011356\u20139377"
+                                     << "8003569377"
+                                     << "";
+    QTest::newRow("Arabic-Indic digits") << ""
+                                         << "\u0668\u0660\u0660\u0663\u0665\u0666"
+                                         << "800356"
+                                         << "";
+    QTest::newRow("a label") << ""
+                             << "Tel 555 1234"
+                             << "5551234"
+                             << "";
+    QTest::newRow("a label and a colon") << ""
+                                         << "Phone: 555-1234"
+                                         << "5551234"
+                                         << "";
+    QTest::newRow("a label and a country code") << ""
+                                                << "Tel.: +49 30 1234567"
+                                                << "+49301234567"
+                                                << "";
+    QTest::newRow("thousands of digits") << "22" << QStringLiteral("Tel: ") + QStringLiteral("1 ").repeated(20000)
+                                         << "22"
                                          << "Cannot paste \"Tel: 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\": its digits run "
                                             "on too long for a phone number, which has at most 15.";
-    QTest::newRow("megabytes of words") << "22" << QStringLiteral("no number ").repeated(150000) + QStringLiteral("555-1234") << "22"
+    QTest::newRow("megabytes of words") << "22"
+                                        << QStringLiteral("no number ").repeated(150000) + QStringLiteral("555-1234")
+                                        << "22"
                                         << "Cannot paste \"no number no number no number no number \": there is no "
                                            "number in its first 1 MB, and the rest was not read.";
-    QTest::newRow("bytes that were not UTF-8") << "22" << "555\uFFFD1234" << "22"
-                                               << "Cannot paste \"555\uFFFD1234\": the text is not UTF-8: a byte of it "
-                                                  "starts no character, or a character is cut short or written too long.";
-    QTest::newRow("sixteen digits") << "" << "1234567890123456" << ""
-                                    << "Cannot paste \"1234567890123456\": the number has 16 digits; at most 15 are allowed.";
-    QTest::newRow("too many together") << "1234567890" << "123456" << "1234567890"
-                                       << "With the pasted 6 digits the number would have 16; a phone number has at most 15.";
-    QTest::newRow("a country code after digits") << "22" << "+44 20 7946 0000" << "22"
+    QTest::newRow("bytes that were not UTF-8")
+        << "22"
+        << "555\uFFFD1234"
+        << "22"
+        << "Cannot paste \"555\uFFFD1234\": the text is not UTF-8: a byte of it "
+           "starts no character, or a character is cut short or written too long.";
+    QTest::newRow("sixteen digits")
+        << ""
+        << "1234567890123456"
+        << ""
+        << "Cannot paste \"1234567890123456\": the number has 16 digits; at most 15 are allowed.";
+    QTest::newRow("too many together")
+        << "1234567890"
+        << "123456"
+        << "1234567890"
+        << "With the pasted 6 digits the number would have 16; a phone number has at most 15.";
+    QTest::newRow("a country code after digits") << "22"
+                                                 << "+44 20 7946 0000"
+                                                 << "22"
                                                  << "The pasted number starts with its country code (+44); press Clear "
                                                     "first to dial it.";
-    QTest::newRow("no number") << "22" << "hello!" << "22"
+    QTest::newRow("no number") << "22"
+                               << "hello!"
+                               << "22"
                                << "Cannot paste \"hello!\": '!' is not a digit, a keypad letter or a separator.";
-    QTest::newRow("words without a number") << "22" << "Open Monday to Friday!" << "22"
+    QTest::newRow("words without a number") << "22"
+                                            << "Open Monday to Friday!"
+                                            << "22"
                                             << "Cannot paste \"Open Monday to Friday!\": '!' is not a digit, a keypad "
                                                "letter or a separator.";
 }
@@ -290,8 +344,8 @@ void EditingKeysTest::keepsItsColoursUnderADarkTheme()
 
     // Every pixel but the title's, which takes the desktop's caption colours.
     const QRect title(16, 8, 139, 16);
-    for (const auto &[lightImage, darkImage] : {std::make_pair(light.first, darkDrawn.first),
-                                                std::make_pair(light.second, darkDrawn.second)}) {
+    for (const auto &[lightImage, darkImage] :
+         {std::make_pair(light.first, darkDrawn.first), std::make_pair(light.second, darkDrawn.second)}) {
         QCOMPARE(darkImage.size(), lightImage.size());
         int differing = 0;
         for (int y = 0; y < lightImage.height(); ++y)

@@ -113,7 +113,8 @@ void KeyPicturesTest::captionsStayInsideTheKeys()
                     const bool onBevel = x < edge || y < edge || x >= withCaption.width() - edge ||
                                          y >= withCaption.height() - edge;
                     QVERIFY2(!onBevel, qPrintable(QStringLiteral("%1 (%2) at %3,%4 of %5")
-                                                      .arg(caption, enabled ? QStringLiteral("enabled") : QStringLiteral("disabled"))
+                                                      .arg(caption, enabled ? QStringLiteral("enabled")
+                                                                            : QStringLiteral("disabled"))
                                                       .arg(x)
                                                       .arg(y)
                                                       .arg(withCaption.width())));
@@ -140,7 +141,11 @@ void KeyPicturesTest::picturesAreInProportionAtEveryRatio()
         painter.end();
         const QRect drawn = opaqueBounds(canvas);
         const QString what = QStringLiteral("ratio %1: %2x%3 drawn for %4x%5")
-                                 .arg(ratio).arg(drawn.width()).arg(drawn.height()).arg(opaque.width()).arg(opaque.height());
+                                 .arg(ratio)
+                                 .arg(drawn.width())
+                                 .arg(drawn.height())
+                                 .arg(opaque.width())
+                                 .arg(opaque.height());
         QVERIFY2(std::abs(drawn.width() - opaque.width() * ratio) <= 1.0, qPrintable(what));
         QVERIFY2(std::abs(drawn.height() - opaque.height() * ratio) <= 1.0, qPrintable(what));
     }
@@ -210,8 +215,8 @@ void KeyPicturesTest::bevelsAreEvenOnEveryKey()
             QPoint from, step;
             QRgb color;
         } lines[] = {
-            {"top", {centre.x(), above}, {0, 1}, white},    {"top inner", {centre.x(), above}, {0, 1}, lightGrey},
-            {"left", {before, centre.y()}, {1, 0}, white},  {"left inner", {before, centre.y()}, {1, 0}, lightGrey},
+            {"top", {centre.x(), above}, {0, 1}, white},      {"top inner", {centre.x(), above}, {0, 1}, lightGrey},
+            {"left", {before, centre.y()}, {1, 0}, white},    {"left inner", {before, centre.y()}, {1, 0}, lightGrey},
             {"bottom", {centre.x(), below}, {0, -1}, shadow}, {"right", {after, centre.y()}, {-1, 0}, shadow},
         };
         for (const auto &line : lines)

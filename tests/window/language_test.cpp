@@ -72,26 +72,58 @@ void LanguageTest::phoneSpeaksTheLanguage_data()
     QTest::addColumn<QStringList>("answers"); // Yes, No, Cancel
     QTest::addColumn<QString>("aboutLine");
     // The English texts, byte for byte as they were before the translations.
-    QTest::newRow("C") << "C" << "en"
-                       << QStringList{QStringLiteral("Clear"), QStringLiteral("All real words"), QStringLiteral("exit"), QStringLiteral("Help Contents"),
-                                      QStringLiteral("Grab the phone by its \ncaption to move it. \nRight-click for help."),
-                                      QStringLiteral("Clear the phone number (or press Esc)"), QStringLiteral("Ready"), QStringLiteral("Dictionary")}
-                       << QStringList{QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")} << "Turns phone numbers into words.";
-    QTest::newRow("de") << "de_DE" << "de"
-                        << QStringList{QStringLiteral("Leeren"), QStringLiteral("&Nur echte Wörter"), QStringLiteral("Ende"), QStringLiteral("Hilfe-Inhalt"),
-                                       QStringLiteral("Zum Verschieben das \nTelefon am Titel fassen. \nRechtsklick für Hilfe."),
-                                       QStringLiteral("Telefonnummer leeren (oder Esc drücken)"), QStringLiteral("Bereit"), QStringLiteral("Wörterbuch")}
-                        << QStringList{QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")} << "Macht aus Telefonnummern Wörter.";
-    QTest::newRow("fr") << "fr_FR" << "fr"
-                        << QStringList{QStringLiteral("Vider"), QStringLiteral("&Mots réels uniquement"), QStringLiteral("fin"), QStringLiteral("Sommaire de l'aide"),
-                                       QStringLiteral("Déplacez le téléphone \npar son titre. \nClic droit pour l'aide."),
-                                       QStringLiteral("Vider le numéro (ou appuyez sur Échap)"), QStringLiteral("Prêt"), QStringLiteral("Dictionnaire")}
-                        << QStringList{QStringLiteral("Oui"), QStringLiteral("Non"), QStringLiteral("Annuler")} << "Transforme les numéros de téléphone en mots.";
-    QTest::newRow("es") << "es_ES" << "es"
-                        << QStringList{QStringLiteral("Limpiar"), QStringLiteral("Solo &palabras"), QStringLiteral("salir"), QStringLiteral("Contenido de la ayuda"),
-                                       QStringLiteral("Mueva el teléfono \narrastrando su título. \nClic derecho: ayuda."),
-                                       QStringLiteral("Limpiar el número (o pulse Esc)"), QStringLiteral("Listo"), QStringLiteral("Diccionario")}
-                        << QStringList{QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Cancelar")} << "Convierte números de teléfono en palabras.";
+    QTest::newRow("C") << "C"
+                       << "en"
+                       << QStringList{QStringLiteral("Clear"),
+                                      QStringLiteral("All real words"),
+                                      QStringLiteral("exit"),
+                                      QStringLiteral("Help Contents"),
+                                      QStringLiteral(
+                                          "Grab the phone by its \ncaption to move it. \nRight-click for help."),
+                                      QStringLiteral("Clear the phone number (or press Esc)"),
+                                      QStringLiteral("Ready"),
+                                      QStringLiteral("Dictionary")}
+                       << QStringList{QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")}
+                       << "Turns phone numbers into words.";
+    QTest::newRow("de") << "de_DE"
+                        << "de"
+                        << QStringList{QStringLiteral("Leeren"),
+                                       QStringLiteral("&Nur echte Wörter"),
+                                       QStringLiteral("Ende"),
+                                       QStringLiteral("Hilfe-Inhalt"),
+                                       QStringLiteral(
+                                           "Zum Verschieben das \nTelefon am Titel fassen. \nRechtsklick für Hilfe."),
+                                       QStringLiteral("Telefonnummer leeren (oder Esc drücken)"),
+                                       QStringLiteral("Bereit"),
+                                       QStringLiteral("Wörterbuch")}
+                        << QStringList{QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")}
+                        << "Macht aus Telefonnummern Wörter.";
+    QTest::newRow("fr") << "fr_FR"
+                        << "fr"
+                        << QStringList{QStringLiteral("Vider"),
+                                       QStringLiteral("&Mots réels uniquement"),
+                                       QStringLiteral("fin"),
+                                       QStringLiteral("Sommaire de l'aide"),
+                                       QStringLiteral(
+                                           "Déplacez le téléphone \npar son titre. \nClic droit pour l'aide."),
+                                       QStringLiteral("Vider le numéro (ou appuyez sur Échap)"),
+                                       QStringLiteral("Prêt"),
+                                       QStringLiteral("Dictionnaire")}
+                        << QStringList{QStringLiteral("Oui"), QStringLiteral("Non"), QStringLiteral("Annuler")}
+                        << "Transforme les numéros de téléphone en mots.";
+    QTest::newRow("es") << "es_ES"
+                        << "es"
+                        << QStringList{QStringLiteral("Limpiar"),
+                                       QStringLiteral("Solo &palabras"),
+                                       QStringLiteral("salir"),
+                                       QStringLiteral("Contenido de la ayuda"),
+                                       QStringLiteral(
+                                           "Mueva el teléfono \narrastrando su título. \nClic derecho: ayuda."),
+                                       QStringLiteral("Limpiar el número (o pulse Esc)"),
+                                       QStringLiteral("Listo"),
+                                       QStringLiteral("Diccionario")}
+                        << QStringList{QStringLiteral("Sí"), QStringLiteral("No"), QStringLiteral("Cancelar")}
+                        << "Convierte números de teléfono en palabras.";
 }
 
 void LanguageTest::phoneSpeaksTheLanguage()
@@ -117,10 +149,11 @@ void LanguageTest::phoneSpeaksTheLanguage()
     // The About box.
     AboutBox about(&phone, VersionRecord{});
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("creditLabel1"))->text(), aboutLine);
-    const QHash<QString, QString> copyrights{{QStringLiteral("en"), QStringLiteral("Copyright (C) 2026 The Keyspell/32 developers")},
-                                             {QStringLiteral("de"), QStringLiteral("Copyright © 2026 Keyspell/32-Entwickler")},
-                                             {QStringLiteral("fr"), QStringLiteral("Copyright © 2026 Développeurs de Keyspell/32")},
-                                             {QStringLiteral("es"), QStringLiteral("Copyright © 2026 Desarrolladores de Keyspell/32")}};
+    const QHash<QString, QString> copyrights{
+        {QStringLiteral("en"), QStringLiteral("Copyright (C) 2026 The Keyspell/32 developers")},
+        {QStringLiteral("de"), QStringLiteral("Copyright © 2026 Keyspell/32-Entwickler")},
+        {QStringLiteral("fr"), QStringLiteral("Copyright © 2026 Développeurs de Keyspell/32")},
+        {QStringLiteral("es"), QStringLiteral("Copyright © 2026 Desarrolladores de Keyspell/32")}};
     const QString ownLine = QStringLiteral("Copyright (C) 2026 The Keyspell/32 developers");
     QCOMPARE(AboutBox::copyrightLine(VersionRecord{QStringLiteral("1.0.0.0"), ownLine}), copyrights.value(language));
     {
@@ -171,7 +204,8 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
     } cases[] = {
         {error(ErrorCode::NotADictionary), "Kein Keyspell-Wörterbuch"},
         {error(ErrorCode::FileAccessDenied, {}, "/tmp/a"), "/tmp/a: Zugriff auf die Datei verweigert"},
-        {error(ErrorCode::NotAKeypadCharacter, {"x"}), "\u201Ex\u201C ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
+        {error(ErrorCode::NotAKeypadCharacter, {"x"}),
+         "\u201Ex\u201C ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
         {error(ErrorCode::TooLongToSpell, {"1", "11"}),
          "nach 1 bleiben 11 Ziffern zum Buchstabieren, höchstens zehn sind möglich \u2013 schalten Sie "
          "\u201EVorwahl behalten\u201C (Rechtsklick auf das Telefon) ein"},
@@ -185,7 +219,8 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
          "seine Ziffern sind zu viele für eine Telefonnummer, die höchstens 15 hat"},
         {error(ErrorCode::NoNumberInText), "darin steht keine Nummer"},
         // Outside text keeps its control characters visible.
-        {error(ErrorCode::NotAKeypadCharacter, {"\u202E"}), "\u201EU+202E\u201C ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
+        {error(ErrorCode::NotAKeypadCharacter, {"\u202E"}),
+         "\u201EU+202E\u201C ist weder Ziffer noch Tastenbuchstabe noch Trennzeichen"},
     };
     for (const auto &c : cases)
         QCOMPARE(errorText(c.error), QString::fromUtf8(c.shown));
@@ -196,8 +231,7 @@ void LanguageTest::engineMessagesReachTheErrorBoxTranslated()
 void LanguageTest::everyErrorIsTranslated()
 {
     std::vector<Error> errors;
-    for (int code = static_cast<int>(ErrorCode::None) + 1; code <= static_cast<int>(LastErrorCode);
-         ++code) {
+    for (int code = static_cast<int>(ErrorCode::None) + 1; code <= static_cast<int>(LastErrorCode); ++code) {
         if (static_cast<ErrorCode>(code) == ErrorCode::SystemError)
             continue;
         Error e(static_cast<ErrorCode>(code), {"1", "11"});
@@ -219,9 +253,10 @@ void LanguageTest::everyErrorIsTranslated()
     for (const Error &e : errors) {
         english << errorText(e);
         // Each names keep area code as its users turn it on.
-        QCOMPARE(QString(english.last()).replace(QStringLiteral("Keep area code (right-click the phone)"),
-                                                 QStringLiteral("--keep-area-code")),
-                 QString::fromStdString(describeError(e)));
+        QCOMPARE(
+            QString(english.last())
+                .replace(QStringLiteral("Keep area code (right-click the phone)"), QStringLiteral("--keep-area-code")),
+            QString::fromStdString(describeError(e)));
     }
     for (const char *locale : {"de_DE", "fr_FR", "es_ES"}) {
         installTranslations(QLocale(QString::fromLatin1(locale)), finderIn(TranslationsDir));
@@ -255,11 +290,12 @@ void LanguageTest::fileErrorsAreToldInTheLanguage()
     fixture.phone().close();
     installTranslations(QLocale(QStringLiteral("C")), finderIn(TranslationsDir));
     QCOMPARE(fixture.dialogs().errors,
-             (QStringList{QStringLiteral("%1 lässt sich nicht schreiben: der Ordner %2 lässt sich nicht anlegen: es ist "
-                                         "eine normale Datei.")
-                              .arg(base.filePath(QStringLiteral("config/keyspell/KEYSPELL.INI")),
-                                   base.filePath(QStringLiteral("config"))),
-                          QStringLiteral("%1 lässt sich nicht lesen: sie ist größer als 1048576 Byte.").arg(large.fileName())}));
+             (QStringList{
+                 QStringLiteral("%1 lässt sich nicht schreiben: der Ordner %2 lässt sich nicht anlegen: es ist "
+                                "eine normale Datei.")
+                     .arg(base.filePath(QStringLiteral("config/keyspell/KEYSPELL.INI")),
+                          base.filePath(QStringLiteral("config"))),
+                 QStringLiteral("%1 lässt sich nicht lesen: sie ist größer als 1048576 Byte.").arg(large.fileName())}));
 }
 
 // English and every translation.
@@ -268,13 +304,21 @@ void LanguageTest::modeButtonsTellTheirAltKeys_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("helpFile");
     QTest::addColumn<QStringList>("keys"); // of All real words, Some real words, Just letters, as the hints tell them
-    QTest::newRow("C") << "C" << "KEYSPELL.HLP" << QStringList{QStringLiteral("Alt+A"), QStringLiteral("Alt+S"), QStringLiteral("Alt+J")};
-    QTest::newRow("de") << "de_DE" << "de/KEYSPELL.HLP"
-                        << QStringList{QStringLiteral("Alt+A oder Alt+N"), QStringLiteral("Alt+S oder Alt+T"), QStringLiteral("Alt+J oder Alt+B")};
-    QTest::newRow("fr") << "fr_FR" << "fr/KEYSPELL.HLP"
-                        << QStringList{QStringLiteral("Alt+A ou Alt+M"), QStringLiteral("Alt+S ou Alt+Q"), QStringLiteral("Alt+J ou Alt+L")};
-    QTest::newRow("es") << "es_ES" << "es/KEYSPELL.HLP"
-                        << QStringList{QStringLiteral("Alt+A o Alt+P"), QStringLiteral("Alt+S o Alt+G"), QStringLiteral("Alt+J o Alt+L")};
+    QTest::newRow("C") << "C"
+                       << "KEYSPELL.HLP"
+                       << QStringList{QStringLiteral("Alt+A"), QStringLiteral("Alt+S"), QStringLiteral("Alt+J")};
+    QTest::newRow("de") << "de_DE"
+                        << "de/KEYSPELL.HLP"
+                        << QStringList{QStringLiteral("Alt+A oder Alt+N"), QStringLiteral("Alt+S oder Alt+T"),
+                                       QStringLiteral("Alt+J oder Alt+B")};
+    QTest::newRow("fr") << "fr_FR"
+                        << "fr/KEYSPELL.HLP"
+                        << QStringList{QStringLiteral("Alt+A ou Alt+M"), QStringLiteral("Alt+S ou Alt+Q"),
+                                       QStringLiteral("Alt+J ou Alt+L")};
+    QTest::newRow("es") << "es_ES"
+                        << "es/KEYSPELL.HLP"
+                        << QStringList{QStringLiteral("Alt+A o Alt+P"), QStringLiteral("Alt+S o Alt+G"),
+                                       QStringLiteral("Alt+J o Alt+L")};
 }
 
 void LanguageTest::modeButtonsTellTheirAltKeys()
@@ -392,13 +436,21 @@ void LanguageTest::helpComesInTheLanguage_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("body");
-    QTest::newRow("C") << "C" << "Keyspell/32 Help" << "Keyspell/32 Help Contents"
+    QTest::newRow("C") << "C"
+                       << "Keyspell/32 Help"
+                       << "Keyspell/32 Help Contents"
                        << "Keyspell/32 turns a telephone number into words.";
-    QTest::newRow("de") << "de_DE" << "Keyspell/32-Hilfe" << "Keyspell/32 – Hilfe-Inhalt"
+    QTest::newRow("de") << "de_DE"
+                        << "Keyspell/32-Hilfe"
+                        << "Keyspell/32 – Hilfe-Inhalt"
                         << "Keyspell/32 macht aus einer Telefonnummer Wörter.";
-    QTest::newRow("fr") << "fr_FR" << "Aide de Keyspell/32" << "Keyspell/32 – Sommaire de l'aide"
+    QTest::newRow("fr") << "fr_FR"
+                        << "Aide de Keyspell/32"
+                        << "Keyspell/32 – Sommaire de l'aide"
                         << "Keyspell/32 change un numéro de téléphone en mots.";
-    QTest::newRow("es") << "es_ES" << "Ayuda de Keyspell/32" << "Keyspell/32 – Contenido de la ayuda"
+    QTest::newRow("es") << "es_ES"
+                        << "Ayuda de Keyspell/32"
+                        << "Keyspell/32 – Contenido de la ayuda"
                         << "Keyspell/32 convierte un número de teléfono en palabras.";
 }
 
@@ -473,7 +525,8 @@ void LanguageTest::dictionaryMenuListsInstalledLanguages()
     fixture.phone().menus().prepareWindowMenu(&fixture.phone());
     QVERIFY(!action(fixture.phone(), "commonWords")->isEnabled());
     const QString why = action(fixture.phone(), "commonWords")->statusTip();
-    QVERIFY2(!why.isEmpty() && !why.contains(QLatin1Char('/')) && !why.contains(QStringLiteral(".LVL")), qPrintable(why));
+    QVERIFY2(!why.isEmpty() && !why.contains(QLatin1Char('/')) && !why.contains(QStringLiteral(".LVL")),
+             qPrintable(why));
 }
 
 void LanguageTest::switchingLanguageClosesListsAndIsWrittenOnlyWhenSwitched()
@@ -483,7 +536,8 @@ void LanguageTest::switchingLanguageClosesListsAndIsWrittenOnlyWhenSwitched()
     PhoneWindow &phone = fixture.phone();
     fixture.type(QStringLiteral("2255"));
     phone.make(MakeMode::AllReal);
-    QCOMPARE(possibleKeyspells(phone), (QStringList{QStringLiteral("BALL"), QStringLiteral("CALL"), QStringLiteral("A ALL")}));
+    QCOMPARE(possibleKeyspells(phone),
+             (QStringList{QStringLiteral("BALL"), QStringLiteral("CALL"), QStringLiteral("A ALL")}));
     phone.lists().addCurrentToSelected();
 
     // The lists close first, asking about the unsaved keyspell; cancelled, nothing changes.

@@ -66,9 +66,12 @@ void LongNumbersTest::keepAreaCodeKeepsItInEveryRow_data()
     QTest::addColumn<Qt::Key>("mode");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("all real words") << "18009675663" << Qt::Key_A << "1-800-WORK ONE" << "1-800-";
-    QTest::newRow("some real words") << "18004355696" << Qt::Key_S << "1-800-HELLO 96" << "1-800-";
-    QTest::newRow("just letters") << "4355696753" << Qt::Key_J << "435-JMWMPJD" << "435-";
+    QTest::newRow("all real words") << "18009675663" << Qt::Key_A << "1-800-WORK ONE"
+                                    << "1-800-";
+    QTest::newRow("some real words") << "18004355696" << Qt::Key_S << "1-800-HELLO 96"
+                                     << "1-800-";
+    QTest::newRow("just letters") << "4355696753" << Qt::Key_J << "435-JMWMPJD"
+                                  << "435-";
 }
 
 void LongNumbersTest::keepAreaCodeKeepsItInEveryRow()
@@ -118,8 +121,9 @@ void LongNumbersTest::aNumberThatCannotBeSpeltIsToldAndTheListsStayClosed()
     QVERIFY(!phone.listsOpen());
     QCOMPARE(fixture.dialogs().errors.size(), 1);
     // Its area code is kept already: no advice to keep it.
-    QCOMPARE(fixture.dialogs().errors.first(),
-             QStringLiteral("Cannot spell 44207946000012: after 442 the number leaves 11 digits to spell; at most ten."));
+    QCOMPARE(
+        fixture.dialogs().errors.first(),
+        QStringLiteral("Cannot spell 44207946000012: after 442 the number leaves 11 digits to spell; at most ten."));
     QCOMPARE(phone.keypad().number(), QStringLiteral("44207946000012"));
 
     // With a + it is a London number, which keep area code spells.
@@ -138,7 +142,8 @@ void LongNumbersTest::aPlusStartsANumberOnly()
     PhoneWindow &phone = fixture.phone();
     fixture.type(QStringLiteral("+1+"));
     QCOMPARE(phone.keypad().number(), QStringLiteral("+1"));
-    QVERIFY2(hintsBox(phone)->toPlainText().contains(QStringLiteral("A + goes")), qPrintable(hintsBox(phone)->toPlainText()));
+    QVERIFY2(hintsBox(phone)->toPlainText().contains(QStringLiteral("A + goes")),
+             qPrintable(hintsBox(phone)->toPlainText()));
     QVERIFY(!button(phone, "someRealButton")->isEnabled()); // a country code alone has nothing to spell
     fixture.type(QStringLiteral("2"));
     QVERIFY(button(phone, "someRealButton")->isEnabled());
@@ -167,11 +172,11 @@ void LongNumbersTest::theLampsLightForNumbersThatCanBeSpelt()
     } cases[] = {
         {"2255", true},
         {"+", false},
-        {"+1", false},                 // a country code alone
+        {"+1", false}, // a country code alone
         {"+44", false},
         {"+442079460000", true},
         {"18003569377", true},
-        {"44207946000012", false},     // eleven digits left after its area code
+        {"44207946000012", false}, // eleven digits left after its area code
         {"180035693771234", false},
     };
     for (const auto &c : cases) {

@@ -31,8 +31,10 @@ QStringList sevenAndNine(const PhoneWindow &phone)
             digitKey(phone, 9)->accessibleName()};
 }
 
-const QStringList ClassicKeys{QStringLiteral("PRS"), QStringLiteral("7 PRS"), QStringLiteral("WXY"), QStringLiteral("9 WXY")};
-const QStringList ModernKeys{QStringLiteral("PQRS"), QStringLiteral("7 PQRS"), QStringLiteral("WXYZ"), QStringLiteral("9 WXYZ")};
+const QStringList ClassicKeys{QStringLiteral("PRS"), QStringLiteral("7 PRS"), QStringLiteral("WXY"),
+                              QStringLiteral("9 WXY")};
+const QStringList ModernKeys{QStringLiteral("PQRS"), QStringLiteral("7 PQRS"), QStringLiteral("WXYZ"),
+                             QStringLiteral("9 WXYZ")};
 
 } // namespace
 
@@ -73,7 +75,8 @@ void ModernKeypadTest::theMenuItemSwitchesKeysTypingAndDictionary()
     fixture.typeKey(Qt::Key_Escape);
     fixture.type(QStringLiteral("9"));
     QTest::mouseClick(button(phone, "justLettersButton"), Qt::LeftButton);
-    QCOMPARE(possibleKeyspells(phone), (QStringList{QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}));
+    QCOMPARE(possibleKeyspells(phone),
+             (QStringList{QStringLiteral("W"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")}));
     fixture.type(QStringLiteral("#"));
 
     action(phone, "modernKeypad")->trigger();
@@ -82,7 +85,8 @@ void ModernKeypadTest::theMenuItemSwitchesKeysTypingAndDictionary()
     fixture.typeKey(Qt::Key_Escape);
     fixture.type(QStringLiteral("2255"));
     QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
-    QCOMPARE(possibleKeyspells(phone), (QStringList{QStringLiteral("BALL"), QStringLiteral("CALL"), QStringLiteral("A ALL")})); // the classic dictionary again
+    QCOMPARE(possibleKeyspells(phone), (QStringList{QStringLiteral("BALL"), QStringLiteral("CALL"),
+                                                    QStringLiteral("A ALL")})); // the classic dictionary again
     QVERIFY(fixture.dialogs().errors.isEmpty());
 }
 

@@ -52,7 +52,8 @@ private:
     {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             // The save dialog's question whether to replace the file is answered Yes.
-            if (QAbstractButton *yes = box->button(QMessageBox::Yes); yes && qobject_cast<QFileDialog *>(box->parent())) {
+            if (QAbstractButton *yes = box->button(QMessageBox::Yes);
+                yes && qobject_cast<QFileDialog *>(box->parent())) {
                 yes->click();
                 return;
             }
@@ -83,21 +84,16 @@ private:
                 press(window, Qt::Key_0 + (digit - '0'), Qt::NoModifier, QString(QLatin1Char(digit)));
             break;
         }
-        case 1:
-            press(window, Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
-            break;
+        case 1: press(window, Qt::Key_A, Qt::AltModifier, QStringLiteral("a")); break;
         case 2:
             // "Save list" of the possible list; the dialog is answered above, by
             // this timer, so it must not wait inside this call.
             if (qEnvironmentVariableIsSet("KEYSPELL_DRIVER_SAVE"))
                 QMetaObject::invokeMethod(window->findChild<QAction *>(QStringLiteral("savePossible")), "trigger",
-                                      Qt::QueuedConnection);
+                                          Qt::QueuedConnection);
             break;
-        case 3:
-            press(window, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
-            break;
-        default:
-            break;
+        case 3: press(window, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*")); break;
+        default: break;
         }
     }
 

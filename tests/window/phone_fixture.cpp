@@ -11,7 +11,8 @@ PhoneFixture::PhoneFixture(bool withDictionary)
     dialogs_ = dialogs.get();
     Application::instance()->setDialogs(std::move(dialogs));
     if (withDictionary)
-        QVERIFY2(QFile::copy(QStringLiteral(KEYSPELL_FIXTURE_DICT), dir_.filePath(QStringLiteral("KEYSPELL.DAT"))), KEYSPELL_FIXTURE_DICT);
+        QVERIFY2(QFile::copy(QStringLiteral(KEYSPELL_FIXTURE_DICT), dir_.filePath(QStringLiteral("KEYSPELL.DAT"))),
+                 KEYSPELL_FIXTURE_DICT);
     files = ProgramFiles::inFolder(pathBytes(dir_.path()));
     recreate();
 }

@@ -152,9 +152,9 @@ int runWindowTest(QObject &test, int argc, char **argv);
 
 } // namespace keyspell::testing
 
-#define KEYSPELL_WINDOW_TEST_MAIN(TestClass)                                                                 \
-    int main(int argc, char **argv)                                                                          \
-    {                                                                                                        \
-        TestClass test;                                                                                      \
-        return keyspell::testing::runWindowTest(test, argc, argv);                                           \
+#define KEYSPELL_WINDOW_TEST_MAIN(TestClass)                                                                           \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        TestClass test;                                                                                                \
+        return keyspell::testing::runWindowTest(test, argc, argv);                                                     \
     }

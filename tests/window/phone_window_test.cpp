@@ -73,12 +73,24 @@ void PhoneWindowTest::startsClosedWithEveryControlInPlace()
         const char *name;
         QRect place;
     } places[] = {
-        {"titleLabel", {16, 8, 139, 16}},     {"numberBox", {16, 28, 139, 30}},     {"tonesButton", {16, 61, 19, 19}},
-        {"clearButton", {43, 61, 51, 19}},     {"deleteButton", {102, 61, 53, 19}},    {"key1", {16, 89, 41, 41}},
-        {"key5", {65, 138, 41, 41}},        {"key9", {114, 187, 41, 41}},        {"starKey", {16, 236, 41, 41}},
-        {"key0", {65, 236, 41, 41}},        {"poundKey", {114, 236, 41, 41}},    {"allRealButton", {16, 282, 139, 21}},
-        {"someRealButton", {16, 304, 139, 21}}, {"justLettersButton", {16, 326, 139, 21}}, {"hintsBox", {16, 350, 139, 65}},
-        {"possibleLabel", {178, 8, 154, 15}}, {"possibleList", {178, 28, 154, 247}},   {"selectedLabel", {178, 284, 154, 15}},
+        {"titleLabel", {16, 8, 139, 16}},
+        {"numberBox", {16, 28, 139, 30}},
+        {"tonesButton", {16, 61, 19, 19}},
+        {"clearButton", {43, 61, 51, 19}},
+        {"deleteButton", {102, 61, 53, 19}},
+        {"key1", {16, 89, 41, 41}},
+        {"key5", {65, 138, 41, 41}},
+        {"key9", {114, 187, 41, 41}},
+        {"starKey", {16, 236, 41, 41}},
+        {"key0", {65, 236, 41, 41}},
+        {"poundKey", {114, 236, 41, 41}},
+        {"allRealButton", {16, 282, 139, 21}},
+        {"someRealButton", {16, 304, 139, 21}},
+        {"justLettersButton", {16, 326, 139, 21}},
+        {"hintsBox", {16, 350, 139, 65}},
+        {"possibleLabel", {178, 8, 154, 15}},
+        {"possibleList", {178, 28, 154, 247}},
+        {"selectedLabel", {178, 284, 154, 15}},
         {"selectedList", {178, 302, 154, 113}},
     };
     for (const auto &p : places) {
@@ -87,9 +99,24 @@ void PhoneWindowTest::startsClosedWithEveryControlInPlace()
         QCOMPARE(QRect(widget->mapTo(&phone, QPoint(0, 0)), widget->size()), p.place);
     }
     // Keys in their fixed order: digits 0-9, then the eight other buttons.
-    const char *order[] = {"key0",     "key1",      "key2",    "key3",     "key4",       "key5",
-                           "key6",     "key7",      "key8",    "key9",     "clearButton",   "deleteButton",
-                           "starKey",  "poundKey",  "allRealButton", "someRealButton", "justLettersButton", "tonesButton"};
+    const char *order[] = {"key0",
+                           "key1",
+                           "key2",
+                           "key3",
+                           "key4",
+                           "key5",
+                           "key6",
+                           "key7",
+                           "key8",
+                           "key9",
+                           "clearButton",
+                           "deleteButton",
+                           "starKey",
+                           "poundKey",
+                           "allRealButton",
+                           "someRealButton",
+                           "justLettersButton",
+                           "tonesButton"};
     for (int i = 0; i < 18; ++i)
         QCOMPARE(keyButtons(phone)[i]->objectName(), QString::fromLatin1(order[i]));
     for (int digit = 0; digit <= 9; ++digit) {
@@ -111,11 +138,11 @@ void PhoneWindowTest::nothingShowsOutsideTheShape()
     auto pixel = [&](int x, int y) { return phone.grab().toImage().pixelColor(x, y); };
     const QPoint inGrid = grid(phone)->mapTo(&phone, QPoint(30, 30));
     QCOMPARE(pixel(inGrid.x(), inGrid.y()).alpha(), 0);
-    QCOMPARE(pixel(175, 200).alpha(), 0);           // the right half's black body
-    QCOMPARE(pixel(171, 200).alpha(), 0);           // the slit
-    QCOMPARE(pixel(8, 200), QColor(Qt::black));     // the left half's body
-    QCOMPARE(pixel(2, 200), PhoneColors::Silver);     // its frame
-    QCOMPARE(pixel(0, 0).alpha(), 0);               // outside the rounded corner
+    QCOMPARE(pixel(175, 200).alpha(), 0);         // the right half's black body
+    QCOMPARE(pixel(171, 200).alpha(), 0);         // the slit
+    QCOMPARE(pixel(8, 200), QColor(Qt::black));   // the left half's body
+    QCOMPARE(pixel(2, 200), PhoneColors::Silver); // its frame
+    QCOMPARE(pixel(0, 0).alpha(), 0);             // outside the rounded corner
     phone.openLists();
     QCOMPARE(pixel(inGrid.x(), inGrid.y()), PhoneColors::Silver);
     QCOMPARE(pixel(175, 200), QColor(Qt::black));
@@ -171,7 +198,8 @@ void PhoneWindowTest::typingFillsTheNumberWithTones()
     fixture.type(QStringLiteral("5"));
     QCOMPARE(phone.keypad().number(), QStringLiteral("180022556691234"));
     QCOMPARE(fixture.tones.played.size(), 15);
-    QVERIFY2(hintsBox(phone)->toPlainText().contains(QStringLiteral("15 digits")), qPrintable(hintsBox(phone)->toPlainText()));
+    QVERIFY2(hintsBox(phone)->toPlainText().contains(QStringLiteral("15 digits")),
+             qPrintable(hintsBox(phone)->toPlainText()));
 
     // Lower case letters count as their keys too.
     fixture.typeKey(Qt::Key_Escape);
@@ -187,8 +215,8 @@ void PhoneWindowTest::accentedLettersDialTheirKeys()
         const char16_t *typed;
         const char *number;
     } cases[] = {
-        {u"CAFÉ", "2233"}, {u"Über", "8237"}, {u"Ñ", "6"}, {u"ß", "77"},
-        {u"ŽØ", "6"}, // no Z on the classic keypad, even with a caron; Ø is O
+        {u"CAFÉ", "2233"}, {u"Über", "8237"}, {u"Ñ", "6"},
+        {u"ß", "77"},      {u"ŽØ", "6"}, // no Z on the classic keypad, even with a caron; Ø is O
     };
     for (const auto &c : cases) {
         fixture.typeKey(Qt::Key_Escape);
@@ -255,7 +283,7 @@ void PhoneWindowTest::ctrlBFlipsTonesInEitherState()
     QVERIFY(phone.keypad().tonesOn());
     QVERIFY(button(phone, "tonesButton")->glyph() != off);
     QCOMPARE(phone.keypad().number(), QString()); // Ctrl+B types no B
-    fixture.typeKey(Qt::Key_J, Qt::AltModifier); // a make action opens the lists
+    fixture.typeKey(Qt::Key_J, Qt::AltModifier);  // a make action opens the lists
     fixture.typeKey(Qt::Key_B, Qt::ControlModifier);
     QVERIFY(!phone.keypad().tonesOn());
     QCOMPARE(button(phone, "tonesButton")->glyph(), off);
@@ -329,8 +357,8 @@ void PhoneWindowTest::titleLabelMovesTheWindow()
     const QPoint grab = child<QLabel>(phone, "titleLabel")->mapToGlobal(QPoint(20, 5));
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 5), QPointF(grab), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(child<QLabel>(phone, "titleLabel"), &press);
-    QMouseEvent move(QEvent::MouseMove, QPointF(60, 45), QPointF(grab + QPoint(40, 30)), Qt::NoButton,
-                     Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 45), QPointF(grab + QPoint(40, 30)), Qt::NoButton, Qt::LeftButton,
+                     {});
     QApplication::sendEvent(&phone, &move);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(60, 45), QPointF(grab + QPoint(40, 30)), Qt::LeftButton,
                         Qt::NoButton, {});
@@ -355,7 +383,6 @@ void PhoneWindowTest::titleTakesActivationColours()
     QApplication::setActiveWindow(&phone);
     QTRY_COMPARE(child<QLabel>(phone, "titleLabel")->palette().color(QPalette::Window), active);
 }
-
 
 namespace {
 
@@ -386,7 +413,8 @@ void PhoneWindowTest::rightClickOnADisabledKeyOpensTheWindowMenu()
     const struct {
         SpeedButton *key;
         int context;
-    } cases[] = {{button(phone, "poundKey"), 6}, {button(phone, "allRealButton"), 7}, {button(phone, "justLettersButton"), 9}};
+    } cases[] = {
+        {button(phone, "poundKey"), 6}, {button(phone, "allRealButton"), 7}, {button(phone, "justLettersButton"), 9}};
     for (const auto &c : cases) {
         QVERIFY(!c.key->isEnabled());
         phone.menus().prepareWindowMenu(nullptr); // back to no context
@@ -414,7 +442,8 @@ void PhoneWindowTest::numberBoxHasASunkenBevel()
         QCOMPARE(box.pixelColor(edge, midY), list.pixelColor(edge, listY));
         QCOMPARE(box.pixelColor(midX, edge), list.pixelColor(list.width() / 2, edge));
         QCOMPARE(box.pixelColor(box.width() - 1 - edge, midY), list.pixelColor(list.width() - 1 - edge, listY));
-        QCOMPARE(box.pixelColor(midX, box.height() - 1 - edge), list.pixelColor(list.width() / 2, list.height() - 1 - edge));
+        QCOMPARE(box.pixelColor(midX, box.height() - 1 - edge),
+                 list.pixelColor(list.width() / 2, list.height() - 1 - edge));
     }
     QVERIFY(box.pixelColor(0, midY) != box.pixelColor(box.width() - 1, midY));
 }
@@ -427,12 +456,23 @@ void PhoneWindowTest::everyControlHasANameForScreenReaders()
         QWidget *control;
         const char *name;
     } names[] = {
-        {digitKey(phone, 0), "0"},       {digitKey(phone, 1), "1"},          {digitKey(phone, 2), "2 ABC"},
-        {digitKey(phone, 7), "7 PRS"},   {digitKey(phone, 9), "9 WXY"},      {button(phone, "starKey"), "* Exit"},
-        {button(phone, "poundKey"), "# Close"},     {button(phone, "clearButton"), "Clear"},          {button(phone, "deleteButton"), "Delete"},
-        {button(phone, "tonesButton"), "Tones on/off"}, {button(phone, "allRealButton"), "All real words"}, {button(phone, "someRealButton"), "Some real words"},
-        {button(phone, "justLettersButton"), "Just letters"}, {numberBox(phone), "Phone number"}, {hintsBox(phone), "Hints"},
-        {grid(phone), "Possible keyspells"}, {selectedList(phone), "Selected keyspells"},
+        {digitKey(phone, 0), "0"},
+        {digitKey(phone, 1), "1"},
+        {digitKey(phone, 2), "2 ABC"},
+        {digitKey(phone, 7), "7 PRS"},
+        {digitKey(phone, 9), "9 WXY"},
+        {button(phone, "starKey"), "* Exit"},
+        {button(phone, "poundKey"), "# Close"},
+        {button(phone, "clearButton"), "Clear"},
+        {button(phone, "deleteButton"), "Delete"},
+        {button(phone, "tonesButton"), "Tones on/off"},
+        {button(phone, "allRealButton"), "All real words"},
+        {button(phone, "someRealButton"), "Some real words"},
+        {button(phone, "justLettersButton"), "Just letters"},
+        {numberBox(phone), "Phone number"},
+        {hintsBox(phone), "Hints"},
+        {grid(phone), "Possible keyspells"},
+        {selectedList(phone), "Selected keyspells"},
     };
     for (const auto &n : names)
         QCOMPARE(n.control->accessibleName(), QString::fromLatin1(n.name));
@@ -441,9 +481,11 @@ void PhoneWindowTest::everyControlHasANameForScreenReaders()
         QCOMPARE(key->accessibleDescription(), hintOf(key));
     // The lists' descriptions tell the keys, not the mouse.
     QCOMPARE(grid(phone)->accessibleDescription(),
-             QStringLiteral("Up and Down choose a keyspell, Enter or Space selects it, Tab goes to the selected keyspells."));
-    QCOMPARE(selectedList(phone)->accessibleDescription(),
-             QStringLiteral("Delete removes a keyspell, F2 saves the list, Shift+Tab goes back to the possible keyspells."));
+             QStringLiteral(
+                 "Up and Down choose a keyspell, Enter or Space selects it, Tab goes to the selected keyspells."));
+    QCOMPARE(
+        selectedList(phone)->accessibleDescription(),
+        QStringLiteral("Delete removes a keyspell, F2 saves the list, Shift+Tab goes back to the possible keyspells."));
     phone.openLists();
     QCOMPARE(digitKey(phone, 5)->accessibleDescription(), OpenKeyHint);
 }

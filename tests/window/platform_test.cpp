@@ -48,12 +48,12 @@ void PlatformTest::roundRectRegionCornersAndEdges()
         bool in;
     };
     const Point points[] = {
-        {2, 2, false},    {170, 2, false},   {2, 431, false}, {170, 431, false}, // corners cut
-        {86, 2, true},    {86, 431, true},   {2, 216, true},  {170, 216, true},  // edge middles
-        {86, 1, false},   {86, 432, false},  {1, 216, false}, {171, 216, false}, // just outside
-        {14, 2, true},    {13, 2, false},    {2, 14, true},   {2, 13, false},    // where the arc meets the edges
-        {158, 2, true},   {159, 2, false},   {158, 431, true}, {159, 431, false},
-        {7, 7, true},     {6, 6, false},                                          // the diagonal of a corner
+        {2, 2, false},  {170, 2, false},  {2, 431, false},  {170, 431, false}, // corners cut
+        {86, 2, true},  {86, 431, true},  {2, 216, true},   {170, 216, true},  // edge middles
+        {86, 1, false}, {86, 432, false}, {1, 216, false},  {171, 216, false}, // just outside
+        {14, 2, true},  {13, 2, false},   {2, 14, true},    {2, 13, false},    // where the arc meets the edges
+        {158, 2, true}, {159, 2, false},  {158, 431, true}, {159, 431, false},
+        {7, 7, true},   {6, 6, false}, // the diagonal of a corner
     };
     for (const Point &p : points)
         QVERIFY2(region.contains(QPoint(p.x, p.y)) == p.in, qPrintable(QStringLiteral("%1,%2").arg(p.x).arg(p.y)));

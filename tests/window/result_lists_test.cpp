@@ -65,9 +65,10 @@ void ResultListsTest::makesKeyspellsByButtonAndShortcut()
     QCOMPARE(phone.lists().mode(), MakeMode::SomeReal);
     QVERIFY2(fixture.dialogs().errors.isEmpty(), qPrintable(fixture.dialogs().errors.join(QLatin1Char('|'))));
     QCOMPARE(phone.lists().state(), ListState::Results);
-    QCOMPARE(possibleKeyspells(phone), QStringLiteral("GONE,GOOD,HOME,HOOD,I ONE,GO ME,GO OF,IN ME,IN OF,I 6 ME,I 6 OF,I NO 3,"
-                                             "I ON 3")
-                                  .split(QLatin1Char(',')));
+    QCOMPARE(possibleKeyspells(phone),
+             QStringLiteral("GONE,GOOD,HOME,HOOD,I ONE,GO ME,GO OF,IN ME,IN OF,I 6 ME,I 6 OF,I NO 3,"
+                            "I ON 3")
+                 .split(QLatin1Char(',')));
     QCOMPARE(grid(phone)->rowCount(), 13);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(grid(phone)));
     QVERIFY(!isOpenByThisProcess(fixture.path(QStringLiteral("KEYSPELL.DAT")))); // closed after each make action
@@ -119,7 +120,8 @@ void ResultListsTest::missingDictionaryShowsTheErrorAndStaysWorking()
     QVERIFY(QFile::rename(fixture.path(QStringLiteral("away.dat")), fixture.path(QStringLiteral("KEYSPELL.DAT"))));
     QTest::mouseClick(button(phone, "allRealButton"), Qt::LeftButton);
     QCOMPARE(phone.lists().state(), ListState::Results);
-    QCOMPARE(possibleKeyspells(phone), (QStringList{QStringLiteral("BALL"), QStringLiteral("CALL"), QStringLiteral("A ALL")}));
+    QCOMPARE(possibleKeyspells(phone),
+             (QStringList{QStringLiteral("BALL"), QStringLiteral("CALL"), QStringLiteral("A ALL")}));
 
     // A file cut short in its records fails where a lookup reads past its end:
     // the same error box, and the window carries on.
@@ -360,9 +362,10 @@ void ResultListsTest::keysMoveByRowsAndWholePages()
     const struct {
         Qt::Key key;
         int row;
-    } moves[] = {{Qt::Key_PageDown, 11}, {Qt::Key_PageDown, 22}, {Qt::Key_Down, 23}, {Qt::Key_PageUp, 12},
-                 {Qt::Key_Q, 12},        {Qt::Key_End, 59048},   {Qt::Key_PageDown, 59048}, {Qt::Key_PageUp, 59037},
-                 {Qt::Key_Home, 0},      {Qt::Key_PageUp, 0},    {Qt::Key_Up, 0}};
+    } moves[] = {{Qt::Key_PageDown, 11},    {Qt::Key_PageDown, 22},  {Qt::Key_Down, 23},
+                 {Qt::Key_PageUp, 12},      {Qt::Key_Q, 12},         {Qt::Key_End, 59048},
+                 {Qt::Key_PageDown, 59048}, {Qt::Key_PageUp, 59037}, {Qt::Key_Home, 0},
+                 {Qt::Key_PageUp, 0},       {Qt::Key_Up, 0}};
     for (const auto &move : moves) {
         fixture.typeKey(move.key);
         QCOMPARE(grid(phone)->row(), move.row);

@@ -77,12 +77,26 @@ void SettingsHelpTest::integersAreReadAsWritten()
         const char *text;
         std::optional<int> value;
     } cases[] = {
-        {"12", 12},       {"  -50", -50}, {"+7", 7},         {"0x10", 16},       {"$1f", 31},
-        {"-$10", -16},    {"0XFF", 255},  {"$FFFFFFFF", -1}, {"", std::nullopt}, {"12 ", std::nullopt},
-        {"1.5", std::nullopt}, {"abc", std::nullopt}, {"0x", std::nullopt}, {"99999999999", std::nullopt},
-        {"-2147483648", INT32_MIN}, {"$80000000", INT32_MIN},
+        {"12", 12},
+        {"  -50", -50},
+        {"+7", 7},
+        {"0x10", 16},
+        {"$1f", 31},
+        {"-$10", -16},
+        {"0XFF", 255},
+        {"$FFFFFFFF", -1},
+        {"", std::nullopt},
+        {"12 ", std::nullopt},
+        {"1.5", std::nullopt},
+        {"abc", std::nullopt},
+        {"0x", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"-2147483648", INT32_MIN},
+        {"$80000000", INT32_MIN},
         // Negating the smallest integer leaves the 32-bit range: no integer.
-        {"-$80000000", std::nullopt}, {"-0x80000000", std::nullopt}, {"-$7FFFFFFF", -INT32_MAX},
+        {"-$80000000", std::nullopt},
+        {"-0x80000000", std::nullopt},
+        {"-$7FFFFFFF", -INT32_MAX},
     };
     for (const auto &c : cases)
         QVERIFY2(parseSettingsInteger(c.text) == c.value, c.text);
@@ -160,7 +174,8 @@ void SettingsHelpTest::unwritableSettingsAreReported()
     fixture.recreate();         // and reading it gives the defaults silently
     QVERIFY(fixture.dialogs().errors.isEmpty());
     fixture.phone().close();
-    QCOMPARE(fixture.dialogs().errors, QStringList{QStringLiteral("Unable to write to %1: it is a folder, not a regular file.").arg(ini)});
+    QCOMPARE(fixture.dialogs().errors,
+             QStringList{QStringLiteral("Unable to write to %1: it is a folder, not a regular file.").arg(ini)});
     QVERIFY(!fixture.phone().isVisible());
 }
 
@@ -172,8 +187,14 @@ void SettingsHelpTest::whatsThisPicksTheContextUnderTheMouse()
         QWidget *over;
         int context;
     } cases[] = {
-        {numberBox(phone), 10}, {hintsBox(phone), 11}, {digitKey(phone, 7), 4}, {button(phone, "tonesButton"), 1},
-        {button(phone, "clearButton"), 2},  {button(phone, "starKey"), 5},    {button(phone, "poundKey"), 6},     {button(phone, "justLettersButton"), 9},
+        {numberBox(phone), 10},
+        {hintsBox(phone), 11},
+        {digitKey(phone, 7), 4},
+        {button(phone, "tonesButton"), 1},
+        {button(phone, "clearButton"), 2},
+        {button(phone, "starKey"), 5},
+        {button(phone, "poundKey"), 6},
+        {button(phone, "justLettersButton"), 9},
     };
     for (const auto &c : cases) {
         QCursor::setPos(phone.mapToGlobal(c.over->geometry().center()));
@@ -215,9 +236,11 @@ void SettingsHelpTest::hintsFollowTheMouse()
     PhoneWindow &phone = fixture.phone();
     const QString windowHint = QStringLiteral("Grab the phone by its caption to move it. Right-click for help.");
     auto at = [&](QWidget *w) { return w->geometry().center(); };
-    QCOMPARE(phone.hints().hintAt(at(button(phone, "clearButton"))), QStringLiteral("Clear the phone number (or press Esc)"));
+    QCOMPARE(phone.hints().hintAt(at(button(phone, "clearButton"))),
+             QStringLiteral("Clear the phone number (or press Esc)"));
     QVERIFY(!button(phone, "poundKey")->isEnabled());
-    QCOMPARE(phone.hints().hintAt(at(button(phone, "poundKey"))), QStringLiteral("Close the keyspell lists and enter a new number"));
+    QCOMPARE(phone.hints().hintAt(at(button(phone, "poundKey"))),
+             QStringLiteral("Close the keyspell lists and enter a new number"));
     QCOMPARE(phone.hints().hintAt(at(numberBox(phone))), windowHint);
     QCOMPARE(phone.hints().hintAt(at(hintsBox(phone))), windowHint);
     QCOMPARE(phone.hints().hintAt(at(child<QLabel>(phone, "titleLabel"))), windowHint);
@@ -248,16 +271,23 @@ void SettingsHelpTest::menuItemsAndShortcuts()
         return list;
     };
     QCOMPARE(captions(child<QMenu>(phone, "windowMenu")),
-             (QStringList{QStringLiteral("What's This?"), QStringLiteral("-"), QStringLiteral("Help Contents"), QStringLiteral("About KeySpell.."), QStringLiteral("-"),
-                          QStringLiteral("Modern keypad (Q on 7, Z on 9)"), QStringLiteral("Keep area code"), QStringLiteral("Common words first"), QStringLiteral("Dictionary")}));
-    QCOMPARE(captions(child<QMenu>(phone, "possibleMenu")), (QStringList{QStringLiteral("What's This?"), QStringLiteral("-"), QStringLiteral("Help Contents"), QStringLiteral("About Keyspell..."), QStringLiteral("-"),
-                                                      QStringLiteral("Save list"), QStringLiteral("Select keyspell")}));
-    QCOMPARE(captions(child<QMenu>(phone, "selectedMenu")), (QStringList{QStringLiteral("What's This?"), QStringLiteral("-"), QStringLiteral("Help Contents"), QStringLiteral("About KeySpell.."), QStringLiteral("-"),
-                                                      QStringLiteral("Save list"), QStringLiteral("Clear list")}));
+             (QStringList{QStringLiteral("What's This?"), QStringLiteral("-"), QStringLiteral("Help Contents"),
+                          QStringLiteral("About KeySpell.."), QStringLiteral("-"),
+                          QStringLiteral("Modern keypad (Q on 7, Z on 9)"), QStringLiteral("Keep area code"),
+                          QStringLiteral("Common words first"), QStringLiteral("Dictionary")}));
+    QCOMPARE(captions(child<QMenu>(phone, "possibleMenu")),
+             (QStringList{QStringLiteral("What's This?"), QStringLiteral("-"), QStringLiteral("Help Contents"),
+                          QStringLiteral("About Keyspell..."), QStringLiteral("-"), QStringLiteral("Save list"),
+                          QStringLiteral("Select keyspell")}));
+    QCOMPARE(captions(child<QMenu>(phone, "selectedMenu")),
+             (QStringList{QStringLiteral("What's This?"), QStringLiteral("-"), QStringLiteral("Help Contents"),
+                          QStringLiteral("About KeySpell.."), QStringLiteral("-"), QStringLiteral("Save list"),
+                          QStringLiteral("Clear list")}));
     QCOMPARE(action(phone, "windowHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(action(phone, "savePossible")->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(action(phone, "saveSelected")->shortcut(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(action(phone, "selectKeyspell")->statusTip(), QStringLiteral("Copy the highlighted line to the list below"));
+    QCOMPARE(action(phone, "selectKeyspell")->statusTip(),
+             QStringLiteral("Copy the highlighted line to the list below"));
     QCOMPARE(action(phone, "selectedHelpContents")->statusTip(), QStringLiteral("View the full help system."));
 }
 
@@ -352,7 +382,8 @@ void SettingsHelpTest::aboutBoxLinesAndPlace()
     AboutBox about(&phone, VersionRecord{QStringLiteral("1.0.0.0"), std::nullopt});
     QCOMPARE(about.pos(), QPoint(30, 40));
     QCOMPARE(about.size(), QSize(412, 184));
-    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("versionLabel"))->text(), QStringLiteral("Keyspell/32, version 1.0.0.0"));
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("versionLabel"))->text(),
+             QStringLiteral("Keyspell/32, version 1.0.0.0"));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("versionLabel"))->pos(), QPoint(56, 16));
     phone.move(screenSize().width() - 100, 60);
     AboutBox pulled(&phone, VersionRecord{});
@@ -363,7 +394,9 @@ void SettingsHelpTest::aboutBoxLinesAndPlace()
     QCOMPARE(about.exec(), int(QDialog::Accepted));
     QTimer::singleShot(0, &about, [&] { QTest::keyClick(&about, Qt::Key_Escape); });
     QCOMPARE(about.exec(), int(QDialog::Rejected));
-    QTimer::singleShot(0, &about, [&] { QTest::mouseClick(about.findChild<SpeedButton *>(QStringLiteral("okButton")), Qt::LeftButton); });
+    QTimer::singleShot(0, &about, [&] {
+        QTest::mouseClick(about.findChild<SpeedButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+    });
     QCOMPARE(about.exec(), int(QDialog::Accepted));
 }
 
@@ -371,14 +404,15 @@ void SettingsHelpTest::closingChangesOnlyTheThreeValues()
 {
     // A file written by hand: comments, another section with spaces in its
     // name, backslashes, blanks around "=", names in other cases, CR LF.
-    const QByteArray before = "; where the phone stands\r\n"
-                              "[position]\r\n"
-                              "  left = 100\r\n"
-                              "TOP=100 ; from the left edge\r\n"
-                              "\r\n"
-                              "[Other Stuff]\r\n"
-                              "Path=C:\\dir\\file\r\n"
-                              "Name = two  spaces \r\n";
+    const QByteArray before =
+        "; where the phone stands\r\n"
+        "[position]\r\n"
+        "  left = 100\r\n"
+        "TOP=100 ; from the left edge\r\n"
+        "\r\n"
+        "[Other Stuff]\r\n"
+        "Path=C:\\dir\\file\r\n"
+        "Name = two  spaces \r\n";
     PhoneFixture fixture;
     const QString ini = fixture.path(QStringLiteral("KEYSPELL.INI"));
     writeIni(ini, before);
@@ -425,8 +459,7 @@ void SettingsHelpTest::switchedSettingsAreWrittenOnlyWhenChanged_data()
         {"keep area code switched on", "keepAreaCode", "Beeps=0\n", 1, "Beeps=0\nKeepAreaCode=1\n"},
         {"keep area code switched on and off", "keepAreaCode", "Beeps=0\n", 2, "Beeps=0\n"},
         {"keep area code switched off", "keepAreaCode", "KeepAreaCode=1\nBeeps=0\n", 1, "KeepAreaCode=0\nBeeps=0\n"},
-        {"keep area code on, unchanged", "keepAreaCode", "KeepAreaCode=1\nBeeps=0\n", 0,
-         "KeepAreaCode=1\nBeeps=0\n"},
+        {"keep area code on, unchanged", "keepAreaCode", "KeepAreaCode=1\nBeeps=0\n", 0, "KeepAreaCode=1\nBeeps=0\n"},
         {"rank never named, unchanged", "commonWords", "Beeps=0\n", 0, "Beeps=0\n"},
         {"switched to common words", "commonWords", "Beeps=0\n", 1, "Beeps=0\nRank=Common\n"},
         {"rank switched there and back", "commonWords", "Beeps=0\n", 2, "Beeps=0\n"},
@@ -481,19 +514,19 @@ void SettingsHelpTest::placementOnTheScreenThatHoldsIt_data()
     QTest::addColumn<QPoint>("expected");
     const QList<QRect> one{{0, 0, 1024, 768}};
     const QList<QRect> two{{0, 0, 1024, 768}, {1024, 0, 1280, 1024}}; // primary first
-    const QList<QRect> small{{0, 0, 512, 384}};                        // 1024 x 768 at scale 2
+    const QList<QRect> small{{0, 0, 512, 384}};                       // 1024 x 768 at scale 2
     const std::optional<int> none;
     QTest::newRow("centred") << one << none << none << QPoint(317, 148);
     QTest::newRow("negative") << one << std::optional<int>(-50) << std::optional<int>(-3) << QPoint(0, 0);
-    QTest::newRow("too far right and down") << one << std::optional<int>(5000) << std::optional<int>(9999)
-                                            << QPoint(1024 - 389, 768 - 471);
-    QTest::newRow("on the second screen") << two << std::optional<int>(2100) << std::optional<int>(700)
-                                          << QPoint(1024 + 1280 - 389, 1024 - 471);
-    QTest::newRow("off every screen: the primary") << two << std::optional<int>(-4000) << std::optional<int>(100)
-                                                   << QPoint(0, 100);
+    QTest::newRow("too far right and down")
+        << one << std::optional<int>(5000) << std::optional<int>(9999) << QPoint(1024 - 389, 768 - 471);
+    QTest::newRow("on the second screen")
+        << two << std::optional<int>(2100) << std::optional<int>(700) << QPoint(1024 + 1280 - 389, 1024 - 471);
+    QTest::newRow("off every screen: the primary")
+        << two << std::optional<int>(-4000) << std::optional<int>(100) << QPoint(0, 100);
     QTest::newRow("screen smaller than the phone") << small << none << none << QPoint(61, 0);
-    QTest::newRow("smaller, stored far down") << small << std::optional<int>(10) << std::optional<int>(300)
-                                              << QPoint(10, 0);
+    QTest::newRow("smaller, stored far down")
+        << small << std::optional<int>(10) << std::optional<int>(300) << QPoint(10, 0);
 }
 
 void SettingsHelpTest::placementOnTheScreenThatHoldsIt()
@@ -513,11 +546,14 @@ void SettingsHelpTest::titleIsOnScreenAtAnyScale()
         writeIni(fixture.path(QStringLiteral("KEYSPELL.INI")), ini);
         fixture.recreate();
         PhoneWindow &phone = fixture.phone();
-        const QRect title(child<QLabel>(phone, "titleLabel")->mapToGlobal(QPoint(0, 0)), child<QLabel>(phone, "titleLabel")->size());
+        const QRect title(child<QLabel>(phone, "titleLabel")->mapToGlobal(QPoint(0, 0)),
+                          child<QLabel>(phone, "titleLabel")->size());
         const QRect screen = phone.screen()->geometry();
         QVERIFY2(screen.contains(title), qPrintable(QStringLiteral("title at %1,%2 on a screen of %3 x %4")
-                                                        .arg(title.x()).arg(title.y())
-                                                        .arg(screen.width()).arg(screen.height())));
+                                                        .arg(title.x())
+                                                        .arg(title.y())
+                                                        .arg(screen.width())
+                                                        .arg(screen.height())));
     }
 }
 
@@ -572,15 +608,15 @@ void SettingsHelpTest::helpWindowOpensBesideThePhone_data()
     QTest::addColumn<QRect>("help");
     // The frame adds 4 pixels at the sides and the bottom, 28 at the top.
     QTest::newRow("right of the phone") << QRect(100, 100, 389, 471) << QRect(0, 0, 1280, 1024)
-                                       << QRect(497, 100, 560, 620);
-    QTest::newRow("left when the right is full") << QRect(700, 100, 389, 471) << QRect(0, 0, 1280, 1024)
-                                                 << QRect(132, 100, 560, 620);
-    QTest::newRow("raised to fit the screen") << QRect(100, 600, 389, 471) << QRect(0, 0, 1280, 1024)
-                                              << QRect(497, 400, 560, 620);
-    QTest::newRow("a small screen, the wider side") << QRect(50, 0, 389, 471) << QRect(0, 0, 800, 600)
-                                                    << QRect(236, 28, 560, 568);
-    QTest::newRow("a second screen, no room beside") << QRect(1380, 50, 389, 471) << QRect(1280, 0, 1024, 768)
-                                     << QRect(1740, 50, 560, 620);
+                                        << QRect(497, 100, 560, 620);
+    QTest::newRow("left when the right is full")
+        << QRect(700, 100, 389, 471) << QRect(0, 0, 1280, 1024) << QRect(132, 100, 560, 620);
+    QTest::newRow("raised to fit the screen")
+        << QRect(100, 600, 389, 471) << QRect(0, 0, 1280, 1024) << QRect(497, 400, 560, 620);
+    QTest::newRow("a small screen, the wider side")
+        << QRect(50, 0, 389, 471) << QRect(0, 0, 800, 600) << QRect(236, 28, 560, 568);
+    QTest::newRow("a second screen, no room beside")
+        << QRect(1380, 50, 389, 471) << QRect(1280, 0, 1024, 768) << QRect(1740, 50, 560, 620);
     QTest::newRow("no window: centred") << QRect() << QRect(0, 0, 1280, 1024) << QRect(360, 214, 560, 620);
 }
 

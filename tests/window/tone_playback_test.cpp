@@ -120,7 +120,8 @@ public:
             return false;
         }
         QDir(dir_.path()).mkdir(QStringLiteral("run"));
-        QFile::setPermissions(dir_.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(dir_.filePath(QStringLiteral("run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), dir_.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.filePath(QStringLiteral("run")));
@@ -129,11 +130,12 @@ public:
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         server_.setProcessEnvironment(env);
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                                   QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-                                   QStringLiteral("--disable-shm=yes"), QStringLiteral("--log-level=error"),
-                                   QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket(),
-                                   QStringLiteral("--load=module-null-sink sink_name=keyspell_test")});
+        server_.start(pulseaudio,
+                      {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                       QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
+                       QStringLiteral("--log-level=error"),
+                       QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") + socket(),
+                       QStringLiteral("--load=module-null-sink sink_name=keyspell_test")});
         if (!server_.waitForStarted(5000)) {
             why = QStringLiteral("pulseaudio did not start");
             return false;
@@ -145,11 +147,12 @@ public:
             return false;
         }
         recorder_.setStandardOutputFile(recording());
-        recorder_.start(parec, {QStringLiteral("--server=unix:") + socket(), QStringLiteral("--device=keyspell_test.monitor"),
-                                QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(ToneSampleRate),
-                                QStringLiteral("--channels=1"), QStringLiteral("--raw"),
-                                // Small fragments: what was heard is in the file when recording stops.
-                                QStringLiteral("--latency-msec=30")});
+        recorder_.start(parec,
+                        {QStringLiteral("--server=unix:") + socket(), QStringLiteral("--device=keyspell_test.monitor"),
+                         QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(ToneSampleRate),
+                         QStringLiteral("--channels=1"), QStringLiteral("--raw"),
+                         // Small fragments: what was heard is in the file when recording stops.
+                         QStringLiteral("--latency-msec=30")});
         // Recording has begun once the monitor's silence arrives.
         for (int waited = 0; QFileInfo(recording()).size() == 0 && waited < 10000; waited += 20)
             QTest::qWait(20);

@@ -52,8 +52,9 @@ void UnansweredClipboardTest::aHungOwnerIsSaidToBeUnreadable()
     PhoneFixture fixture;
     fixture.type(QStringLiteral("22"));
     fixture.typeKey(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(fixture.dialogs().errors,
-             QStringList{QStringLiteral("The clipboard could not be read: the program that holds it does not answer.")});
+    QCOMPARE(
+        fixture.dialogs().errors,
+        QStringList{QStringLiteral("The clipboard could not be read: the program that holds it does not answer.")});
     QCOMPARE(fixture.phone().keypad().number(), QStringLiteral("22"));
 }
 

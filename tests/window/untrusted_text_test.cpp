@@ -151,7 +151,8 @@ void UntrustedTextTest::helpLinksLeadOnlyToTopics()
     // A link to a heading of the topic puts the caret on it, and says so.
     browser.resize(300, 200);
     browser.showTopic(QString(), QStringLiteral("See [The dictionary](#The dictionary).\n\n") +
-                                     QStringLiteral("Filler.\n\n").repeated(40) + QStringLiteral("## The dictionary\n\nWords."));
+                                     QStringLiteral("Filler.\n\n").repeated(40) +
+                                     QStringLiteral("## The dictionary\n\nWords."));
     QStringList reached;
     connect(&browser, &HelpBrowser::headingReached, [&](const QString &heading) { reached << heading; });
     QTextCharFormat link;
@@ -203,10 +204,12 @@ void UntrustedTextTest::helpTopicsAreBuiltInOneStep()
     // at every row. Both grew with the square of the topic.
     const auto topic = [](int links, int rows) {
         QString markdown = QStringLiteral("[a link](topic:1) ").repeated(links) + QLatin1Char('\n');
-        const QString header = QStringLiteral("| a | b | c | d | e | f | g | h | i | j | k | l | m |\n|-|-|-|-|-|-|-|-|-|-|-|-|-|\n");
+        const QString header = QStringLiteral(
+            "| a | b | c | d | e | f | g | h | i | j | k | l | m |\n|-|-|-|-|-|-|-|-|-|-|-|-|-|\n");
         for (int table = 0; table < 3; ++table)
-            markdown += QLatin1Char('\n') + header +
-                        QStringLiteral("| 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10 | 11 | 12 | 13 |\n").repeated(rows - 1);
+            markdown +=
+                QLatin1Char('\n') + header +
+                QStringLiteral("| 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10 | 11 | 12 | 13 |\n").repeated(rows - 1);
         return markdown;
     };
     QList<QPair<int, int>> tableSizes;

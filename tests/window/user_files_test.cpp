@@ -53,8 +53,7 @@ public:
         if (fd < 0)
             return false;
         const char block[512] = {};
-        while (::write(fd, block, sizeof block) > 0) {
-        }
+        while (::write(fd, block, sizeof block) > 0) {}
         const bool full = errno == ENOSPC;
         while (::write(fd, block, 1) > 0) { // the last part-block
         }
@@ -90,10 +89,12 @@ bool sameFile(const QString &a, const QString &b)
 {
     struct stat one, other;
     return ::stat(QFile::encodeName(a).constData(), &one) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &other) == 0 && one.st_ino == other.st_ino && one.st_dev == other.st_dev;
+           ::stat(QFile::encodeName(b).constData(), &other) == 0 && one.st_ino == other.st_ino &&
+           one.st_dev == other.st_dev;
 }
 
-const QByteArray OldSettings = "; the user's own notes\r\n[Position]\r\nLeft=120\r\nTop=60\r\n[Settings]\r\nBeeps=0\r\n";
+const QByteArray OldSettings =
+    "; the user's own notes\r\n[Position]\r\nLeft=120\r\nTop=60\r\n[Settings]\r\nBeeps=0\r\n";
 
 } // namespace
 
@@ -126,8 +127,8 @@ void UserFilesTest::aFullDiskKeepsTheSettingsWhole()
     fixture.typeKey(Qt::Key_B, Qt::ControlModifier); // tones on: Beeps changes
     fixture.phone().close();
     QCOMPARE(readFile(displayPath(fixture.files.settingsPath)), OldSettings);
-    QCOMPARE(fixture.dialogs().errors,
-             QStringList{QStringLiteral("Unable to write to %1: No space left on device.").arg(displayPath(fixture.files.settingsPath))});
+    QCOMPARE(fixture.dialogs().errors, QStringList{QStringLiteral("Unable to write to %1: No space left on device.")
+                                                       .arg(displayPath(fixture.files.settingsPath))});
     QVERIFY(!fixture.phone().isVisible()); // the phone closes all the same
 }
 
@@ -163,13 +164,18 @@ void UserFilesTest::settingsAndHelpThatAreNoRegularFiles_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("helpReason");
     QTest::addColumn<QString>("closeError");
-    QTest::newRow("FIFO") << "fifo" << "it is a FIFO, not a regular file"
+    QTest::newRow("FIFO") << "fifo"
+                          << "it is a FIFO, not a regular file"
                           << "Unable to write to %1: it is a FIFO, not a regular file.";
-    QTest::newRow("symlink to /dev/zero") << "zero" << "it is a device, not a regular file"
-                                          << "Unable to write to %1: it is a symlink to a device, not to a regular file.";
-    QTest::newRow("folder") << "folder" << "Is a directory"
+    QTest::newRow("symlink to /dev/zero")
+        << "zero"
+        << "it is a device, not a regular file"
+        << "Unable to write to %1: it is a symlink to a device, not to a regular file.";
+    QTest::newRow("folder") << "folder"
+                            << "Is a directory"
                             << "Unable to write to %1: it is a folder, not a regular file.";
-    QTest::newRow("5 MB") << "large" << "it is larger than 4194304 bytes"
+    QTest::newRow("5 MB") << "large"
+                          << "it is larger than 4194304 bytes"
                           << "Unable to read %1: it is larger than 1048576 bytes.";
 }
 
@@ -316,15 +322,14 @@ void UserFilesTest::settingsWithNowhereToGoAreReported()
                              .arg(base.path())});
 }
 
-
 void UserFilesTest::aWriteCutShortIsUndoneBeforeTheFileIsUsed()
 {
     PhoneFixture fixture;
     const QString settings = displayPath(fixture.files.settingsPath);
     leaveCutShortWrite(settings, OldSettings);
     fixture.recreate();
-    const QString undone =
-        QStringLiteral("The last write of %1 was cut short; its earlier contents were put back whole.");
+    const QString undone = QStringLiteral(
+        "The last write of %1 was cut short; its earlier contents were put back whole.");
     QTRY_COMPARE(fixture.dialogs().warnings, QStringList{undone.arg(settings)});
     QCOMPARE(fixture.phone().pos(), QPoint(120, 60));
     QCOMPARE(readFile(settings), OldSettings);
@@ -361,7 +366,8 @@ void UserFilesTest::aDamagedDictionaryStopsTheLookup()
     QCOMPARE(fixture.dialogs().errors.size(), 1);
     const QRegularExpression damaged(
         QStringLiteral("^The dictionary .*KEYSPELL.DAT is damaged at record [0-3] of section 4\\.$"));
-    QVERIFY2(damaged.match(fixture.dialogs().errors.value(0)).hasMatch(), qPrintable(fixture.dialogs().errors.value(0)));
+    QVERIFY2(damaged.match(fixture.dialogs().errors.value(0)).hasMatch(),
+             qPrintable(fixture.dialogs().errors.value(0)));
 }
 
 KEYSPELL_WINDOW_TEST_MAIN(UserFilesTest)
