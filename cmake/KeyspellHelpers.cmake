@@ -21,6 +21,7 @@ endfunction()
 # share/man/LANG/man1. The translated pages need the languages' locales,
 # which localedef makes in the build folder (LOCPATH), so none need be
 # installed on the machine (Debian package locales).
+option(KEYSPELL_MAN_PAGES "Make the tools' manual pages (help2man)" ON)
 find_program(HELP2MAN help2man)
 if(NOT HELP2MAN)
   message(WARNING "help2man not found: the manual pages are not made (Debian package help2man)")
@@ -32,7 +33,7 @@ set(KEYSPELL_MAN_LOCALES ${CMAKE_BINARY_DIR}/man-locales CACHE INTERNAL "")
 set(KEYSPELL_MAN_de de_DE "Exit-Status:" "EXIT-STATUS" CACHE INTERNAL "")
 set(KEYSPELL_MAN_fr fr_FR "Code de retour\\ :" "CODE DE RETOUR" CACHE INTERNAL "")
 set(KEYSPELL_MAN_es es_ES "Estado de salida:" "ESTADO DE SALIDA" CACHE INTERNAL "")
-if(HELP2MAN AND KEYSPELL_LOCALEDEF AND EXISTS /usr/share/i18n/locales/de_DE)
+if(KEYSPELL_MAN_PAGES AND HELP2MAN AND KEYSPELL_LOCALEDEF AND EXISTS /usr/share/i18n/locales/de_DE)
   set(outputs)
   set(commands)
   foreach(language de fr es)
@@ -73,7 +74,7 @@ endfunction()
 # keyspell_tool_man_page(PROGRAM SUMMARY [de SUMMARY fr SUMMARY es SUMMARY]):
 # the page in English, and in each language given.
 function(keyspell_tool_man_page program summary)
-  if(NOT HELP2MAN)
+  if(NOT KEYSPELL_MAN_PAGES OR NOT HELP2MAN)
     return()
   endif()
   set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
