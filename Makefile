@@ -3,6 +3,9 @@
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+# Tests run one more at a time than there are cores: several of them mostly
+# wait (the screen reader's, the signals' and the kills'), and leave a core idle.
+TEST_JOBS  ?= $(shell echo $$(( $(JOBS) + 1 )))
 CMAKE_ARGS ?=
 # Each build folder is configured from a preset of CMakePresets.json.
 CONFIGURE  := bash scripts/configure.sh
@@ -25,7 +28,7 @@ test:
 	@bash scripts/install-deps.sh test
 	@$(CONFIGURE) --preset dev $(BUILD) $(CMAKE_ARGS)
 	@cmake --build $(BUILD) -j $(JOBS)
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
 	@$(MAKE) --no-print-directory test-asan
 
 # The word engine's tests under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -33,7 +36,7 @@ test-asan:
 	@bash scripts/install-deps.sh test
 	@$(CONFIGURE) --preset asan build-asan
 	@cmake --build build-asan -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(TEST_JOBS)
 
 bench:
 	@bash scripts/install-deps.sh bench
