@@ -383,51 +383,41 @@ bool Keypad::typeKey(const QKeyEvent *event)
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const int key = event->key();
-    const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
-    const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
-    if (!digit && !letter && key != Qt::Key_Plus) {
-        // A key the layout names by its text alone: an accented letter dials
-        // its base letters' keys, as a plain letter dials its own; punctuation,
-        // Enter and Tab go on to the focused control.
-        const QString text = event->text();
-        if (text.size() != 1 || listsOpen_)
-            return false;
-        const QChar ch = text.at(0);
-        const int plainDigit = ch.unicode() < 128 ? digitOfLetter(static_cast<char>(ch.toUpper().unicode()), kind_)
-                                                  : -1;
-        if (plainDigit >= 0) {
-            dial(plainDigit);
-            return true;
-        }
-        return dialAccentedLetter(ch);
-    }
-    if (listsOpen_)
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || key == Qt::Key_Plus) {
+        if (listsOpen_)
+            return true; // locked: used up, dialling nothing
+        if (key == Qt::Key_Plus)
+            typePlus();
+        else
+            dial(key - Qt::Key_0, true); // screen readers say the typed digit themselves
         return true;
-    if (digit) {
-        dial(key - Qt::Key_0, true); // screen readers say the typed digit themselves
-    } else if (letter) {
-        const int letterDigit = digitOfLetter(static_cast<char>('A' + (key - Qt::Key_A)), kind_);
-        if (letterDigit < 0)
-            return false; // Q and Z on the classic keypad
-        dial(letterDigit);
-    } else {
-        typePlus();
     }
-    return true;
+    // A letter by its key, or by its text where the layout names the key by
+    // its text alone (as for É).
+    const bool letterKey = key >= Qt::Key_A && key <= Qt::Key_Z;
+    const QString text = event->text();
+    if (!letterKey && text.size() != 1)
+        return false;
+    if (listsOpen_)
+        return letterKey; // a letter key is used up while locked; other text goes on
+    // Q and Z on the classic keypad, punctuation, Enter, Tab: on to the focused control.
+    return dialLetter(letterKey ? QChar(u'A' + (key - Qt::Key_A)) : text.at(0));
 }
 
-bool Keypad::dialAccentedLetter(QChar ch)
+bool Keypad::dialLetter(QChar ch)
 {
-    if (ch.unicode() < 0xC0)
-        return false;
-    const std::string folded = foldAccentedLetter(QString(ch).toStdString());
+    // A plain letter dials its key; an accented one its base letters' keys
+    // (É is 3, ß is 77), as the dictionary builder folds words.
+    const std::string folded = ch.unicode() < 128    ? std::string(1, static_cast<char>(ch.toUpper().unicode()))
+                               : ch.unicode() < 0xC0 ? std::string()
+                                                     : foldAccentedLetter(QString(ch).toStdString());
     if (folded.empty())
         return false;
     std::vector<int> digits;
     for (const char letter : folded) {
         const int digit = digitOfLetter(letter, kind_);
         if (digit < 0)
-            return false; // Ž on the classic keypad, as Z
+            return false; // Q and Z on the classic keypad, Ž as Z, or no letter
         digits.push_back(digit);
     }
     for (const int digit : digits)

@@ -128,9 +128,10 @@ private:
     void dial(int digit, bool echoed = false);
     // Lights the mode buttons' lamps for a number that can be spelt.
     void updateLamps();
-    // An accented letter dials its base letters' keys (É is 3, ß is 77), as the
-    // dictionary builder folds words; false for any other character.
-    bool dialAccentedLetter(QChar ch);
+    // A letter dials its key, an accented one its base letters' keys (É is 3,
+    // ß is 77), as the dictionary builder folds words; false for any other
+    // character and for a letter the keypad lacks.
+    bool dialLetter(QChar ch);
     void typePlus();
     int digitCount() const;
     NumberReading reading() const;
