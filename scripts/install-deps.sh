@@ -28,6 +28,7 @@ run=(
 test=(
   googletest libgtest-dev libgmock-dev
   clang-format                               # checks the sources are formatted as .clang-format says
+  clang libclang-rt-14-dev                   # the sanitizer build: clang builds it in half the time g++ takes
   wamerican-huge                             # the larger dictionary some engine tests use
   scowl                                      # the word lists graded by commonness, for the tests' graded levels
   pulseaudio pulseaudio-utils                # a private sound server to hear the tones
@@ -55,9 +56,14 @@ for kind in "${@:-run}"; do
   esac
 done
 
+# One dpkg-query for all of them: it answers for the packages it knows.
+declare -A installed
+while read -r package state; do
+  [ "$state" = "install ok installed" ] && installed[$package]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null || true)
 missing=()
 for package in "${wanted[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+  if [ -z "${installed[$package]+set}" ]; then
     [[ " ${missing[*]} " == *" $package "* ]] || missing+=("$package")
   fi
 done
