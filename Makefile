@@ -24,12 +24,13 @@ build:
 run: build
 	@bash scripts/run.sh $(BUILD)
 
+# The sanitizer build is made while the main build's tests run (test-beside.sh).
 test:
 	@bash scripts/install-deps.sh test
 	@$(CONFIGURE) --preset dev $(BUILD) $(CMAKE_ARGS)
 	@cmake --build $(BUILD) -j $(JOBS)
-	@cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS)
-	@$(MAKE) --no-print-directory test-asan
+	@$(CONFIGURE) --preset asan build-asan
+	@bash scripts/test-beside.sh $(BUILD) build-asan $(JOBS) $(TEST_JOBS)
 
 # The word engine's tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan:
