@@ -551,5 +551,5 @@ void AccessibilityTest::helpReadsLineByLine()
              QStringLiteral("What keyspells are\n"));
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(AccessibilityTest)
+KEYSPELL_WINDOW_TEST(AccessibilityTest);
 #include "accessibility_test.moc"

@@ -93,5 +93,5 @@ void CommonWordsTest::theItemRanksTheNextListAndIsRemembered()
     QVERIFY(!readFile(fixture.path(QStringLiteral("KEYSPELL.INI"))).contains("Rank"));
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(CommonWordsTest)
+KEYSPELL_WINDOW_TEST(CommonWordsTest);
 #include "common_words_test.moc"

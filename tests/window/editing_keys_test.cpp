@@ -355,5 +355,5 @@ void EditingKeysTest::keepsItsColoursUnderADarkTheme()
     }
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(EditingKeysTest)
+KEYSPELL_WINDOW_TEST(EditingKeysTest);
 #include "editing_keys_test.moc"

@@ -229,5 +229,5 @@ void KeyPicturesTest::bevelsAreEvenOnEveryKey()
     QCOMPARE(keys, 12);
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(KeyPicturesTest)
+KEYSPELL_WINDOW_TEST(KeyPicturesTest);
 #include "key_pictures_test.moc"

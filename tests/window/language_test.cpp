@@ -606,5 +606,5 @@ void LanguageTest::unknownLanguageSettingFallsBackAndStays()
     QVERIFY(settingsFile(fixture).contains("Language=fr"));
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(LanguageTest)
+KEYSPELL_WINDOW_TEST(LanguageTest);
 #include "language_test.moc"

@@ -225,5 +225,5 @@ void LongNumbersTest::middleClickPastesTheSelection()
     QCOMPARE(phone.keypad().number(), QStringLiteral("18003569377"));
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(LongNumbersTest)
+KEYSPELL_WINDOW_TEST(LongNumbersTest);
 #include "long_numbers_test.moc"

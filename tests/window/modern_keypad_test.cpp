@@ -163,5 +163,5 @@ void ModernKeypadTest::theSettingIsReadInAnyCase()
     QCOMPARE(menuShowsModern(fixture.phone()), modern);
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(ModernKeypadTest)
+KEYSPELL_WINDOW_TEST(ModernKeypadTest);
 #include "modern_keypad_test.moc"

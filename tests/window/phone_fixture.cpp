@@ -3,6 +3,11 @@
 #include <QFile>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
 namespace keyspell::testing {
 
 PhoneFixture::PhoneFixture(bool withDictionary)
@@ -75,11 +80,39 @@ QList<SpeedButton *> keyButtons(const QWidget &phone)
     return keys;
 }
 
-int runWindowTest(QObject &test, int argc, char **argv)
+namespace {
+
+std::map<std::string, MakeWindowTest> &windowTests()
 {
-    Application app(argc, argv);
+    static std::map<std::string, MakeWindowTest> tests;
+    return tests;
+}
+
+} // namespace
+
+bool registerWindowTest(const char *name, MakeWindowTest make)
+{
+    windowTests()[name] = make;
+    return true;
+}
+
+int runWindowTest(int argc, char **argv)
+{
+    const auto found = argc >= 2 ? windowTests().find(argv[1]) : windowTests().end();
+    if (found == windowTests().end()) {
+        std::fprintf(stderr, "Usage: window_tests CLASS [Qt Test's arguments]; the classes:");
+        for (const auto &[name, make] : windowTests())
+            std::fprintf(stderr, " %s", name.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    const std::unique_ptr<QObject> test(found->second());
+    // Qt Test reads the arguments after the class's name, as its own program's.
+    argv[1] = argv[0];
+    int testArgc = argc - 1;
+    Application app(testArgc, argv + 1);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(test.get(), testArgc, argv + 1);
 }
 
 QByteArray readFile(const QString &path)

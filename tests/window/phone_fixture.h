@@ -147,14 +147,17 @@ QByteArray readFile(const QString &path);
 // Writes `bytes` as the whole file.
 void writeFile(const QString &path, const QByteArray &bytes);
 
-// Runs a test class inside the program's own application object.
-int runWindowTest(QObject &test, int argc, char **argv);
+// The window tests are one program, window_tests, that runs one test class
+// at a time, named by its first argument: each class registers itself under
+// its name (KEYSPELL_WINDOW_TEST). Answers true.
+using MakeWindowTest = QObject *(*)();
+bool registerWindowTest(const char *name, MakeWindowTest make);
+// `window_tests CLASS [Qt Test's arguments]`: runs CLASS inside the program's
+// own application object.
+int runWindowTest(int argc, char **argv);
 
 } // namespace keyspell::testing
 
-#define KEYSPELL_WINDOW_TEST_MAIN(TestClass)                                                                           \
-    int main(int argc, char **argv)                                                                                    \
-    {                                                                                                                  \
-        TestClass test;                                                                                                \
-        return keyspell::testing::runWindowTest(test, argc, argv);                                                     \
-    }
+#define KEYSPELL_WINDOW_TEST(TestClass)                                                                                \
+    static const bool TestClass##IsRegistered = keyspell::testing::registerWindowTest(                                 \
+        #TestClass, []() -> QObject * { return new TestClass; })

@@ -490,5 +490,5 @@ void PhoneWindowTest::everyControlHasANameForScreenReaders()
     QCOMPARE(digitKey(phone, 5)->accessibleDescription(), OpenKeyHint);
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(PhoneWindowTest)
+KEYSPELL_WINDOW_TEST(PhoneWindowTest);
 #include "phone_window_test.moc"

@@ -328,5 +328,5 @@ void PlatformTest::flatCaptionTooLongIsNarrowedToFit()
     QVERIFY(inkIn(image.width() - 4) || inkIn(image.width() - 3) || inkIn(image.width() - 2));
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(PlatformTest)
+KEYSPELL_WINDOW_TEST(PlatformTest);
 #include "platform_test.moc"

@@ -373,5 +373,5 @@ void ResultListsTest::keysMoveByRowsAndWholePages()
     }
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(ResultListsTest)
+KEYSPELL_WINDOW_TEST(ResultListsTest);
 #include "result_lists_test.moc"

@@ -631,5 +631,5 @@ void SettingsHelpTest::helpWindowOpensBesideThePhone()
     QVERIFY(screen.contains(placed.marginsAdded(frame)));
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(SettingsHelpTest)
+KEYSPELL_WINDOW_TEST(SettingsHelpTest);
 #include "settings_help_test.moc"

@@ -277,5 +277,5 @@ void TonePlaybackTest::noServerMeansSilenceWithoutError()
     QVERIFY(fixture.dialogs().errors.isEmpty());
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(TonePlaybackTest)
+KEYSPELL_WINDOW_TEST(TonePlaybackTest);
 #include "tone_playback_test.moc"

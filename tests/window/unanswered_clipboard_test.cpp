@@ -81,5 +81,5 @@ void UnansweredClipboardTest::onlyTheStartOfALongTextIsRead()
     owner.waitForFinished();
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(UnansweredClipboardTest)
+KEYSPELL_WINDOW_TEST(UnansweredClipboardTest);
 #include "unanswered_clipboard_test.moc"

@@ -268,5 +268,5 @@ void UntrustedTextTest::helpFromAModalDialogIsUsableAndEscClosesOnlyIt()
     QVERIFY(dialogStayedOpen);
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(UntrustedTextTest)
+KEYSPELL_WINDOW_TEST(UntrustedTextTest);
 #include "untrusted_text_test.moc"

@@ -370,5 +370,5 @@ void UserFilesTest::aDamagedDictionaryStopsTheLookup()
              qPrintable(fixture.dialogs().errors.value(0)));
 }
 
-KEYSPELL_WINDOW_TEST_MAIN(UserFilesTest)
+KEYSPELL_WINDOW_TEST(UserFilesTest);
 #include "user_files_test.moc"
