@@ -23,7 +23,7 @@ endfunction()
 # installed on the machine (Debian package locales).
 option(KEYSPELL_MAN_PAGES "Make the tools' manual pages (help2man)" ON)
 find_program(HELP2MAN help2man)
-if(NOT HELP2MAN)
+if(KEYSPELL_MAN_PAGES AND NOT HELP2MAN)
   message(WARNING "help2man not found: the manual pages are not made (Debian package help2man)")
 endif()
 find_program(KEYSPELL_LOCALEDEF localedef)
@@ -50,6 +50,8 @@ if(KEYSPELL_MAN_PAGES AND HELP2MAN AND KEYSPELL_LOCALEDEF AND EXISTS /usr/share/
   set(KEYSPELL_TRANSLATED_MAN_PAGES ON CACHE INTERNAL "")
 else()
   set(KEYSPELL_TRANSLATED_MAN_PAGES OFF CACHE INTERNAL "")
+endif()
+if(KEYSPELL_MAN_PAGES AND HELP2MAN AND NOT KEYSPELL_TRANSLATED_MAN_PAGES)
   message(WARNING "localedef or its locale data is missing: the manual pages are English only (Debian package locales)")
 endif()
 
