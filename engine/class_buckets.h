@@ -168,8 +168,8 @@ private:
         uint64_t cls = NoClassKey;
         Class *c = nullptr;
     };
-    static constexpr size_t RecentSize = 256;
-    static size_t recentOf(uint64_t cls) { return static_cast<size_t>((cls * 0x9E3779B97F4A7C15u) >> 56); }
+    static constexpr size_t RecentSize = 1024;
+    static size_t recentOf(uint64_t cls) { return static_cast<size_t>((cls * 0x9E3779B97F4A7C15u) >> 54); }
 
     // The class's place in classes_, made when new: open addressing over a
     // table kept at most half full.

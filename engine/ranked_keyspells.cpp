@@ -42,7 +42,7 @@ void RankedKeyspells::reset(const std::string &number, size_t limit, KeypadKind 
             characters_[p][1 + choice] = choice < count ? keyLetter(digit - '0', choice, keypad) : digit;
     }
     limit_ = limit;
-    pairs_.clear();
+    groups_.clear();
     keys_.clear();
     narrow_.clear();
     wide_.clear();
@@ -95,35 +95,35 @@ void RankedKeyspells::finish()
         narrow_.finish();
     else
         wide_.finish();
-    if (size() >= PairsFrom && length_ >= 2) {
-        if (placeBits_ == 3)
-            makePairs<3>();
-        else
-            makePairs<4>();
-    }
+    if (placeBits_ == 3 && size() >= GroupsFrom<3>)
+        makeGroups<3>();
+    else if (placeBits_ == 4 && size() >= GroupsFrom<4>)
+        makeGroups<4>();
 }
 
 template <int Bits>
-void RankedKeyspells::makePairs()
+void RankedKeyspells::makeGroups()
 {
+    constexpr int Group = GroupOf<Bits>;
+    static_assert(2 * Group <= sizeof(GroupText::bytes), "a group's text fits its bytes");
     constexpr unsigned noPieceStarts = 1u << (Bits - 1);
     constexpr unsigned placeMask = (1u << Bits) - 1;
-    constexpr size_t perPosition = size_t{1} << 2 * Bits;
-    pairs_.assign(static_cast<size_t>(length_ / 2) * perPosition, PairText{});
-    for (int p = 0; p + 1 < length_; p += 2) {
-        for (unsigned places = 0; places < perPosition; ++places) {
-            PairText &pair = pairs_[static_cast<size_t>(p / 2) * perPosition + places];
+    constexpr size_t perGroup = size_t{1} << Group * Bits;
+    const int lead = length_ % Group;
+    groups_.assign(static_cast<size_t>(length_ / Group) * perGroup, GroupText{});
+    GroupText *group = groups_.data();
+    for (int p = lead; p < length_; p += Group) {
+        for (unsigned places = 0; places < perGroup; ++places, ++group) {
             uint8_t size = 0;
-            // As Texts writes one position: its character, after a space where a piece starts.
-            auto put = [&](int position, unsigned place) {
+            // As Texts writes each position: its character, after a space where a piece starts.
+            for (int i = 0; i < Group; ++i) {
+                const unsigned place = places >> (Group - 1 - i) * Bits & placeMask;
                 if ((place & noPieceStarts) == 0)
-                    pair.bytes[size++] = ' ';
+                    group->bytes[size++] = ' ';
                 const unsigned code = place & (noPieceStarts - 1);
-                pair.bytes[size++] = code <= 4 ? characters_[position][code] : '?'; // '?': no key has that letter
-            };
-            put(p, places >> Bits);
-            put(p + 1, places & placeMask);
-            pair.size = size;
+                group->bytes[size++] = code <= 4 ? characters_[p + i][code] : '?'; // '?': no key has that letter
+            }
+            group->size = size;
         }
     }
 }

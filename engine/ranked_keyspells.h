@@ -159,12 +159,33 @@ public:
 private:
     bool takeLimited(uint64_t key);
     uint64_t keyOf(std::string_view keyspell) const;
-    // The text of two neighbouring positions, the first of them even, so
-    // that a long list's texts are made two positions at a time.
-    struct PairText {
-        char bytes[4]; // each position's character, after a space where a piece starts there
-        uint8_t size;  // the bytes of both
+    // The text of a group of neighbouring positions, so that a long list's
+    // texts are made a group at a time: three positions of the classic
+    // keypad's three-bit places (512 texts a group), two of the modern one's
+    // four-bit places (256). The groups end at the number's end, where
+    // results next to each other in the order mostly differ; the positions
+    // before the first group are made one at a time.
+    template <int Bits>
+    static constexpr int GroupOf = Bits == 3 ? 3 : 2;
+    struct GroupText {
+        char bytes[7]; // each position's character, after a space where a piece starts there
+        uint8_t size;  // the bytes of all of them
     };
+    static_assert(sizeof(GroupText) == 8, "a group's text is copied whole, in one move");
+    static_assert(2 * (MaxDigits - 2) + sizeof(GroupText) <= TextRoom, "a group's text fits after any text");
+    // The position of the first place that differs, by the leading zero bits of the places' difference.
+    template <int Bits>
+    struct PositionsOfZeros {
+        uint8_t position[64] = {};
+        constexpr PositionsOfZeros()
+        {
+            constexpr int UsedBits = Bits * MaxDigits;
+            for (int zeros = 64 - UsedBits; zeros < 64; ++zeros)
+                position[zeros] = static_cast<uint8_t>((zeros - (64 - UsedBits)) / Bits);
+        }
+    };
+    template <int Bits>
+    static constexpr PositionsOfZeros<Bits> PositionOfZeros{};
     // Makes the texts of results one after another, each from the first
     // position where it differs from the one before: results in ranked order
     // share most of their beginnings.
@@ -172,9 +193,23 @@ private:
     class Texts {
     public:
         explicit Texts(const RankedKeyspells &ranked)
-            : characters_(ranked.characters_), pairs_(ranked.pairs_.empty() ? nullptr : ranked.pairs_.data()),
-              length_(ranked.length_)
+            : characters_(ranked.characters_), groups_(ranked.groups_.empty() ? nullptr : ranked.groups_.data()),
+              length_(ranked.length_), lead_(groups_ == nullptr ? ranked.length_ : ranked.length_ % GroupOf<Bits>),
+              fromOfZeros_(groups_ == nullptr ? PositionOfZeros<Bits>.position : groupedFrom_)
         {
+            // Where a text is made from, by the leading zero bits of what
+            // differs: the first position that differs, or the start of its
+            // group when there are groups.
+            constexpr int UsedBits = Bits * MaxDigits, Group = GroupOf<Bits>;
+            if (groups_ != nullptr)
+                for (int zeros = 64 - UsedBits; zeros < 64; ++zeros) {
+                    const int position = PositionOfZeros<Bits>.position[zeros];
+                    groupedFrom_[zeros] = static_cast<uint8_t>(
+                        position <= lead_ ? position : position - (position - lead_) % Group);
+                }
+            if (groups_ != nullptr)
+                for (int p = lead_; p < length_; p += Group)
+                    groupAt_[p] = groups_ + (static_cast<size_t>((p - lead_) / Group) << Group * Bits);
         }
         std::string_view of(uint64_t places)
         {
@@ -185,9 +220,9 @@ private:
             const uint64_t differs = (places ^ previous_) & ((uint64_t{1} << UsedBits) - 1);
             if (differs == 0)
                 return {text_, size_};
-            int from = (__builtin_clzll(differs) - (64 - UsedBits)) / Bits;
-            if (pairs_ != nullptr)
-                from &= ~1; // pairs start at even positions
+            constexpr int Group = GroupOf<Bits>;
+            const int lead = lead_;
+            const int from = fromOfZeros_[__builtin_clzll(differs)];
             size_t size = from == 0 ? 0 : ends_[from - 1];
             // The places from `from` on, the next one always in the top bits.
             uint64_t rest = places << (64 - UsedBits + Bits * from);
@@ -198,17 +233,7 @@ private:
             const char(*const characters)[5] = characters_;
             const int length = length_;
             int p = from;
-            if (const PairText *const pairs = pairs_) {
-                constexpr int PairBits = 2 * Bits;
-                for (; p + 1 < length; p += 2) {
-                    const PairText &pair = pairs[static_cast<size_t>(p / 2) << PairBits | rest >> (64 - PairBits)];
-                    rest <<= PairBits;
-                    std::memcpy(text + size, pair.bytes, sizeof pair.bytes);
-                    size += pair.size;
-                    ends[p + 1] = static_cast<uint8_t>(size); // only pairs' ends are ever read
-                }
-            }
-            for (; p < length; ++p) {
+            for (; p < lead; ++p) {
                 const unsigned place = static_cast<unsigned>(rest >> (64 - Bits));
                 rest <<= Bits;
                 // The space is written always and kept only where a piece
@@ -220,6 +245,16 @@ private:
                 text[size++] = characters[p][place & (noPieceStarts - 1)];
                 ends[p] = static_cast<uint8_t>(size);
             }
+            if (groups_ != nullptr) {
+                constexpr int GroupBits = Group * Bits;
+                for (const GroupText *group = groupAt_[p]; p < length; p += Group, group += size_t{1} << GroupBits) {
+                    const GroupText &groupText = group[rest >> (64 - GroupBits)];
+                    rest <<= GroupBits;
+                    std::memcpy(text + size, &groupText, sizeof groupText);
+                    size += groupText.size;
+                    ends[p + Group - 1] = static_cast<uint8_t>(size); // only groups' ends are read
+                }
+            }
             previous_ = places;
             size_ = size;
             return {text_, size};
@@ -227,8 +262,12 @@ private:
 
     private:
         const char (*const characters_)[5];
-        const PairText *const pairs_; // null when the list has none
+        const GroupText *const groups_; // null when the list has none
         const int length_;
+        const int lead_; // the positions before the first group: all of them without groups
+        uint8_t groupedFrom_[64] = {};
+        const uint8_t *const fromOfZeros_;         // groupedFrom_, or without groups PositionOfZeros
+        const GroupText *groupAt_[MaxDigits] = {}; // at each group's first position, its texts
         char text_[TextRoom] = {};
         uint8_t ends_[MaxDigits] = {}; // where the text of each position ends
         size_t size_ = 0;
@@ -250,10 +289,12 @@ private:
     // The places of the key at place i of the order, which are all its text is made from.
     uint64_t placesAt(size_t i) const { return limit_ != 0 ? keys_[i] : placeBits_ == 3 ? narrow_.at(i) : wide_.at(i); }
 
-    // Only a list of this many results or more makes the pairs' texts first.
-    static constexpr size_t PairsFrom = 256;
+    // Only a list with at least as many results as a group has texts makes
+    // the groups' texts first.
     template <int Bits>
-    void makePairs();
+    static constexpr size_t GroupsFrom = size_t{1} << GroupOf<Bits> * Bits;
+    template <int Bits>
+    void makeGroups();
 
     int length_ = 0;
     KeypadKind keypad_ = KeypadKind::Classic;
@@ -262,8 +303,9 @@ private:
     int countsShift_ = 30; // where the two counts start
     uint64_t placesMask_ = (uint64_t{1} << 30) - 1;
     char characters_[MaxDigits][5]; // per digit of the number: the digit, its key's letters
-    // Long lists: the text of positions p and p + 1, p even, at p / 2 << 2 * placeBits | their places; else empty.
-    std::vector<PairText> pairs_;
+    // Long lists: the text of each group, the groups' texts one after another,
+    // each group's at its places; else empty.
+    std::vector<GroupText> groups_;
     size_t limit_ = 0;
     std::vector<uint64_t> keys_;    // with a limit: a heap, the worst kept result on top; then in order
     ClassBuckets<uint32_t> narrow_; // without one: the places of the classic keypad by class

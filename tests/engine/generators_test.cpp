@@ -223,56 +223,62 @@ TEST(Ranking, TheModernKeypadsFourthLettersRankLast)
     EXPECT_EQ(rankByKeys(results, "7979797979", KeypadKind::Modern), expected);
 
     // Enough results for the radix sort, with every field of the key in use:
-    // random spellings of the number, digits and spaces among the letters.
-    std::mt19937 random(3);
-    std::uniform_int_distribution<int> choice(0, 4), space(0, 3);
-    StringList many;
-    for (int n = 0; n < 6000; ++n) {
-        std::string result;
-        for (int p = 0; p < 10; ++p) {
-            if (p > 0 && space(random) == 0)
-                result += ' ';
-            const int c = choice(random);
-            result += c == 0 ? "79"[p % 2] : keyLetter(p % 2 ? 9 : 7, c - 1, KeypadKind::Modern);
+    // random spellings of the number, digits and spaces among the letters; of
+    // an even and an odd length, which leaves a position before the texts'
+    // groups of two.
+    for (const std::string number : {"7979797979", "797979797"}) {
+        SCOPED_TRACE(number);
+        std::mt19937 random(3);
+        std::uniform_int_distribution<int> choice(0, 4), space(0, 3);
+        StringList many;
+        for (int n = 0; n < 6000; ++n) {
+            std::string result;
+            for (size_t p = 0; p < number.size(); ++p) {
+                if (p > 0 && space(random) == 0)
+                    result += ' ';
+                const int c = choice(random);
+                result += c == 0 ? "79"[p % 2] : keyLetter(p % 2 ? 9 : 7, c - 1, KeypadKind::Modern);
+            }
+            many.push_back(result);
         }
-        many.push_back(result);
+        EXPECT_EQ(rankByKeys(many, number, KeypadKind::Modern), rankPlainly(many, number));
     }
-    EXPECT_EQ(rankByKeys(many, "7979797979", KeypadKind::Modern), rankPlainly(many, "7979797979"));
 }
 
 // Results taken in no particular order are kept by class and sorted where a
 // class came out of order: the order, read back through both forEach and at,
 // must be the plain ranking's, for classes of a few results and of thousands,
-// which span chunks of every size.
+// which span chunks of every size, and for numbers of every length the texts'
+// groups of three positions leave one, two or no positions before them.
 TEST(RankedKeyspells, ResultsTakenInAnyOrderRankAsPlainly)
 {
-    const std::string number = "2797202797";
-    for (const int spaceOdds : {1, 30}) {
-        SCOPED_TRACE(spaceOdds);
-        std::mt19937 random(7);
-        std::uniform_int_distribution<int> choice(0, 3), space(0, spaceOdds);
-        StringList many;
-        for (int n = 0; n < 20000; ++n) {
-            std::string result;
-            for (size_t p = 0; p < number.size(); ++p) {
-                if (p > 0 && space(random) == 0)
-                    result += ' ';
-                const int digit = number[p] - '0';
-                const int c = digit < 2 ? 0 : choice(random);
-                result += c == 0 ? number[p] : keyLetter(digit, c - 1, KeypadKind::Classic);
+    for (const std::string number : {"2797202797", "279720279", "27972027", "2797202"})
+        for (const int spaceOdds : {1, 30}) {
+            SCOPED_TRACE(number + " " + std::to_string(spaceOdds));
+            std::mt19937 random(7);
+            std::uniform_int_distribution<int> choice(0, 3), space(0, spaceOdds);
+            StringList many;
+            for (int n = 0; n < 20000; ++n) {
+                std::string result;
+                for (size_t p = 0; p < number.size(); ++p) {
+                    if (p > 0 && space(random) == 0)
+                        result += ' ';
+                    const int digit = number[p] - '0';
+                    const int c = digit < 2 ? 0 : choice(random);
+                    result += c == 0 ? number[p] : keyLetter(digit, c - 1, KeypadKind::Classic);
+                }
+                many.push_back(result);
             }
-            many.push_back(result);
+            const StringList expected = rankPlainly(many, number);
+            EXPECT_EQ(rankByKeys(many, number), expected);
+            RankedKeyspells ranked;
+            ranked.reset(number, 0);
+            for (const std::string &result : many)
+                ranked.take(result);
+            ranked.finish();
+            for (const size_t i : {size_t{0}, size_t{1}, many.size() / 2, many.size() - 1})
+                EXPECT_EQ(ranked.at(i), expected[i]) << i;
         }
-        const StringList expected = rankPlainly(many, number);
-        EXPECT_EQ(rankByKeys(many, number), expected);
-        RankedKeyspells ranked;
-        ranked.reset(number, 0);
-        for (const std::string &result : many)
-            ranked.take(result);
-        ranked.finish();
-        for (const size_t i : {size_t{0}, size_t{1}, many.size() / 2, many.size() - 1})
-            EXPECT_EQ(ranked.at(i), expected[i]) << i;
-    }
 }
 
 TEST(JustLetters, OrderAndCounts)
