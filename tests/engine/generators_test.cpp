@@ -252,13 +252,16 @@ TEST(Ranking, TheModernKeypadsFourthLettersRankLast)
 // groups of three positions leave one, two or no positions before them.
 TEST(RankedKeyspells, ResultsTakenInAnyOrderRankAsPlainly)
 {
-    for (const std::string number : {"2797202797", "279720279", "27972027", "2797202"})
+    // The shorter numbers need only enough results for the groups' texts.
+    const std::pair<std::string, int> cases[] = {
+        {"2797202797", 20000}, {"279720279", 2000}, {"27972027", 2000}, {"2797202", 2000}};
+    for (const auto &[number, count] : cases)
         for (const int spaceOdds : {1, 30}) {
             SCOPED_TRACE(number + " " + std::to_string(spaceOdds));
             std::mt19937 random(7);
             std::uniform_int_distribution<int> choice(0, 3), space(0, spaceOdds);
             StringList many;
-            for (int n = 0; n < 20000; ++n) {
+            for (int n = 0; n < count; ++n) {
                 std::string result;
                 for (size_t p = 0; p < number.size(); ++p) {
                     if (p > 0 && space(random) == 0)
