@@ -115,6 +115,13 @@ int runWindowTest(int argc, char **argv)
     return QTest::qExec(test.get(), testArgc, argv + 1);
 }
 
+void pickBall(PhoneFixture &fixture)
+{
+    fixture.type(QStringLiteral("2255"));
+    QTest::mouseClick(button(fixture.phone(), "allRealButton"), Qt::LeftButton);
+    fixture.phone().lists().addCurrentToSelected();
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);

@@ -117,6 +117,9 @@ private:
     std::unique_ptr<PhoneWindow> phone_;
 };
 
+// Dials 2255, makes its real-word keyspells and picks the first, BALL.
+void pickBall(PhoneFixture &fixture);
+
 // The phone's controls by their object names, for tests only.
 template <class T = QWidget>
 T *child(const QWidget &phone, const char *name)

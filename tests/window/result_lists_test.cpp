@@ -28,14 +28,6 @@ bool isOpenByThisProcess(const QString &path)
     return false;
 }
 
-// Dials 2255, makes its real-word keyspells and picks the first, BALL.
-void pickBall(PhoneFixture &fixture)
-{
-    fixture.type(QStringLiteral("2255"));
-    QTest::mouseClick(button(fixture.phone(), "allRealButton"), Qt::LeftButton);
-    fixture.phone().lists().addCurrentToSelected();
-}
-
 } // namespace
 
 class ResultListsTest : public QObject {

@@ -66,14 +66,6 @@ private:
     bool mounted_ = false;
 };
 
-// Dials 2255, makes its real-word keyspells and picks the first, BALL.
-void pickBall(PhoneFixture &fixture)
-{
-    fixture.type(QStringLiteral("2255"));
-    QTest::mouseClick(fixture.phone().findChild<SpeedButton *>(QStringLiteral("allRealButton")), Qt::LeftButton);
-    fixture.phone().lists().addCurrentToSelected();
-}
-
 // A file with a second name, as a write in place that was killed half way
 // leaves it: torn, and its earlier contents in the backup beside it.
 void leaveCutShortWrite(const QString &path, const QByteArray &earlier)
