@@ -181,16 +181,63 @@ std::string inQuotes(std::string_view text)
     return "\"" + std::string(kept) + (kept.size() < text.size() ? "...\"" : "\"");
 }
 
-void setUpCommandLine(CLI::App &app)
+CommandLine::CommandLine(const std::string &description, const std::string &program)
+    : program_(std::make_unique<CLI::App>(description, program)), app_(program_.get())
 {
-    app.formatter(std::make_shared<HelpLayout>());
-    app.option_defaults()->group(_("Options"));
-    app.set_help_flag("-h,--help", _("Print this help and exit"));
-    app.set_version_flag("--version", std::string(), _("Print the version and exit"));
+    app_->formatter(std::make_shared<HelpLayout>());
+    app_->option_defaults()->group(_("Options"));
+    app_->set_help_flag("-h,--help", _("Print this help and exit"));
+    app_->set_version_flag("--version", std::string(), _("Print the version and exit"));
 }
 
-int parseCommandLine(CLI::App &app, int argc, char **argv)
+CommandLine::CommandLine(CLI::App *command) : app_(command) {}
+
+CommandLine::~CommandLine() = default;
+
+void CommandLine::footer(const std::string &text) { app_->footer(text); }
+
+void CommandLine::option(const std::string &names, std::string &value, const std::string &help, const std::string &type,
+                         const Check &check)
 {
+    CLI::Option *option = app_->add_option(names, value, help)->type_name(type);
+    if (check)
+        option->check(check);
+}
+
+void CommandLine::requiredOption(const std::string &names, std::string &value, const std::string &help,
+                                 const std::string &type)
+{
+    app_->add_option(names, value, help)->required()->type_name(type);
+}
+
+void CommandLine::flag(const std::string &names, bool &value, const std::string &help)
+{
+    app_->add_flag(names, value, help);
+}
+
+void CommandLine::argument(const std::string &name, std::string &value, const std::string &help)
+{
+    app_->add_option(name, value, help)->required()->type_name("");
+}
+
+void CommandLine::arguments(const std::string &name, std::vector<std::string> &values, const std::string &help)
+{
+    app_->add_option(name, values, help)->required()->type_name("");
+}
+
+CommandLine &CommandLine::command(const std::string &name, const std::string &description)
+{
+    commands_.push_back(std::unique_ptr<CommandLine>(new CommandLine(app_->add_subcommand(name, description))));
+    return *commands_.back();
+}
+
+void CommandLine::group(const std::string &heading) { app_->group(heading); }
+
+bool CommandLine::chosen() const { return app_->parsed(); }
+
+int CommandLine::parse(int argc, char **argv)
+{
+    CLI::App &app = *app_;
     const std::string program = app.get_name();
     try {
         app.parse(argc, argv);

@@ -16,7 +16,6 @@
 #include "word_filter.h"
 #include "word_list.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -359,12 +358,12 @@ int checkDictionary(const std::string &path)
 int main(int argc, char **argv)
 {
     setUpTranslations();
-    CLI::App app(_("Makes, lists and checks the dictionary files that keyspell-words and the phone read."), Program);
-    setUpCommandLine(app);
-    app.footer(std::string(_(ExitStatus)) + "\n" + _("Examples:") + "\n" + Examples);
+    CommandLine line(_("Makes, lists and checks the dictionary files that keyspell-words and the phone read."),
+                     Program);
+    line.footer(std::string(_(ExitStatus)) + "\n" + _("Examples:") + "\n" + Examples);
 
     BuildOptions build;
-    CLI::App *buildCommand = app.add_subcommand(
+    CommandLine &buildCommand = line.command(
         "build", _("Makes the dictionary FILE from word lists: UTF-8 text, one word a line. It folds accented Latin "
                    "letters to their base letters, as a phone's keys do (e acute to E, sharp s to SS), and keeps "
                    "words of 1 to 10 letters A to Z, except words with a capital letter (unless --keep-capitals), "
@@ -373,50 +372,47 @@ int main(int argc, char **argv)
                    "classic keypad (9 = WXY) unless --keypad modern makes it for the modern one (7 = PQRS, "
                    "9 = WXYZ). FILE is replaced as a whole and only when it is a regular file or a symlink to one "
                    "(the link stays), and not one of the word lists."));
-    buildCommand->add_option("-o,--output", build.output, _("The dictionary to write (replaced as a whole)"))
-        ->required()
-        ->type_name("FILE");
-    buildCommand->add_flag("--keep-capitals", build.keepCapitals, _("Keep words with capital letters too"));
-    buildCommand->add_flag("-q,--quiet", build.quiet, _("Print no report of the words kept and dropped"));
-    buildCommand
-        ->add_option("--keypad", build.keypad,
-                     _("classic (the default: no Q, no Z) or modern (7 = PQRS, 9 = WXYZ): the keypad the file is for"))
-        ->type_name("KEYPAD")
-        ->check([](const std::string &name) {
+    buildCommand.requiredOption("-o,--output", build.output, _("The dictionary to write (replaced as a whole)"),
+                                "FILE");
+    buildCommand.flag("--keep-capitals", build.keepCapitals, _("Keep words with capital letters too"));
+    buildCommand.flag("-q,--quiet", build.quiet, _("Print no report of the words kept and dropped"));
+    buildCommand.option(
+        "--keypad", build.keypad,
+        _("classic (the default: no Q, no Z) or modern (7 = PQRS, 9 = WXYZ): the keypad the file is for"), "KEYPAD",
+        [](const std::string &name) {
             return name == "classic" || name == "modern"
                        ? std::string()
                        : withValues(_("unknown keypad %1 (use classic or modern)"), {inQuotes(name)});
         });
-    buildCommand
-        ->add_option("--levels", build.levels,
-                     withValues(_("Also write FILE's levels file (FILE with the extension .LVL): how common each "
-                                  "word is, from the word lists graded by commonness in DIR, named english-KIND.N and "
-                                  "american-KIND.N, N the level (default: %1, when it exists; Debian's package "
-                                  "scowl, whose lists are English: give --no-levels for a dictionary of another "
-                                  "language)"),
-                                {DefaultLevelsFolder}))
-        ->type_name("DIR");
-    buildCommand->add_flag("--no-levels", build.noLevels, _("Write no levels file"));
-    buildCommand
-        ->add_option("--counts", build.counts,
-                     _("Write FILE's levels file from a count of words in running text instead: lines COUNT WORD, "
-                       "or the unigrams of a language model (the \\1-grams: section of an ARPA-like file, as "
-                       "/usr/share/onboard/models/LANG.lm of Debian's onboard-data). Each word then costs as much "
-                       "as it is rare; a word the counts hold once in a million words or more is added, whatever "
-                       "its case, and a word of 3 letters or fewer that they do not hold is dropped"))
-        ->type_name("FILE");
-    buildCommand->add_option("WORDLIST", build.lists, _("Word lists to read"))->required()->type_name("");
+    buildCommand.option(
+        "--levels", build.levels,
+        withValues(_("Also write FILE's levels file (FILE with the extension .LVL): how common each "
+                     "word is, from the word lists graded by commonness in DIR, named english-KIND.N and "
+                     "american-KIND.N, N the level (default: %1, when it exists; Debian's package "
+                     "scowl, whose lists are English: give --no-levels for a dictionary of another "
+                     "language)"),
+                   {DefaultLevelsFolder}),
+        "DIR");
+    buildCommand.flag("--no-levels", build.noLevels, _("Write no levels file"));
+    buildCommand.option("--counts", build.counts,
+                        _("Write FILE's levels file from a count of words in running text instead: lines COUNT WORD, "
+                          "or the unigrams of a language model (the \\1-grams: section of an ARPA-like file, as "
+                          "/usr/share/onboard/models/LANG.lm of Debian's onboard-data). Each word then costs as much "
+                          "as it is rare; a word the counts hold once in a million words or more is added, whatever "
+                          "its case, and a word of 3 letters or fewer that they do not hold is dropped"),
+                        "FILE");
+    buildCommand.arguments("WORDLIST", build.lists, _("Word lists to read"));
 
     std::string dumpPath, checkPath;
     bool dumpLevels = false;
-    CLI::App *dumpCommand = app.add_subcommand(
+    CommandLine &dumpCommand = line.command(
         "dump", _("Prints every word stored in FILE, a dictionary for either keypad, as NUMBER WORD, in file order."));
-    dumpCommand->add_flag("--levels", dumpLevels,
-                          _("Print NUMBER WORD LEVEL, LEVEL from FILE's levels file: the word's cost when it was "
-                            "made from word counts (tenths of a decade of rarity), else its graded level (0: a word "
-                            "no graded list holds)"));
-    dumpCommand->add_option("FILE", dumpPath, _("The dictionary"))->required()->type_name("");
-    CLI::App *checkCommand = app.add_subcommand(
+    dumpCommand.flag("--levels", dumpLevels,
+                     _("Print NUMBER WORD LEVEL, LEVEL from FILE's levels file: the word's cost when it was "
+                       "made from word counts (tenths of a decade of rarity), else its graded level (0: a word "
+                       "no graded list holds)"));
+    dumpCommand.argument("FILE", dumpPath, _("The dictionary"));
+    CommandLine &checkCommand = line.command(
         "check",
         _("Checks that FILE is a sound dictionary for either keypad: the sections start right after the "
           "header and follow each other up to the file's end, in whole records sorted by number, of numbers "
@@ -424,18 +420,18 @@ int main(int argc, char **argv)
           "word stored once. Prints \"sound\" or the first rule the file breaks, and checks its levels file, when "
           "it has one, against it, by the checksum of all its bytes (the other commands and keyspell-words "
           "take a dictionary whose size and modification time are the ones its levels file names as its own)."));
-    checkCommand->add_option("FILE", checkPath, _("The dictionary"))->required()->type_name("");
-    for (CLI::App *command : app.get_subcommands({}))
+    checkCommand.argument("FILE", checkPath, _("The dictionary"));
+    for (CommandLine *command : {&buildCommand, &dumpCommand, &checkCommand})
         command->group(_("Commands"));
 
-    const int status = parseCommandLine(app, argc, argv);
+    const int status = line.parse(argc, argv);
     if (status >= 0)
         return status;
-    if (buildCommand->parsed())
+    if (buildCommand.chosen())
         return runCatchingOutOfMemory(Program, [&] { return buildDictionary(build); });
-    if (dumpCommand->parsed())
+    if (dumpCommand.chosen())
         return runCatchingOutOfMemory(Program, [&] { return dumpDictionary(dumpPath, dumpLevels); });
-    if (checkCommand->parsed())
+    if (checkCommand.chosen())
         return runCatchingOutOfMemory(Program, [&] { return checkDictionary(checkPath); });
     fail(Program, _("no command given: build, dump or check"));
     std::fprintf(stderr, "%s\n", tryHelp(Program).c_str());

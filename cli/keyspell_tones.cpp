@@ -5,7 +5,6 @@
 #include "key_tones.h"
 #include "translated.h"
 
-#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -82,17 +81,16 @@ bool writeSource(const std::string &path)
 int main(int argc, char **argv)
 {
     setUpTranslations();
-    CLI::App app(_(Description), Program);
-    setUpCommandLine(app);
-    app.footer(std::string(_(ExitStatus)) + "\n" + _("Examples:") + "\n" + Examples);
+    CommandLine line(_(Description), Program);
+    line.footer(std::string(_(ExitStatus)) + "\n" + _("Examples:") + "\n" + Examples);
 
     std::string dir, source;
-    app.add_option("--cpp-source", source,
-                   _("Also write FILE, the C++ source that builds the tones into the program (the build uses it)"))
-        ->type_name("FILE");
-    app.add_option("DIR", dir, _("The folder to write the WAV files into; it must exist"))->required()->type_name("");
+    line.option("--cpp-source", source,
+                _("Also write FILE, the C++ source that builds the tones into the program (the build uses it)"),
+                "FILE");
+    line.argument("DIR", dir, _("The folder to write the WAV files into; it must exist"));
 
-    const int status = parseCommandLine(app, argc, argv);
+    const int status = line.parse(argc, argv);
     if (status >= 0)
         return status;
     if (!writeWaves(dir) || (!source.empty() && !writeSource(source)))

@@ -19,7 +19,6 @@
 #include "word_levels.h"
 #include "written_number.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -350,52 +349,42 @@ int run(const Options &options)
 int main(int argc, char **argv)
 {
     setUpTranslations();
-    CLI::App app(_(Description), Program);
-    setUpCommandLine(app);
-    app.footer(std::string(_(Modes)) + "\n" + _(Ranks) + "\n" + _(Languages) + "\n" + _(ExitStatus) + "\n" +
-               _("Examples:") + "\n" + Examples);
+    CommandLine line(_(Description), Program);
+    line.footer(std::string(_(Modes)) + "\n" + _(Ranks) + "\n" + _(Languages) + "\n" + _(ExitStatus) + "\n" +
+                _("Examples:") + "\n" + Examples);
 
     Options options;
-    app.add_option("-d,--dict", options.dictPath,
-                   _("The dictionary (default: the one of the language for the keypad, such as KEYSPELL.DAT or "
-                     "KEYSPELL-E161.DAT, found as Languages says); it must be for the keypad of --keypad"))
-        ->type_name("FILE");
-    app.add_option("-l,--lang", options.language,
-                   _("The language of the dictionary: en (English), de (German), fr (French) or es (Spanish), "
-                     "one installed (default: the locale's; see Languages)"))
-        ->type_name("LANG");
-    app.add_option("-k,--keypad", options.keypad,
-                   _("classic (the default: 7 = PRS, 9 = WXY, no Q, no Z) or modern (7 = PQRS, 9 = WXYZ): the keypad "
-                     "whose letters spell the keyspells and stand for digits in a NUMBER"))
-        ->type_name("KEYPAD")
-        ->check(checkKeypad);
-    app.add_option("-m,--mode", options.mode, _("all (the default), some or letters; see Modes"))
-        ->type_name("MODE")
-        ->check(checkMode);
-    app.add_option("-r,--rank", options.rank, _("length (the default) or common: the order of all and some; see Ranks"))
-        ->type_name("RANK")
-        ->check([](const std::string &name) {
-            return name == "length" || name == "common"
-                       ? std::string()
-                       : withValues(_("unknown rank %1 (use length or common)"), {inQuotes(name)});
-        });
-    app.add_option("-b,--best", options.best, _("Print only the first N keyspells of each number"))
-        ->type_name("N")
-        ->check(checkCount);
-    app.add_flag("-a,--keep-area-code", options.keepAreaCode,
-                 _("Keep the national prefix and the area or toll-free code as digits (435-LO WORLD) of a NUMBER of "
-                   "ten digits or fewer too, as of a longer one; only the rest is spelt"));
-    app.add_option("--region", options.region,
-                   _("Where a NUMBER without a country code is dialled: a two-letter country code (default: the "
-                     "locale's, else US)"))
-        ->type_name("CC")
-        ->check(checkRegion);
-    app.add_flag("--digits", options.digitsOnly,
-                 _("Print each NUMBER's digits as dialled (1-800-FLOWERS is 18003569377), not its keyspells"));
-    app.add_option("NUMBER", options.numbers, _("A phone number, or - for numbers on standard input"))
-        ->required()
-        ->type_name("");
+    line.option("-d,--dict", options.dictPath,
+                _("The dictionary (default: the one of the language for the keypad, such as KEYSPELL.DAT or "
+                  "KEYSPELL-E161.DAT, found as Languages says); it must be for the keypad of --keypad"),
+                "FILE");
+    line.option("-l,--lang", options.language,
+                _("The language of the dictionary: en (English), de (German), fr (French) or es (Spanish), "
+                  "one installed (default: the locale's; see Languages)"),
+                "LANG");
+    line.option("-k,--keypad", options.keypad,
+                _("classic (the default: 7 = PRS, 9 = WXY, no Q, no Z) or modern (7 = PQRS, 9 = WXYZ): the keypad "
+                  "whose letters spell the keyspells and stand for digits in a NUMBER"),
+                "KEYPAD", checkKeypad);
+    line.option("-m,--mode", options.mode, _("all (the default), some or letters; see Modes"), "MODE", checkMode);
+    line.option("-r,--rank", options.rank, _("length (the default) or common: the order of all and some; see Ranks"),
+                "RANK", [](const std::string &name) {
+                    return name == "length" || name == "common"
+                               ? std::string()
+                               : withValues(_("unknown rank %1 (use length or common)"), {inQuotes(name)});
+                });
+    line.option("-b,--best", options.best, _("Print only the first N keyspells of each number"), "N", checkCount);
+    line.flag("-a,--keep-area-code", options.keepAreaCode,
+              _("Keep the national prefix and the area or toll-free code as digits (435-LO WORLD) of a NUMBER of "
+                "ten digits or fewer too, as of a longer one; only the rest is spelt"));
+    line.option("--region", options.region,
+                _("Where a NUMBER without a country code is dialled: a two-letter country code (default: the "
+                  "locale's, else US)"),
+                "CC", checkRegion);
+    line.flag("--digits", options.digitsOnly,
+              _("Print each NUMBER's digits as dialled (1-800-FLOWERS is 18003569377), not its keyspells"));
+    line.arguments("NUMBER", options.numbers, _("A phone number, or - for numbers on standard input"));
 
-    const int status = parseCommandLine(app, argc, argv);
+    const int status = line.parse(argc, argv);
     return status >= 0 ? status : runCatchingOutOfMemory(Program, [&] { return run(options); });
 }
