@@ -201,15 +201,15 @@ private:
             // differs: the first position that differs, or the start of its
             // group when there are groups.
             constexpr int UsedBits = Bits * MaxDigits, Group = GroupOf<Bits>;
-            if (groups_ != nullptr)
-                for (int zeros = 64 - UsedBits; zeros < 64; ++zeros) {
-                    const int position = PositionOfZeros<Bits>.position[zeros];
-                    groupedFrom_[zeros] = static_cast<uint8_t>(
-                        position <= lead_ ? position : position - (position - lead_) % Group);
-                }
-            if (groups_ != nullptr)
-                for (int p = lead_; p < length_; p += Group)
-                    groupAt_[p] = groups_ + (static_cast<size_t>((p - lead_) / Group) << Group * Bits);
+            if (groups_ == nullptr)
+                return;
+            for (int zeros = 64 - UsedBits; zeros < 64; ++zeros) {
+                const int position = PositionOfZeros<Bits>.position[zeros];
+                groupedFrom_[zeros] = static_cast<uint8_t>(position <= lead_ ? position
+                                                                             : position - (position - lead_) % Group);
+            }
+            for (int p = lead_; p < length_; p += Group)
+                groupAt_[p] = groups_ + (static_cast<size_t>((p - lead_) / Group) << Group * Bits);
         }
         std::string_view of(uint64_t places)
         {
