@@ -59,13 +59,17 @@ struct BuildOptions {
     std::string counts; // a count of words the levels file is made from instead
 };
 
-// A word of the counts at least this common (common_score.h: one in a
-// million words or more) is added to the dictionary, whatever its case.
-constexpr unsigned AddedWordCost = 60;
 // A word of this many letters or fewer that the counts do not know is
 // dropped, where they count words of its length: short abbreviations fill a list's first rows with keyspells no one
 // means (0800-1 A EG LOS).
 constexpr size_t ShortWordLetters = 3;
+// A word of the counts at least this common is added to the dictionary,
+// whatever its case (costs as in common_score.h). A longer word once in two
+// million words or more: Onboard's models stop at about that, and what they
+// hold there is words and names (PAYPAL, USPS, ALLSTATE). A short one once in
+// a million or more: the rare short ones are mostly abbreviations (ADV, CWT).
+constexpr unsigned AddedWordCost = 63;
+constexpr unsigned AddedShortWordCost = 60;
 
 // "such as A, B, C" of the first few `words`, or "".
 std::string suchAs(const std::vector<std::string> &words)
@@ -81,7 +85,7 @@ std::vector<std::string> wordsToAdd(const WordCounts &counts)
 {
     std::vector<std::pair<uint64_t, std::string>> common;
     for (const auto &[word, count] : counts.words())
-        if (counts.cost(word) <= AddedWordCost)
+        if (counts.cost(word) <= (word.size() <= ShortWordLetters ? AddedShortWordCost : AddedWordCost))
             common.emplace_back(count, word);
     std::sort(common.begin(), common.end(), [](const auto &a, const auto &b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
@@ -248,7 +252,8 @@ int buildDictionary(const BuildOptions &options)
         if (counts) {
             std::printf(_("  %8zu words of %zu letters or fewer that the counts do not know%s\n"), droppedShort.size(),
                         ShortWordLetters, visibleOnTerminal(suchAs(droppedShort)).c_str());
-            std::printf(_("%s: added %zu words of the counts, one in a million words or more%s\n"),
+            std::printf(_("%s: added %zu words of the counts%s, each counted once in two million words or more, or "
+                          "once in a million if of 3 letters or fewer\n"),
                         visibleOnTerminal(options.output).c_str(), added.size(),
                         visibleOnTerminal(suchAs(added)).c_str());
             std::printf(_("%s: the costs of %zu words, %zu of them counted in %s\n"),
@@ -398,8 +403,9 @@ int main(int argc, char **argv)
                         _("Write FILE's levels file from a count of words in running text instead: lines COUNT WORD, "
                           "or the unigrams of a language model (the \\1-grams: section of an ARPA-like file, as "
                           "/usr/share/onboard/models/LANG.lm of Debian's onboard-data). Each word then costs as much "
-                          "as it is rare; a word the counts hold once in a million words or more is added, whatever "
-                          "its case, and a word of 3 letters or fewer that they do not hold is dropped"),
+                          "as it is rare; a word the counts hold once in two million words or more (once in a million "
+                          "if of 3 letters or fewer) is added, whatever its case, and a word of 3 letters or fewer "
+                          "that they do not hold is dropped"),
                         "FILE");
     buildCommand.arguments("WORDLIST", build.lists, _("Word lists to read"));
 

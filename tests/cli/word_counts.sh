@@ -12,23 +12,24 @@ printf '%s\n' got junk call now my apple god indeed car pet go a i defy carpet h
 expect 0 "$dict" build --counts "$counts" -o W.DAT list.txt
 [ -f W.LVL ] || fail "build wrote no W.LVL"
 for line in \
-  "W.DAT: kept 26 words, dropped 2" \
+  "W.DAT: kept 27 words, dropped 2" \
   "2 words of 3 letters or fewer that the counts do not know (such as GOV, OX)" \
-  "W.DAT: added 4 words of the counts, one in a million words or more (such as THE, AG, FEDEX, ETE)" \
-  "W.LVL: the costs of 26 words, 23 of them counted in $counts"; do
+  "W.DAT: added 5 words of the counts (such as THE, AG, FEDEX, ETE, PAYPAL), each counted once in two million words or more, or once in a million if of 3 letters or fewer" \
+  "W.LVL: the costs of 27 words, 24 of them counted in $counts"; do
   grep -qF -- "$line" "$out" || fail "the build's report lacks '$line': $(cat "$out")"
 done
 expect 0 "$dict" check W.DAT
 grep -qF "W.LVL: sound" "$out" || fail "check of the levels: $(cat "$out")"
-# The costs: ten times -log10 of each word's share of the 10,659,115 words
+# The costs: ten times -log10 of each word's share of the 10,659,125 words
 # counted; a word the counts missed, 3 more than the rarest counted one of its length.
 expect 0 "$dict" dump --levels W.DAT
 # (none of 7 letters: the rarest of all).
 for line in "843 THE 1" "2255 CALL 20" "468 GNU 63" "2255 BALL 67" "2255669 CALLNOW 69" "33339 FEDEX 30" \
-  "24 AG 27" "383 ETE 40"; do
+  "24 AG 27" "383 ETE 40" "729725 PAYPAL 63"; do
   grep -qxF "$line" "$out" || fail "dump --levels lacks '$line'"
 done
-grep -q " \(RARENAME\|OX\|GOV\)$" "$out" && fail "a word below the threshold or short and unknown was kept"
+# PAYPAL and ANS are as rare, but a short word must be twice as common to be added.
+grep -q " \(RARENAME\|ANS\|OX\|GOV\)$" "$out" && fail "a word below the threshold or short and unknown was kept"
 
 first_rows "$words" W.DAT <<'END'
 some 4685865 GNU_JUNK GOT_JUNK

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# scripts/counts-with-names.awk: one model's counts, with the names that other
+# models of the same text hold and it lacks; what keyspell-dict makes of them.
+# Usage: counts_with_names.sh SCRIPT KEYSPELL-DICT
+script=$1 dict=$2
+source "$(dirname "$0")/expect.sh"
+cd "$work" || exit 1
+
+printf '%s\n' '\data\' 'ngram 1=3' '' '\1-grams:' '1 <s>' '900 the' '50 Apple' '' '\2-grams:' '7 Nokia phones' \
+  '\end\' >us.lm
+printf '%s\n' '\1-grams:' '900 the' '50 Apple' '40 Samsung' '30 Theatre' '10 USPS' '6 colour' '\2-grams:' \
+  '5 Orkney Islands' >gb.lm
+printf '%s\n' '\1-grams:' '40 Samsung' '20 theatre' '8 Qantas' >au.lm
+expect 0 awk -f "$script" us.lm gb.lm au.lm
+# Theatre is written in lower case in au.lm, colour is no name, and the
+# bigrams are not unigrams.
+[ "$(cat "$out")" = "$(printf '%s\n' '1 <s>' '900 the' '50 Apple' '40 Samsung' '10 USPS' '8 Qantas')" ] ||
+  fail "the counts with names: $(cat "$out")"
+
+cp "$out" en.counts
+printf '%s\n' the apple >list.txt
+expect 0 "$dict" build --counts en.counts -o W.DAT list.txt
+expect 0 "$dict" dump W.DAT
+grep -qxF "7267864 SAMSUNG" "$out" || fail "the builder did not add a name of the counts: $(cat "$out")"
+
+finish
