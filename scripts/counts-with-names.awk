@@ -6,9 +6,10 @@
 # but keep only the words their variety's speller knows, so en_US lacks
 # names such as Samsung, YouTube, ESPN or Mumbai that en_GB holds. A name is
 # not a matter of spelling: a word of another model that MAIN lacks is added
-# when it starts with a capital and no model holds it in lower case (so
-# "Theatre", of "theatre", is not). Prints lines COUNT WORD: MAIN's unigrams,
-# then the names, each once.
+# when it starts with a capital, no model holds it in lower case (so
+# "Theatre", of "theatre", is not) and it has more than three letters: the
+# shorter ones are mostly abbreviations (ITV, CAA). Prints lines COUNT WORD:
+# MAIN's unigrams, then the names, each once.
 
 FNR == 1 { unigrams = 0; ++file }
 /^\\1-grams:/ { unigrams = 1; next }
@@ -21,7 +22,7 @@ FNR == 1 { unigrams = 0; ++file }
     }
     if ($2 ~ /^[a-z]/)
         inLowerCase[$2] = 1
-    else if (file > 1 && !($2 in main) && $2 ~ /^[A-Z]/ && !($2 in name)) {
+    else if (file > 1 && !($2 in main) && $2 ~ /^[A-Z]/ && length($2) > 3 && !($2 in name)) {
         name[$2] = $1
         order[++names] = $2
     }

@@ -8,12 +8,12 @@ cd "$work" || exit 1
 
 printf '%s\n' '\data\' 'ngram 1=3' '' '\1-grams:' '1 <s>' '900 the' '50 Apple' '' '\2-grams:' '7 Nokia phones' \
   '\end\' >us.lm
-printf '%s\n' '\1-grams:' '900 the' '50 Apple' '40 Samsung' '30 Theatre' '10 USPS' '6 colour' '\2-grams:' \
+printf '%s\n' '\1-grams:' '900 the' '50 Apple' '40 Samsung' '30 Theatre' '10 USPS' '9 CAA' '6 colour' '\2-grams:' \
   '5 Orkney Islands' >gb.lm
 printf '%s\n' '\1-grams:' '40 Samsung' '20 theatre' '8 Qantas' >au.lm
 expect 0 awk -f "$script" us.lm gb.lm au.lm
-# Theatre is written in lower case in au.lm, colour is no name, and the
-# bigrams are not unigrams.
+# Theatre is written in lower case in au.lm, colour is no name, CAA too
+# short to be one, and the bigrams are not unigrams.
 [ "$(cat "$out")" = "$(printf '%s\n' '1 <s>' '900 the' '50 Apple' '40 Samsung' '10 USPS' '8 Qantas')" ] ||
   fail "the counts with names: $(cat "$out")"
 
