@@ -181,6 +181,13 @@ std::string inQuotes(std::string_view text)
     return "\"" + std::string(kept) + (kept.size() < text.size() ? "...\"" : "\"");
 }
 
+std::string checkKeypad(const std::string &name)
+{
+    if (name == "classic" || name == "modern")
+        return {};
+    return withValues(_("unknown keypad %1 (use classic or modern)"), {inQuotes(name)});
+}
+
 CommandLine::CommandLine(const std::string &description, const std::string &program)
     : program_(std::make_unique<CLI::App>(description, program)), app_(program_.get())
 {

@@ -25,6 +25,9 @@ const char *programVersion();
 // `text` in double quotes, cut after its first 40 characters ("...").
 std::string inQuotes(std::string_view text);
 
+// The check of a --keypad value, classic or modern: "" or the error to print.
+std::string checkKeypad(const std::string &name);
+
 // A program's command line, read by CLI11 the same way in every program:
 // the help layout, --help and --version. CLI11 is a large header library,
 // seconds to compile in each file that reads it, so only cli_support.cpp does;

@@ -384,11 +384,7 @@ int main(int argc, char **argv)
     buildCommand.option(
         "--keypad", build.keypad,
         _("classic (the default: no Q, no Z) or modern (7 = PQRS, 9 = WXYZ): the keypad the file is for"), "KEYPAD",
-        [](const std::string &name) {
-            return name == "classic" || name == "modern"
-                       ? std::string()
-                       : withValues(_("unknown keypad %1 (use classic or modern)"), {inQuotes(name)});
-        });
+        checkKeypad);
     buildCommand.option(
         "--levels", build.levels,
         withValues(_("Also write FILE's levels file (FILE with the extension .LVL): how common each "

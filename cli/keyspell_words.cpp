@@ -127,13 +127,6 @@ std::string checkMode(const std::string &name)
     return withValues(_("unknown mode %1 (use all, some or letters)"), {inQuotes(name)});
 }
 
-std::string checkKeypad(const std::string &name)
-{
-    if (name == "classic" || name == "modern")
-        return {};
-    return withValues(_("unknown keypad %1 (use classic or modern)"), {inQuotes(name)});
-}
-
 std::string upperCase(std::string text)
 {
     for (char &ch : text)
