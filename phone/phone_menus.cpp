@@ -23,26 +23,67 @@
 #include <QMouseEvent>
 #include <QStatusTipEvent>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 namespace keyspell {
 
 namespace {
 
-// A menu whose greyed items tell their hints too: Qt shows an item's status
-// tip only while the item can be highlighted, and a greyed item's hint says
-// what it would do. Over a separator or off the items the hint is empty.
+// Menus whose greyed items the keys reach as the mouse does: highlighted,
+// a greyed item is read by a screen reader and its hint, which says why it
+// is greyed, shows in the hints box. Fusion skips them with the arrow keys,
+// so a keyboard user would never learn they are there.
+class GreyedItemsReachable : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    // Fusion draws no highlight on a greyed item: it gets the highlight in
+    // the greyed colours of the palette, so the keyboard's place shows.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element != CE_MenuItem || !item || !(item->state & State_Selected) || (item->state & State_Enabled)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem highlighted(*item);
+        highlighted.state |= State_Enabled;
+        for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+            const QColor greyed = item->palette.color(QPalette::Disabled, role);
+            highlighted.palette.setColor(QPalette::Active, role, greyed);
+            highlighted.palette.setColor(QPalette::Inactive, role, greyed);
+        }
+        QProxyStyle::drawControl(element, &highlighted, painter, widget);
+    }
+};
+
+// A menu with such items, whose hint is empty over a separator or off the items.
 class HintingMenu : public QMenu {
 public:
-    HintingMenu(QWidget *window, const char *name) : QMenu(window) { setObjectName(QString::fromLatin1(name)); }
+    HintingMenu(QWidget *window, const char *name) : QMenu(window)
+    {
+        setObjectName(QString::fromLatin1(name));
+        auto *style = new GreyedItemsReachable;
+        style->setParent(this);
+        setStyle(style);
+    }
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override
     {
         QMenu::mouseMoveEvent(event);
         const QAction *item = actionAt(event->position().toPoint());
-        if (item && !item->isSeparator() && item->isEnabled())
+        if (item && !item->isSeparator())
             return; // Qt has told its status tip
-        QStatusTipEvent tip(item && !item->isSeparator() ? item->statusTip() : QString());
+        QStatusTipEvent tip{QString()};
         QCoreApplication::sendEvent(parentWidget(), &tip);
     }
 };

@@ -15,7 +15,7 @@ namespace keyspell {
 namespace {
 
 // Long enough for a screen reader to have read the highlighted item first.
-constexpr int UncheckedDelayMs = 150;
+constexpr int AfterTheItemMs = 150;
 
 } // namespace
 
@@ -39,15 +39,23 @@ void SpokenFeedback::followMenu(QMenu *menu)
     if (menu->property("keyspellSpoken").toBool())
         return;
     menu->setProperty("keyspellSpoken", true);
-    // A checkable item that is not checked says so as it is highlighted
-    // (screen readers say "checked" themselves, but nothing when it is not),
-    // after the screen reader has read the item. A submenu's items are told
-    // by the submenu alone.
+    // As an item is highlighted, after the screen reader has read it: a
+    // greyed item tells its hint, which says why it is greyed; a checkable
+    // item that is not checked says so (screen readers say "checked"
+    // themselves, but nothing when it is not). A submenu's items are told by
+    // the submenu alone.
     connect(menu, &QMenu::hovered, this, [this, menu](QAction *action) {
-        if (!action->isCheckable() || action->isChecked() || !menu->actions().contains(action))
+        if (!menu->actions().contains(action))
             return;
-        QTimer::singleShot(UncheckedDelayMs, menu, [this, menu, action] {
-            if (menu->isVisible() && menu->activeAction() == action && !action->isChecked())
+        const bool greyed = !action->isEnabled() && !action->statusTip().isEmpty();
+        if (!greyed && (!action->isCheckable() || action->isChecked()))
+            return;
+        QTimer::singleShot(AfterTheItemMs, menu, [this, menu, action] {
+            if (!menu->isVisible() || menu->activeAction() != action)
+                return;
+            if (!action->isEnabled())
+                tell(action->statusTip());
+            else if (action->isCheckable() && !action->isChecked())
                 tell(tr("not checked"));
         });
     });

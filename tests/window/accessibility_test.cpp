@@ -11,6 +11,9 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <functional>
 #include <QTest>
 
@@ -110,6 +113,7 @@ private slots:
     void foldedListsAreNotShowing();
     void goingBackIntoAListTellsItsRow();
     void actionsAreSaid();
+    void keysReachAGreyedItemAndHearWhy();
     void aboutBoxAndItsPictureAreNamed();
     void helpTellsItsHeadings();
     void helpReadsLineByLine();
@@ -441,6 +445,43 @@ void AccessibilityTest::actionsAreSaid()
         QVERIFY2(notices() == step.said,
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step.what), notices().join(u'|'))));
     }
+}
+
+// Fusion's arrow keys skip a greyed item, so a keyboard user would never
+// learn of "Common words first" nor why it is greyed; the mouse shows both.
+void AccessibilityTest::keysReachAGreyedItemAndHearWhy()
+{
+    PhoneFixture fixture; // the 64 words without levels: the item is greyed
+    PhoneWindow &phone = fixture.phone();
+    EventRecorder recorder;
+    const QString why = QStringLiteral("Not available: the dictionary has no word counts");
+    QAction *reached = nullptr;
+    QString hint;
+    bool told = false, openAfterEnter = false;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        // What's This?, Help Contents, About, Modern keypad, Keep area code, then the item.
+        for (int step = 0; step < 6; ++step)
+            QTest::keyClick(menu, Qt::Key_Down);
+        // Told after the screen reader has read the item; the menu is closed either way.
+        told = QTest::qWaitFor([&] { return notices().contains(why); }, 2000);
+        reached = menu->activeAction();
+        hint = hintsBox(phone)->toPlainText();
+        QTest::keyClick(menu, Qt::Key_Return);
+        openAfterEnter = menu->isVisible();
+        menu->close();
+    });
+    fixture.typeKey(Qt::Key_F10, Qt::ShiftModifier);
+    QAction *item = action(phone, "commonWords");
+    QCOMPARE(reached, item);
+    QVERIFY(!item->isEnabled());
+    QCOMPARE(hint, why);
+    QVERIFY(told);
+    QVERIFY(!notices().contains(QStringLiteral("not checked")));
+    QVERIFY(openAfterEnter); // Enter on it does nothing
+    QVERIFY(!item->isChecked());
 }
 
 void AccessibilityTest::aboutBoxAndItsPictureAreNamed()

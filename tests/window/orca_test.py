@@ -24,6 +24,7 @@ def free_display():
 
 
 def copy_phone(build, into):
+    """The phone and its dictionary without the word counts beside it."""
     for name in ["keyspell", "KEYSPELL.DAT", "KEYSPELL.HLP", *map(os.path.basename, glob.glob(f"{build}/*.so"))]:
         shutil.copy2(os.path.join(build, name), into)
     for folder in ["help", "translations"]:
@@ -63,6 +64,10 @@ FLOWS = [
     ("Enter on it", ["Return"], 1.2, ["Keep area code: on"]),
     ("the menu again, Keep area code off", ["shift+F10", "Down", "Down", "Down", "Down", "Down", PAUSE, "Return"], 1.2,
      ["Keep area code checked", "Keep area code: off"]),
+    # The copy has no word counts: the greyed item is reached and says why.
+    ("the menu again, to Common words first", ["shift+F10"] + ["Down"] * 6, 1.5,
+     ["Common words first", "Not available: the dictionary has no word counts"]),
+    ("Escape from the menu", ["Escape"], 1.0, []),
     ("Alt+A", ["alt+a"], 2.0, ["BALK", "row 1 of 5"]),
     ("Down", ["Down"], 1.0, ["BALL"]),
     ("Enter", ["Return"], 1.0, ["BALL selected"], ["Selected keyspells"]),  # the focus stays
