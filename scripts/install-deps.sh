@@ -13,6 +13,7 @@ run=(
   wamerican                                  # the word list of the program's dictionary
   wngerman wfrench wspanish                  # the word lists of the German, French and Spanish dictionaries
   onboard-data                               # counts of words in four languages, for the levels files
+  pocketsphinx-en-us libsphinxbase-dev       # CMU Sphinx's US English model: the brands and words of speech the English counts lack
   qt6-base-dev qt6-qpa-plugins fonts-liberation
   qt6-l10n-tools qt6-tools-dev               # lrelease and lupdate, and Qt's CMake for them: the translations
   qt6-translations-l10n                      # Qt's own translations (qtbase_de.qm, ...): buttons and file dialogs
