@@ -47,16 +47,15 @@ void SpokenFeedback::followMenu(QMenu *menu)
     connect(menu, &QMenu::hovered, this, [this, menu](QAction *action) {
         if (!menu->actions().contains(action))
             return;
-        const bool greyed = !action->isEnabled() && !action->statusTip().isEmpty();
-        if (!greyed && (!action->isCheckable() || action->isChecked()))
-            return;
         QTimer::singleShot(AfterTheItemMs, menu, [this, menu, action] {
             if (!menu->isVisible() || menu->activeAction() != action)
                 return;
-            if (!action->isEnabled())
-                tell(action->statusTip());
-            else if (action->isCheckable() && !action->isChecked())
+            if (!action->isEnabled()) {
+                if (!action->statusTip().isEmpty())
+                    tell(action->statusTip());
+            } else if (action->isCheckable() && !action->isChecked()) {
                 tell(tr("not checked"));
+            }
         });
     });
     // Opened, a menu says what it holds and how it is used, before any item is highlighted.
