@@ -24,7 +24,11 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=:$(cat "$work/display")
 program=
 cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  # The phone writes its settings as it ends: the folder goes once it has.
+  if [ -n "$program" ]; then
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+  fi
   kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
