@@ -9,6 +9,7 @@
 #include "inout_error.h"
 #include "level_lists.h"
 #include "word_counts.h"
+#include "word_pairs.h"
 #include "output_buffer.h"
 #include "terminal_text.h"
 #include "translated.h"
@@ -41,6 +42,8 @@ const char *const ExitStatus = N_(
 const char Examples[] =
     "  $ keyspell-dict build -o KEYSPELL.DAT /usr/share/dict/words\n"
     "  $ keyspell-dict build --counts /usr/share/onboard/models/en_US.lm -o KEYSPELL.DAT /usr/share/dict/words\n"
+    "  $ keyspell-dict build --counts /usr/share/onboard/models/en_US.lm --pairs /usr/share/onboard/models/en_US.lm \\\n"
+    "      -o KEYSPELL.DAT /usr/share/dict/words\n"
     "  $ keyspell-dict build --keypad modern -o KEYSPELL-E161.DAT /usr/share/dict/words\n"
     "  $ keyspell-dict build --keep-capitals --counts /usr/share/onboard/models/de_DE.lm \\\n"
     "      -o KEYSPELL-de.DAT /usr/share/dict/ngerman\n"
@@ -57,6 +60,7 @@ struct BuildOptions {
     std::string levels; // the graded lists' folder; the default one when it exists
     bool noLevels = false;
     std::string counts; // a count of words the levels file is made from instead
+    std::string pairs;  // and a count of word pairs, for the pairs it holds
 };
 
 // A word of this many letters or fewer that the counts do not know is
@@ -164,6 +168,8 @@ int buildDictionary(const BuildOptions &options)
 
     if (!options.counts.empty() && (!options.levels.empty() || options.noLevels))
         return fail(Program, _("--counts makes the levels file: give it without --levels or --no-levels"));
+    if (!options.pairs.empty() && options.counts.empty())
+        return fail(Program, _("--pairs adds to the levels file --counts makes: give it with --counts"));
     std::optional<WordCounts> counts;
     if (!options.counts.empty()) {
         try {
@@ -172,6 +178,17 @@ int buildDictionary(const BuildOptions &options)
             return fail(Program, withValues(_("cannot read the word counts in %1: %2"),
                                             {options.counts, describeError(e.error())}));
         }
+    }
+    std::optional<WordPairs> pairs;
+    if (!options.pairs.empty()) {
+        try {
+            pairs = WordPairs::read(options.pairs);
+        } catch (const InOutError &e) {
+            return fail(Program, withValues(_("cannot read the word counts in %1: %2"),
+                                            {options.pairs, describeError(e.error())}));
+        }
+        if (pairs->size() == 0)
+            return fail(Program, withValues(_("%1 counts no pair of words of letters A to Z"), {options.pairs}));
     }
 
     const KeypadKind keypad = options.keypad == "modern" ? KeypadKind::Modern : KeypadKind::Classic;
@@ -218,12 +235,15 @@ int buildDictionary(const BuildOptions &options)
     }
     const std::string levelsPath = levelsPathOf(options.output);
     size_t graded = 0;
+    std::vector<WordPair> recordPairs;
     if (counts) {
         try {
             for (const std::string &word : filter.words())
                 graded += counts->count(word) != 0;
+            if (pairs)
+                recordPairs = pairs->ofRecords(image);
             const std::vector<unsigned char> levelsImage = buildLevelsImage(
-                image, costsOfRecords(image, *counts), fileTime(options.output), LevelsKind::Costs);
+                image, costsOfRecords(image, *counts), fileTime(options.output), LevelsKind::Costs, recordPairs);
             replaceFile(levelsPath, levelsImage.data(), levelsImage.size());
         } catch (const InOutError &e) {
             return fail(Program, withValues(_("cannot write %1: %2"), {levelsPath, describeError(e.error())}));
@@ -259,6 +279,10 @@ int buildDictionary(const BuildOptions &options)
             std::printf(_("%s: the costs of %zu words, %zu of them counted in %s\n"),
                         visibleOnTerminal(levelsPath).c_str(), filter.words().size(), graded,
                         visibleOnTerminal(options.counts).c_str());
+            if (pairs)
+                std::printf(_("%s: %zu pairs of words that cost less together, counted in %s\n"),
+                            visibleOnTerminal(levelsPath).c_str(), recordPairs.size(),
+                            visibleOnTerminal(options.pairs).c_str());
         }
         if (!levelLists.empty())
             std::printf(_("%s: the levels of %zu words, %zu of them in the graded lists of %s\n"),
@@ -402,6 +426,12 @@ int main(int argc, char **argv)
                           "as it is rare; a word the counts hold once in two million words or more (once in a million "
                           "if of 3 letters or fewer) is added, whatever its case, and a word of 3 letters or fewer "
                           "that they do not hold is dropped"),
+                        "FILE");
+    buildCommand.option("--pairs", build.pairs,
+                        _("With --counts: also write into the levels file the pairs of words FILE counts together "
+                          "more often than by chance (the \\2-grams: section of an ARPA-like file, lines COUNT FIRST "
+                          "SECOND, with its \\1-grams: on the same scale), where the second word costs less after "
+                          "the first, so that CALL NOW comes before BALL NOW"),
                         "FILE");
     buildCommand.arguments("WORDLIST", build.lists, _("Word lists to read"));
 

@@ -97,18 +97,18 @@ uint8_t WordCounts::cost(const std::string &word) const
     return missedCost_[std::min(word.size(), std::size(missedCost_) - 1)];
 }
 
-WordCounts WordCounts::read(const std::string &path)
+void readCountLines(const std::string &path, const std::function<void(int, const std::string &)> &take)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw InOutError::fromSystem(errno);
     const OpenFile file(fd);
     regularFileSize(fd, ErrorCode::SpecialFile);
-    WordCounts counts;
     LineReader reader(fd, 1024);
     std::string line;
-    // An ARPA-like model counts its unigrams in one section; a plain file, on every line.
-    enum { Plain, BeforeUnigrams, Unigrams, AfterUnigrams } part = Plain;
+    // An ARPA-like model counts its unigrams and bigrams in sections; a plain file, on every line.
+    enum { Plain, Heading, Unigrams, Bigrams, Other } part = Plain;
+    bool counted = false;
     for (;;) {
         const LineReader::Status status = reader.next(line);
         if (status == LineReader::End)
@@ -119,17 +119,27 @@ WordCounts WordCounts::read(const std::string &path)
             continue;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line == "\\data\\" && part == Plain && counts.counts_.empty()) {
-            part = BeforeUnigrams;
-        } else if (line == "\\1-grams:" && part != AfterUnigrams) {
-            part = Unigrams;
+        if (line == "\\data\\" && part == Plain && !counted) {
+            part = Heading;
+        } else if (line == "\\1-grams:" || line == "\\2-grams:") {
+            part = line[1] == '1' ? Unigrams : Bigrams;
         } else if (!line.empty() && line.front() == '\\') {
-            if (part == Unigrams)
-                part = AfterUnigrams;
-        } else if (!line.empty() && (part == Plain || part == Unigrams)) {
-            counts.take(line);
+            if (part != Plain)
+                part = Other;
+        } else if (!line.empty() && (part == Plain || part == Unigrams || part == Bigrams)) {
+            take(part == Bigrams ? 2 : 1, line);
+            counted = true;
         }
     }
+}
+
+WordCounts WordCounts::read(const std::string &path)
+{
+    WordCounts counts;
+    readCountLines(path, [&counts](int section, const std::string &line) {
+        if (section == 1)
+            counts.take(line);
+    });
     counts.finish();
     return counts;
 }

@@ -10,6 +10,9 @@ namespace keyspell {
 
 namespace {
 
+// No word before, or none whose pairs count.
+constexpr uint32_t NoRecord = UINT32_MAX;
+
 // Keyspells are built in one buffer: a piece is appended before going deeper
 // and cut off again afterwards.
 class PieceBuffer {
@@ -70,7 +73,9 @@ public:
     {
     }
 
-    void step(size_t pos, unsigned cost);
+    // `before`: the record of the word before, when a word comes before and
+    // pairs are ranked; else NoRecord.
+    void step(size_t pos, unsigned cost, uint32_t before = NoRecord);
 
 private:
     const StringList &loneDigit(char digit)
@@ -88,18 +93,22 @@ private:
     bool stopped_ = false;
 };
 
-void AllRealMaker::step(size_t pos, unsigned cost)
+void AllRealMaker::step(size_t pos, unsigned cost, uint32_t before)
 {
     const size_t n = number_.size() - pos;
     for (size_t i = n; i >= 1 && !stopped_; --i) {
         const bool lone = i == 1 && (number_[pos] == '0' || number_[pos] == '1');
         const StringList &words = lone ? loneDigit(number_[pos]) : heads_.words(pos, i);
         const std::vector<unsigned> *costs = scored_ && !lone ? &heads_.costs(pos, i) : nullptr;
+        const std::vector<uint32_t> *records = costs && heads_.pairsRanked() ? &heads_.records(pos, i) : nullptr;
         for (size_t w = 0; w < words.size() && !stopped_; ++w) {
-            const unsigned more = costs ? (*costs)[w] : common_score::digitsCost(1);
+            unsigned more = costs ? (*costs)[w] : common_score::digitsCost(1);
+            const uint32_t record = records ? (*records)[w] : NoRecord;
+            if (record != NoRecord && before != NoRecord)
+                more -= heads_.levels()->pairBonus(before, record);
             const size_t mark = pieces_.push(words[w]);
             if (i < n)
-                step(pos + i, cost + more);
+                step(pos + i, cost + more, record);
             else if (scored_)
                 scored_->take(pieces_.text(), cost + more);
             else
@@ -121,6 +130,9 @@ public:
         const size_t length = number.size();
         threshold_ = length <= 3 ? 0 : length <= 7 ? 1 : 2;
         scored_ = out.byCommonness();
+        pairs_ = scored_ ? heads.levels() : nullptr;
+        if (pairs_ && !pairs_->hasPairs())
+            pairs_ = nullptr;
         if (out.limited()) {
             // The bounds on a result's longest word and on its letters are
             // what the words that still fit allow, not the digits left:
@@ -150,9 +162,9 @@ public:
     void run()
     {
         if (out_.limited())
-            step(0, true, false, 0, 0, 0);
+            step(0, true, false, 0, 0, 0, NoRecord);
         else
-            walk(0, true, false, 0, 0, 0);
+            walk(0, true, false, 0, 0, 0, NoRecord);
     }
 
 private:
@@ -161,6 +173,7 @@ private:
         uint64_t places;
         int length;
         bool word;
+        uint32_t record; // a word's, when pairs are ranked; else NoRecord
     };
 
     // The pieces that may start at each position, in the order of their
@@ -178,36 +191,45 @@ private:
             pieces.clear();
             for (size_t i = 1; pos + i <= length; ++i) {
                 const std::vector<uint64_t> &words = heads_.places(pos, i);
-                for (const uint64_t word : words)
-                    pieces.push_back({word, static_cast<int>(i), true});
+                for (size_t w = 0; w < words.size(); ++w)
+                    pieces.push_back(
+                        {words[w], static_cast<int>(i), true, pairs_ ? heads_.placedRecords(pos, i)[w] : NoRecord});
                 if (words.empty())
-                    pieces.push_back({digitPlaces(pos, i), static_cast<int>(i), false});
+                    pieces.push_back({digitPlaces(pos, i), static_cast<int>(i), false, NoRecord});
             }
             std::sort(pieces.begin(), pieces.end(),
                       [](const Piece &a, const Piece &b) { return (a.places & placesMask) < (b.places & placesMask); });
         }
     }
 
+    // What the word of record `record` scores after the word of record
+    // `before` (NoRecord: none, or pairs are not ranked), as a score field.
+    uint64_t pairBonus(uint32_t before, uint32_t record) const
+    {
+        return before == NoRecord ? 0 : RankedKeyspells::scoreField(pairs_->pairBonus(before, record), Bits);
+    }
+
     // Every result made from the pieces so far, which hold `letters` letters,
-    // the longest word `longest` of them, and the places and score `places`.
-    void walk(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places)
+    // the longest word `longest` of them, and the places and score `places`;
+    // `before`, the record of the last of them when it is a word and pairs are ranked.
+    void walk(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places, uint32_t before)
     {
         const int n = static_cast<int>(number_.size() - pos);
         for (const Piece &piece : pieces_[pos]) {
             if (piece.word) {
                 const int longer = std::max(longest, piece.length);
+                const uint64_t withWord = places + piece.places - pairBonus(before, piece.record);
                 if (piece.length == n)
-                    out_.template keepKey<Bits>(
-                        out_.template keyOfPieces<Bits>(places + piece.places, longer, letters + n));
+                    out_.template keepKey<Bits>(out_.template keyOfPieces<Bits>(withWord, longer, letters + n));
                 else
                     walk(pos + piece.length, true, hasLong || piece.length > threshold_, longer, letters + piece.length,
-                         places + piece.places);
+                         withWord, piece.record);
             } else if (afterWord && (piece.length < n || hasLong)) {
                 if (piece.length == n)
                     out_.template keepKey<Bits>(
                         out_.template keyOfPieces<Bits>(places + piece.places, longest, letters));
                 else
-                    walk(pos + piece.length, false, hasLong, longest, letters, places + piece.places);
+                    walk(pos + piece.length, false, hasLong, longest, letters, places + piece.places, NoRecord);
             }
         }
     }
@@ -217,9 +239,9 @@ private:
     // positions' fields of the key and, ranked by commonness, their score
     // (the fields never overlap, so pieces are added to it).
     // A piece is tried only when something made with it could be kept; the
-    // words of a head come in ranked order, so the first that could not
-    // ends them.
-    void step(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places)
+    // words of a head come in ranked order, so the first that could not even
+    // with the most a pair takes off the head's words ends them.
+    void step(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places, uint32_t before)
     {
         const size_t n = number_.size() - pos;
         for (size_t i = n; i >= 1; --i) {
@@ -228,15 +250,24 @@ private:
             if (!words.empty()) {
                 const int wordLength = static_cast<int>(i);
                 const int longer = std::max(longest, wordLength);
-                for (const uint64_t word : words) {
-                    if (!out_.couldKeep(places + word + restScore_[next], std::max(longer, longestFrom_[next]),
-                                        letters + wordLength + lettersFrom_[next]))
+                const int longestBound = std::max(longer, longestFrom_[next]);
+                const int lettersBound = letters + wordLength + lettersFrom_[next];
+                const uint32_t *records = pairs_ ? heads_.placedRecords(pos, i).data() : nullptr;
+                const uint64_t mostBonus = before == NoRecord ? 0 : mostBonusOf_[pos][i];
+                for (size_t w = 0; w < words.size(); ++w) {
+                    const uint64_t best = places + words[w] + restScore_[next];
+                    if (!out_.couldKeep(best - mostBonus, longestBound, lettersBound))
                         break;
+                    const uint32_t record = records ? records[w] : NoRecord;
+                    const uint64_t bonus = mostBonus == 0 ? 0 : pairBonus(before, record);
+                    if (bonus != mostBonus && !out_.couldKeep(best - bonus, longestBound, lettersBound))
+                        continue;
+                    const uint64_t withWord = places + words[w] - bonus;
                     if (i == n)
-                        out_.takeKey(out_.template keyOfPieces<Bits>(places + word, longer, letters + wordLength));
+                        out_.takeKey(out_.template keyOfPieces<Bits>(withWord, longer, letters + wordLength));
                     else
-                        step(next, true, hasLong || wordLength > threshold_, longer, letters + wordLength,
-                             places + word);
+                        step(next, true, hasLong || wordLength > threshold_, longer, letters + wordLength, withWord,
+                             record);
                 }
             } else if (afterWord && (i < n || hasLong)) {
                 const uint64_t digits = places + digitPlaces(pos, i);
@@ -246,7 +277,7 @@ private:
                 if (i == n)
                     out_.takeKey(out_.template keyOfPieces<Bits>(digits, longest, letters));
                 else
-                    step(next, false, hasLong, longest, letters, digits);
+                    step(next, false, hasLong, longest, letters, digits, NoRecord);
             }
         }
     }
@@ -255,7 +286,9 @@ private:
     // could add, as a score field, each (position, length) at its cheapest
     // word or left as digits. A partial result whose score so far and this
     // cannot beat the worst kept is dropped at once, long before its last
-    // piece: a bound, never more than any way of finishing it costs.
+    // piece: a bound, never more than any way of finishing it costs. With
+    // pairs, a word after the first costs at least its cost less the most a
+    // pair takes off it.
     void boundScores()
     {
         const size_t length = number_.size();
@@ -270,8 +303,19 @@ private:
             for (size_t i = 1; pos + i <= length; ++i) {
                 const std::vector<uint64_t> &words = heads_.places(pos, i);
                 unsigned piece = common_score::digitsCost(static_cast<unsigned>(i));
-                if (!words.empty()) // in ranked order: the first costs least
+                mostBonusOf_[pos][i] = 0;
+                if (!words.empty() && pairs_ && pos > 0) {
+                    const std::vector<uint32_t> &records = heads_.placedRecords(pos, i);
+                    unsigned most = 0;
+                    for (size_t w = 0; w < words.size(); ++w) {
+                        const unsigned bonus = pairs_->mostBonusInto(records[w]);
+                        most = std::max(most, bonus);
+                        piece = std::min(piece, static_cast<unsigned>(words[w] >> ScoreShift) - bonus);
+                    }
+                    mostBonusOf_[pos][i] = RankedKeyspells::scoreField(most, Bits);
+                } else if (!words.empty()) { // in ranked order: the first costs least
                     piece = std::min(piece, static_cast<unsigned>(words.front() >> ScoreShift));
+                }
                 best = std::min(best, piece + cheapest[pos + i]);
             }
             cheapest[pos] = best;
@@ -295,11 +339,14 @@ private:
     RankedKeyspells &out_;
     int threshold_;
     bool scored_;
+    const WordLevels *pairs_; // the levels, when they rank pairs of words; else null
     // With a limit: the longest word from each position on, and the most
     // letters words can make of the digits from there.
     int longestFrom_[MaxDigits + 1];
     int lettersFrom_[MaxDigits + 1];
-    uint64_t restScore_[MaxDigits + 1];    // and ranked by commonness, the least score from there (boundScores)
+    uint64_t restScore_[MaxDigits + 1]; // and ranked by commonness, the least score from there (boundScores)
+    // and with pairs, the most a pair takes off a word of each head, as a score field
+    uint64_t mostBonusOf_[MaxDigits][MaxDigits + 1];
     std::vector<Piece> pieces_[MaxDigits]; // without a limit: the pieces from each position, in order
 };
 

@@ -18,6 +18,7 @@ void HeadWords::reset(Dictionary &dict, std::string_view number, const WordLevel
     if (dict.generation() != shortDictionary_ || levelsGeneration != shortLevels_) {
         shortHeads_.clear();
         shortPlaces_.clear();
+        shortRecords_.clear();
         shortDictionary_ = dict.generation();
         shortLevels_ = levelsGeneration;
         numbersSinceChange_ = 0;
@@ -49,6 +50,7 @@ HeadWords::Head &HeadWords::lookedUp(size_t pos, size_t length)
         // No word of this length starts as these digits do: nothing to look up.
         head.same = &head;
         head.costs.clear();
+        head.records.clear();
         return head;
     }
     // Digits met before at another position are not looked up again.
@@ -63,6 +65,7 @@ HeadWords::Head &HeadWords::lookedUp(size_t pos, size_t length)
     lookedHeads_[length][lookedCount_[length]++] = &head;
     head.same = &head;
     head.costs.clear();
+    head.records.clear();
     if (levels_) {
         std::vector<uint32_t> &records = records_;
         records.clear();
@@ -71,6 +74,8 @@ HeadWords::Head &HeadWords::lookedUp(size_t pos, size_t length)
         for (const uint32_t record : records)
             head.costs.push_back(
                 common_score::wordCost(levels_->level(record), isLevel, static_cast<unsigned>(length)));
+        if (levels_->hasPairs())
+            head.records = records;
     } else {
         dict_->lookupChoices(std::string_view(number_).substr(pos, length), head.choices);
         head.costs.assign(head.choices.size(),
@@ -103,10 +108,28 @@ const std::vector<uint64_t> &HeadWords::place(Head &head, size_t pos, size_t len
     lookedUp(pos, length);
     head.placed = true;
     head.places.clear();
-    appendPlaces(pos, length, pos, head.places);
-    // In ranked order, so that a generator can stop at the first word that ranks too low.
-    std::sort(head.places.begin(), head.places.end());
+    head.placedRecords.clear();
+    appendPlaces(pos, length, pos, head.places, head.placedRecords);
+    sortPlaces(head.places, head.placedRecords, 0);
     return head.places;
+}
+
+void HeadWords::sortPlaces(std::vector<uint64_t> &places, std::vector<uint32_t> &records, size_t first)
+{
+    // In ranked order, so that a generator can stop at the first word that ranks too low.
+    const auto from = static_cast<std::ptrdiff_t>(first);
+    if (!pairsRanked()) {
+        std::sort(places.begin() + from, places.end());
+        return;
+    }
+    sorting_.clear();
+    for (size_t i = first; i < places.size(); ++i)
+        sorting_.emplace_back(places[i], records[i]);
+    std::sort(sorting_.begin(), sorting_.end());
+    for (size_t i = 0; i < sorting_.size(); ++i) {
+        places[first + i] = sorting_[i].first;
+        records[first + i] = sorting_[i].second;
+    }
 }
 
 const std::vector<uint64_t> &HeadWords::placeShort(Head &head, size_t pos, size_t length, uint32_t value)
@@ -115,13 +138,16 @@ const std::vector<uint64_t> &HeadWords::placeShort(Head &head, size_t pos, size_
     if (known.first == NotMet) {
         lookedUp(pos, length);
         const size_t first = shortPlaces_.size();
-        appendPlaces(pos, length, 0, shortPlaces_);
-        std::sort(shortPlaces_.begin() + static_cast<std::ptrdiff_t>(first), shortPlaces_.end());
+        appendPlaces(pos, length, 0, shortPlaces_, shortRecords_);
+        sortPlaces(shortPlaces_, shortRecords_, first);
         known.first = static_cast<uint32_t>(first);
         known.count = static_cast<uint32_t>(shortPlaces_.size() - first);
     }
     head.placed = true;
     head.places.clear();
+    if (pairsRanked())
+        head.placedRecords.assign(shortRecords_.begin() + known.first,
+                                  shortRecords_.begin() + known.first + known.count);
     // Moved from position 0 to pos: the positions' fields shift, the score stays.
     const int bits = RankedKeyspells::placeBits(dict_->keypad());
     const uint64_t fieldsMask = RankedKeyspells::placesMask(bits);
@@ -133,7 +159,8 @@ const std::vector<uint64_t> &HeadWords::placeShort(Head &head, size_t pos, size_
     return head.places;
 }
 
-void HeadWords::appendPlaces(size_t pos, size_t length, size_t at, std::vector<uint64_t> &out)
+void HeadWords::appendPlaces(size_t pos, size_t length, size_t at, std::vector<uint64_t> &out,
+                             std::vector<uint32_t> &records)
 {
     const Head &head = heads_[pos][length];
     const KeypadKind keypad = dict_->keypad();
@@ -147,6 +174,8 @@ void HeadWords::appendPlaces(size_t pos, size_t length, size_t at, std::vector<u
             places |= RankedKeyspells::placeField(at + j, j == 0, 1 + choice % base, bits);
         out.push_back(places);
     }
+    if (pairsRanked())
+        records.insert(records.end(), head.same->records.begin(), head.same->records.end());
 }
 
 const std::vector<unsigned> &HeadWords::costs(size_t pos, size_t length) { return lookedUp(pos, length).same->costs; }

@@ -38,6 +38,17 @@ public:
     // The costs of the same words in the ranking by commonness (common_score.h); all
     // the same without levels.
     const std::vector<unsigned> &costs(size_t pos, size_t length);
+    // With levels that hold pairs (pairsRanked()): the dictionary's records
+    // of the same words, in the order of words(), and in the order of
+    // places() once they have been asked for.
+    bool pairsRanked() const { return levels_ != nullptr && levels_->hasPairs(); }
+    // The levels the words are ranked by, or null.
+    const WordLevels *levels() const { return levels_; }
+    const std::vector<uint32_t> &records(size_t pos, size_t length) { return lookedUp(pos, length).same->records; }
+    const std::vector<uint32_t> &placedRecords(size_t pos, size_t length) const
+    {
+        return heads_[pos][length].placedRecords;
+    }
 
 private:
     struct Head {
@@ -45,16 +56,22 @@ private:
         const Head *same = nullptr; // the head that looked these digits up: another one, or this
         uint64_t digits = 0;        // its digits, four bits each, to tell heads of the same digits
         std::vector<uint32_t> choices;
-        std::vector<unsigned> costs; // of the words, with levels
+        std::vector<unsigned> costs;   // of the words, with levels
+        std::vector<uint32_t> records; // and their records, with pairs
         StringList words;
         std::vector<uint64_t> places;
+        std::vector<uint32_t> placedRecords; // the records in the order of places, with pairs
     };
     Head &lookedUp(size_t pos, size_t length);
     const StringList &decode(Head &head, size_t pos, size_t length);
     const std::vector<uint64_t> &place(Head &head, size_t pos, size_t length);
     const std::vector<uint64_t> &placeShort(Head &head, size_t pos, size_t length, uint32_t value);
-    // Appends the places of the words head (pos, length) looked up, were they at `at`.
-    void appendPlaces(size_t pos, size_t length, size_t at, std::vector<uint64_t> &places);
+    // Sorts the places from `first` on into ranked order, and with pairs their records alike.
+    void sortPlaces(std::vector<uint64_t> &places, std::vector<uint32_t> &records, size_t first);
+    // Appends the places of the words head (pos, length) looked up, were they
+    // at `at`, and with pairs their records.
+    void appendPlaces(size_t pos, size_t length, size_t at, std::vector<uint64_t> &places,
+                      std::vector<uint32_t> &records);
 
     Dictionary *dict_ = nullptr;
     const WordLevels *levels_ = nullptr;
@@ -82,10 +99,12 @@ private:
     static constexpr uint32_t SlotsBefore[ShortLength + 2] = {0, 0, 10, 110, 1110, 11110};
     std::vector<ShortHead> shortHeads_;
     std::vector<uint64_t> shortPlaces_;
+    std::vector<uint32_t> shortRecords_;             // their records, with pairs
     uint64_t shortDictionary_ = 0, shortLevels_ = 0; // the generations they were made from
     static constexpr unsigned ShortHeadsAfter = 64;
     unsigned numbersSinceChange_ = 0;
-    std::vector<uint32_t> records_; // a lookup's record numbers, reused
+    std::vector<uint32_t> records_;                      // a lookup's record numbers, reused
+    std::vector<std::pair<uint64_t, uint32_t>> sorting_; // places with their records, reused
 };
 
 } // namespace keyspell

@@ -20,13 +20,15 @@ namespace keyspell {
 
 namespace {
 
-// Version 3 holds costs; versions 1 and 2, levels.
+// Version 4 holds costs and pairs; version 3, costs; versions 1 and 2, levels.
+constexpr uint32_t PairsVersion = 4;
 constexpr uint32_t CostsVersion = 3;
 constexpr uint32_t LevelsVersion = 2;
 // Version 1 had no dictionary time: its levels start here.
 constexpr size_t FirstVersionHeaderBytes = 40;
-// No dictionary holds more records than this (ten sections of at most 2^31 bytes).
-constexpr long long MostLevelsBytes = LevelsHeaderBytes + (1LL << 31);
+// No dictionary holds more records than 2^31 (ten sections of at most 2^31
+// bytes), nor have its levels and pairs together more bytes than this.
+constexpr long long MostLevelsBytes = 1LL << 36;
 
 uint64_t load64(const unsigned char *bytes)
 {
@@ -67,6 +69,17 @@ struct LevelsHeader {
     size_t levelsStart;     // where their levels start
     int64_t dictionaryTime; // 0: unknown
     LevelsKind kind;
+    bool pairs; // version 4: the pairs follow the levels
+};
+
+// Where version 4's parts start, after N levels, for P pairs.
+struct PairsLayout {
+    uint64_t mostBonus, count, starts, firsts, bonuses, end;
+    PairsLayout(uint64_t records, uint64_t pairs)
+        : mostBonus(LevelsHeaderBytes + records), count(mostBonus + records), starts(count + 4),
+          firsts(starts + 4 * (records + 1)), bonuses(firsts + 4 * pairs), end(bonuses + pairs)
+    {
+    }
 };
 
 // `bytes` holds the first LevelsHeaderBytes of the file, or the whole file if shorter.
@@ -75,14 +88,16 @@ LevelsHeader checkedHeader(const unsigned char *bytes, size_t size)
     if (size < FirstVersionHeaderBytes || std::memcmp(bytes, LevelsMagic, sizeof LevelsMagic) != 0)
         throw InOutError(ErrorCode::NotALevelsFile);
     const uint32_t version = littleEndian(bytes + 16, 4);
-    if (version != 1 && version != LevelsVersion && version != CostsVersion)
+    if (version < 1 || version > PairsVersion)
         throw InOutError(ErrorCode::NotALevelsFile);
     const size_t levelsStart = version == 1 ? FirstVersionHeaderBytes : LevelsHeaderBytes;
     const uint32_t count = littleEndian(bytes + 20, 4);
-    if (size != levelsStart + size_t{count})
+    const bool pairs = version == PairsVersion;
+    // With pairs, the rest of the size is checked once their count is read.
+    if (pairs ? size < PairsLayout(count, 0).end : size != levelsStart + size_t{count})
         throw InOutError(ErrorCode::NotALevelsFile);
     return {count, levelsStart, version == 1 ? 0 : static_cast<int64_t>(load64(bytes + 40)),
-            version == CostsVersion ? LevelsKind::Costs : LevelsKind::Levels};
+            version >= CostsVersion ? LevelsKind::Costs : LevelsKind::Levels, pairs};
 }
 
 // Refuses levels that hold a value no builder writes: damage, which would
@@ -94,6 +109,18 @@ void checkValues(const LevelBytes &levels, LevelsKind kind)
     for (const uint8_t level : levels)
         highest = std::max(highest, level);
     if (highest > most)
+        throw InOutError(ErrorCode::DamagedLevels);
+}
+
+// Refuses pairs whose starts run backwards or past the pairs (so that every
+// lookup stays among them), or that take more off a word than it costs.
+template <class Starts>
+void checkPairs(const LevelBytes &levels, const LevelBytes &mostBonus, const Starts &starts, uint32_t pairs)
+{
+    for (size_t r = 0; r < levels.size(); ++r)
+        if (mostBonus[r] > levels[r] || starts[r] > starts[r + 1])
+            throw InOutError(ErrorCode::DamagedLevels);
+    if (starts.front() != 0 || starts.back() != pairs)
         throw InOutError(ErrorCode::DamagedLevels);
 }
 
@@ -204,22 +231,50 @@ int64_t fileTime(const std::string &path)
 }
 
 std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &dictionary,
-                                            const std::vector<uint8_t> &levels, int64_t dictionaryTime, LevelsKind kind)
+                                            const std::vector<uint8_t> &levels, int64_t dictionaryTime, LevelsKind kind,
+                                            const std::vector<WordPair> &pairs)
 {
-    std::vector<unsigned char> image(LevelsHeaderBytes + levels.size());
+    const bool withPairs = kind == LevelsKind::Costs && !pairs.empty();
+    const PairsLayout layout(levels.size(), pairs.size());
+    std::vector<unsigned char> image(withPairs ? layout.end : LevelsHeaderBytes + levels.size());
     std::memcpy(image.data(), LevelsMagic, sizeof LevelsMagic);
-    put(image, 16, kind == LevelsKind::Costs ? CostsVersion : LevelsVersion, 4);
+    put(image, 16, withPairs ? PairsVersion : kind == LevelsKind::Costs ? CostsVersion : LevelsVersion, 4);
     put(image, 20, levels.size(), 4);
     put(image, 24, dictionary.size(), 8);
     put(image, 32, dictionaryChecksum(dictionary.data(), dictionary.size()), 8);
     put(image, 40, static_cast<uint64_t>(dictionaryTime), 8);
     std::copy(levels.begin(), levels.end(), image.begin() + LevelsHeaderBytes);
+    if (!withPairs)
+        return image;
+    // By second record, then first: each record's pairs in one run, ready to search.
+    std::vector<WordPair> ordered = pairs;
+    std::sort(ordered.begin(), ordered.end(), [](const WordPair &a, const WordPair &b) {
+        return a.second != b.second ? a.second < b.second : a.first < b.first;
+    });
+    put(image, layout.count, ordered.size(), 4);
+    size_t next = 0;
+    for (size_t record = 0; record <= levels.size(); ++record) {
+        put(image, layout.starts + 4 * record, next, 4);
+        uint8_t most = 0;
+        for (; next < ordered.size() && ordered[next].second == record; ++next) {
+            const uint8_t bonus = std::min(ordered[next].bonus, levels[record]);
+            put(image, layout.firsts + 4 * next, ordered[next].first, 4);
+            image[layout.bonuses + next] = bonus;
+            most = std::max(most, bonus);
+        }
+        if (record < levels.size())
+            image[layout.mostBonus + record] = most;
+    }
     return image;
 }
 
 void WordLevels::clear()
 {
     levels_.clear();
+    mostBonus_.clear();
+    pairStarts_.clear();
+    pairFirsts_.clear();
+    pairBonuses_.clear();
     kind_ = LevelsKind::Levels;
     generation_ = newGeneration();
 }
@@ -242,6 +297,44 @@ void WordLevels::setImage(const std::vector<unsigned char> &image, const std::ve
         throw InOutError(ErrorCode::LevelsOfAnotherDictionary);
     const auto first = image.begin() + static_cast<std::ptrdiff_t>(header.levelsStart);
     take(LevelBytes(first, first + count), header.kind);
+    if (header.pairs)
+        takePairs(image.size(),
+                  [&image](void *out, size_t size, uint64_t offset) { std::memcpy(out, image.data() + offset, size); });
+}
+
+template <class ReadAt>
+void WordLevels::takePairs(uint64_t fileSize, ReadAt readAt)
+{
+    const size_t records = levels_.size();
+    unsigned char countBytes[4];
+    readAt(countBytes, 4, PairsLayout(records, 0).count);
+    const uint32_t pairs = littleEndian(countBytes, 4);
+    const PairsLayout layout(records, pairs);
+    if (layout.end != fileSize) {
+        clear();
+        throw InOutError(ErrorCode::NotALevelsFile);
+    }
+    LevelBytes mostBonus(records);
+    readAt(mostBonus.data(), records, layout.mostBonus);
+    pairStarts_.resize(records + 1);
+    readAt(pairStarts_.data(), 4 * (records + 1), layout.starts);
+    pairFirsts_.resize(pairs);
+    readAt(pairFirsts_.data(), 4 * size_t{pairs}, layout.firsts);
+    pairBonuses_.resize(pairs);
+    readAt(pairBonuses_.data(), pairs, layout.bonuses);
+#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+    for (uint32_t &value : pairStarts_)
+        value = littleEndian(reinterpret_cast<const unsigned char *>(&value), 4);
+    for (uint32_t &value : pairFirsts_)
+        value = littleEndian(reinterpret_cast<const unsigned char *>(&value), 4);
+#endif
+    try {
+        checkPairs(levels_, mostBonus, pairStarts_, pairs);
+    } catch (const InOutError &) {
+        clear();
+        throw;
+    }
+    mostBonus_ = std::move(mostBonus);
 }
 
 bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
@@ -286,6 +379,10 @@ bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
     values.resize(count);
     readAt(fd, values.data(), count, static_cast<off_t>(levels.levelsStart));
     take(std::move(values), levels.kind);
+    if (levels.pairs)
+        takePairs(static_cast<uint64_t>(size), [fd](void *out, size_t bytes, uint64_t offset) {
+            readAt(fd, static_cast<unsigned char *>(out), bytes, static_cast<off_t>(offset));
+        });
     return true;
 }
 

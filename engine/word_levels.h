@@ -5,8 +5,9 @@
 //
 // Format, little-endian:
 //   bytes  0..15  "KEYSPELL LEVELS" and a NUL
-//   bytes 16..19  the format's version: 3, or 2 (the bytes of levels, not
-//                 costs), or 1 (levels, and without bytes 40..47)
+//   bytes 16..19  the format's version: 4 (costs and word pairs), 3 (costs),
+//                 2 (the bytes of levels, not costs), or 1 (levels, and
+//                 without bytes 40..47)
 //   bytes 20..23  N, the number of records of the dictionary
 //   bytes 24..31  the dictionary file's size in bytes
 //   bytes 32..39  the dictionary file's checksum (dictionaryChecksum)
@@ -19,6 +20,16 @@
 //                 than any it holds. Versions 1 and 2: the level of its
 //                 word, 1 to 99 (the most common words have the lowest), or
 //                 0 when no list graded it.
+// Version 4 goes on with the pairs of words that come together more often
+// than by chance (CALL NOW, HOT DOGS), where the second word costs less
+// after the first:
+//   N bytes       for each record, the most any pair takes off its cost
+//   4 bytes       P, the number of pairs
+//   4(N+1) bytes  for each record, where its pairs start among the P, and P
+//   4P bytes      each pair's first record, ascending among a record's pairs
+//   P bytes       what each pair takes off its second record's cost, in
+//                 tenths of a decade: ten times log10 of how much more often
+//                 it follows the first than it comes at all
 // A byte outside those values is not one a builder writes: the file is damaged.
 // The size and the checksum tie the companion to the one dictionary it was
 // made for; against any other it is refused. A dictionary of the size and
@@ -26,6 +37,7 @@
 // for without reading it whole for the checksum, as make and rsync take an
 // unchanged file: writing a file gives it another time.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -53,12 +65,20 @@ uint64_t dictionaryChecksum(const unsigned char *data, size_t size);
 // from counts of words.
 enum class LevelsKind { Levels, Costs };
 
+// Pairs of records whose second costs less after the first.
+struct WordPair {
+    uint32_t first, second;
+    uint8_t bonus; // taken off the second's cost, at most its cost
+};
+
 // The bytes of the companion of the dictionary `dictionary` (the whole file),
 // with levels[r] for record r in file order; `dictionaryTime`: the
-// dictionary file's modification time in nanoseconds, 0 when unknown.
+// dictionary file's modification time in nanoseconds, 0 when unknown. Costs
+// with `pairs` (in any order, each at most once) make version 4.
 std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &dictionary,
                                             const std::vector<uint8_t> &levels, int64_t dictionaryTime = 0,
-                                            LevelsKind kind = LevelsKind::Levels);
+                                            LevelsKind kind = LevelsKind::Levels,
+                                            const std::vector<WordPair> &pairs = {});
 
 // The modification time of the file at `path` in nanoseconds since 1970, or 0.
 int64_t fileTime(const std::string &path);
@@ -132,10 +152,36 @@ public:
     // The byte of record `record`, its level or its cost (UnknownLevel past the end).
     uint8_t level(uint32_t record) const { return record < levels_.size() ? levels_[record] : UnknownLevel; }
 
+    // Whether any pair of words costs less together.
+    bool hasPairs() const { return !pairFirsts_.empty(); }
+    // The most a word before it can take off the cost of record `record`.
+    unsigned mostBonusInto(uint32_t record) const { return record < mostBonus_.size() ? mostBonus_[record] : 0; }
+    // What record `first` before it takes off the cost of record `second`, 0
+    // when they are not a pair. Never more than mostBonusInto(second), which
+    // a damaged file cannot change: it orders such pairs wrongly at worst.
+    unsigned pairBonus(uint32_t first, uint32_t second) const
+    {
+        if (second + size_t{1} >= pairStarts_.size())
+            return 0;
+        const uint32_t *const firsts = pairFirsts_.data();
+        const uint32_t *begin = firsts + pairStarts_[second], *end = firsts + pairStarts_[second + 1];
+        const uint32_t *found = std::lower_bound(begin, end, first);
+        return found != end && *found == first ? std::min<unsigned>(pairBonuses_[found - firsts], mostBonus_[second])
+                                               : 0;
+    }
+
 private:
     void take(LevelBytes levels, LevelsKind kind);
+    // Reads version 4's pairs after the levels, through readAt(out, size, offset).
+    template <class ReadAt>
+    void takePairs(uint64_t fileSize, ReadAt readAt);
 
     LevelBytes levels_;
+    // Version 4's pairs: empty without them. The starts are checked to lie
+    // within the pairs when read.
+    LevelBytes mostBonus_;
+    std::vector<uint32_t, UnsetAllocator<uint32_t>> pairStarts_, pairFirsts_;
+    LevelBytes pairBonuses_;
     LevelsKind kind_ = LevelsKind::Levels;
     uint64_t generation_ = 0;
 };

@@ -69,7 +69,7 @@ before=$failures
 completes "build check dump" keyspell-dict ""
 completes "build" keyspell-dict b
 completes "--help --version" keyspell-dict --
-completes "--counts --help --keep-capitals --keypad --levels --no-levels --output --quiet" keyspell-dict build --
+completes "--counts --help --keep-capitals --keypad --levels --no-levels --output --pairs --quiet" keyspell-dict build --
 completes "--help --levels" keyspell-dict dump --
 completes "modern" keyspell-dict build --keypad m
 completes "words.txt wordy.dat" keyspell-dict build -o wo

@@ -39,6 +39,28 @@ all 2255669 CALLNOW CALL_NOW
 some 227738 CARPET CARPET
 END
 
+# --pairs: a word costs less after a word it follows more often than by
+# chance. HOT, rarer than GOT, comes before JUNK 1,895 times as often as by
+# chance, GOT less often than by chance: HOT JUNK comes first. A pair counts only in its
+# order (JUNK HOT is not one) and word after word (a digit parts HOT 1 JUNK).
+expect 0 "$dict" build --counts "$counts" --pairs "$counts" -o P.DAT list.txt
+grep -qF "P.LVL: 2 pairs of words that cost less together, counted in $counts" "$out" ||
+  fail "the build's report of the pairs: $(cat "$out")"
+expect 0 "$dict" check P.DAT
+grep -qF "P.LVL: sound" "$out" || fail "check of the levels with pairs: $(cat "$out")"
+first_rows "$words" P.DAT <<'END'
+some 4685865 GNU_JUNK HOT_JUNK
+all 4685865 GNU_JUNK HOT_JUNK
+some 2255669 CALLNOW CALL_NOW
+some 5865468 JUNK_GNU JUNK_GOT
+some 46815865 GNU_1_JUNK GOT_1_JUNK
+END
+expect 2 "$dict" build --pairs "$counts" -o X.DAT list.txt
+error_says "give it with --counts"
+printf '%s\n' '\1-grams:' '5 call' '5 now' >no-pairs.lm
+expect 2 "$dict" build --counts "$counts" --pairs no-pairs.lm -o X.DAT list.txt
+error_says "no-pairs.lm counts no pair of words"
+
 # Counts and graded lists are two ways to the same file: not both.
 expect 2 "$dict" build --counts "$counts" --levels . -o X.DAT list.txt
 error_says "give it without --levels"

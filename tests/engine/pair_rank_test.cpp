@@ -1,0 +1,206 @@
+// Pairs of words in the ranking by commonness: the pairs a count of word
+// pairs gives a dictionary, the levels file that holds them, and the order
+// both dictionary modes take with them, on a small fixture of counted words.
+
+#include "dict_writer.h"
+#include "generators.h"
+#include "inout_error.h"
+#include "keyspell_list.h"
+#include "temp_file.h"
+#include "word_counts.h"
+#include "word_levels.h"
+#include "word_pairs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+using namespace keyspell;
+
+namespace {
+
+// 101,810 words counted. CALL (100) is rarer than BALL (200), and HOT (50)
+// than GOT (300), but NOW follows CALL 51 times and DOGS follows HOT 611
+// times as often as they come at all.
+const std::vector<std::string> Counts = {"100000 the", "1000 now", "200 ball", "100 call", "300 got",
+                                         "50 hot",     "100 dogs", "40 junk",  "20 gov"};
+const std::vector<std::string> Pairs = {"50 call now", "30 hot dogs", "1 got junk", "9 now ball"};
+
+void writeBytes(const std::string &path, const std::vector<unsigned char> &bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class CountedDictionary {
+public:
+    explicit CountedDictionary(bool withPairs = true)
+    {
+        image_ = buildDictionaryImage({"THE", "NOW", "BALL", "CALL", "GOT", "HOT", "DOGS", "JUNK", "GOV"});
+        writeBytes(path(), image_);
+        std::vector<std::string> lines = Counts;
+        lines.insert(lines.end(), Pairs.begin(), Pairs.end());
+        costs_ = costsOfRecords(image_, WordCounts::fromLines(Counts));
+        levelsImage_ = buildLevelsImage(image_, costs_, 0, LevelsKind::Costs,
+                                        withPairs ? WordPairs::fromLines(lines).ofRecords(image_)
+                                                  : std::vector<WordPair>{});
+        writeBytes(levelsPathOf(path()), levelsImage_);
+        EXPECT_TRUE(levels_.load(path()));
+        dict_.setPath(path());
+        dict_.open();
+    }
+
+    std::string path() const { return folder_.path() + "/WORDS.DAT"; }
+    Dictionary &dict() { return dict_; }
+    const WordLevels &levels() const { return levels_; }
+    const std::vector<unsigned char> &image() const { return image_; }
+    const std::vector<unsigned char> &levelsImage() const { return levelsImage_; }
+    size_t records() const { return costs_.size(); }
+    uint32_t recordOf(const std::string &word)
+    {
+        std::vector<uint32_t> choices, records;
+        dict_.lookupChoices(numberOfWord(word), choices, &records);
+        for (size_t i = 0; i < choices.size(); ++i)
+            if (choices[i] == choiceIndexOf(word))
+                return records[i];
+        ADD_FAILURE() << word << " is not in the dictionary";
+        return 0;
+    }
+
+private:
+    TempFolder folder_;
+    std::vector<unsigned char> image_, levelsImage_;
+    std::vector<uint8_t> costs_;
+    WordLevels levels_;
+    Dictionary dict_;
+};
+
+StringList make(CountedDictionary &words, MakeMode mode, const std::string &number, size_t best = 0)
+{
+    KeyspellMaker maker(best);
+    maker.rankByCommonness(&words.levels());
+    KeyspellList list;
+    maker.make(mode, words.dict(), number, list);
+    StringList out;
+    for (size_t i = 0; i < list.size(); ++i)
+        out.emplace_back(list.at(i));
+    return out;
+}
+
+} // namespace
+
+TEST(PairRank, AWordCostsLessAfterTheWordItFollows)
+{
+    CountedDictionary alone(false), paired;
+    struct Case {
+        const char *number, *alone, *paired;
+    };
+    const Case cases[] = {
+        {"2255669", "BALL NOW", "CALL NOW"},
+        {"4683647", "GOT DOGS", "HOT DOGS"},
+        // Only in the pair's order: NOW BALL is counted, NOW CALL not.
+        {"6692255", "NOW BALL", "NOW BALL"},
+        // Only word after word: a digit between them parts them.
+        {"22551669", "BALL 1 NOW", "BALL 1 NOW"},
+        // A pair no more often together than by chance takes nothing off.
+        {"4685865", "GOT JUNK", "GOT JUNK"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        for (const MakeMode mode : {MakeMode::SomeReal, MakeMode::AllReal}) {
+            const StringList before = make(alone, mode, c.number), after = make(paired, mode, c.number);
+            ASSERT_FALSE(after.empty());
+            EXPECT_EQ(before.front(), c.alone);
+            EXPECT_EQ(after.front(), c.paired);
+            StringList sortedBefore = before, sortedAfter = after;
+            std::sort(sortedBefore.begin(), sortedBefore.end());
+            std::sort(sortedAfter.begin(), sortedAfter.end());
+            EXPECT_EQ(sortedBefore, sortedAfter) << "the same results, in another order";
+        }
+    }
+}
+
+// The best few are found without making the rest: the bounds that drop a
+// result early must allow for what a pair may still take off.
+TEST(PairRank, TheBestFewAreTheFirstOfTheWholeOrder)
+{
+    CountedDictionary words;
+    for (const char *number : {"2255669", "4683647", "4683647669", "2255669468", "6692255669"}) {
+        SCOPED_TRACE(number);
+        for (const MakeMode mode : {MakeMode::SomeReal, MakeMode::AllReal}) {
+            const StringList all = make(words, mode, number);
+            for (const size_t best : {1, 2, 5}) {
+                const StringList first = make(words, mode, number, best);
+                EXPECT_EQ(first, StringList(all.begin(), all.begin() + std::min(best, all.size()))) << "best " << best;
+            }
+        }
+    }
+}
+
+TEST(PairsFile, HoldsWhatEachPairTakesOffItsSecondWord)
+{
+    CountedDictionary words;
+    const uint32_t call = words.recordOf("CALL"), now = words.recordOf("NOW"), hot = words.recordOf("HOT"),
+                   dogs = words.recordOf("DOGS"), ball = words.recordOf("BALL");
+    WordLevels fromImage;
+    fromImage.setImage(words.levelsImage(), words.image());
+    for (const WordLevels *levels : {&words.levels(), const_cast<const WordLevels *>(&fromImage)}) {
+        ASSERT_TRUE(levels->hasPairs());
+        // Ten times log10 of 50 * 101,810 / (100 * 1000) and of 30 * 101,810 / (50 * 100).
+        EXPECT_EQ(levels->pairBonus(call, now), 17u);
+        EXPECT_EQ(levels->pairBonus(hot, dogs), 28u);
+        EXPECT_EQ(levels->pairBonus(now, call), 0u);
+        EXPECT_EQ(levels->pairBonus(ball, now), 0u);
+        EXPECT_EQ(levels->mostBonusInto(now), 17u);
+        EXPECT_EQ(levels->mostBonusInto(call), 0u);
+        EXPECT_EQ(levels->pairBonus(call, 1000), 0u) << "past the records";
+    }
+    CountedDictionary alone(false);
+    EXPECT_FALSE(alone.levels().hasPairs());
+    EXPECT_EQ(alone.levelsImage()[16], 3) << "no pairs: the costs' own version";
+}
+
+TEST(PairsFile, DamagedPairsAreRefused)
+{
+    CountedDictionary words;
+    const std::vector<unsigned char> &sound = words.levelsImage();
+    const size_t records = words.records();
+    const size_t mostBonus = LevelsHeaderBytes + records, starts = mostBonus + records + 4;
+    const uint32_t now = words.recordOf("NOW");
+    struct Case {
+        const char *what;
+        size_t at;
+        int change; // added to the byte at `at`; 0: one byte cut off the end
+        ErrorCode error;
+    };
+    const Case cases[] = {
+        {"a record's pairs start after the next one's", starts + 4 * size_t{now}, 9, ErrorCode::DamagedLevels},
+        {"the last start past the pairs", starts + 4 * records, 1, ErrorCode::DamagedLevels},
+        {"more off a word than it costs", mostBonus + now, 200, ErrorCode::DamagedLevels},
+        {"cut short", 0, 0, ErrorCode::NotALevelsFile},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<unsigned char> damaged = sound;
+        if (c.change == 0)
+            damaged.pop_back();
+        else
+            damaged[c.at] = static_cast<unsigned char>(damaged[c.at] + c.change);
+        writeBytes(levelsPathOf(words.path()), damaged);
+        for (const bool fromFile : {true, false}) {
+            WordLevels levels;
+            try {
+                if (fromFile)
+                    levels.load(words.path());
+                else
+                    levels.setImage(damaged, words.image());
+                ADD_FAILURE() << "accepted";
+            } catch (const InOutError &e) {
+                EXPECT_EQ(e.error().code, c.error);
+            }
+            EXPECT_TRUE(levels.empty());
+            EXPECT_FALSE(levels.hasPairs());
+        }
+    }
+}
