@@ -110,11 +110,16 @@ bool isFolder(const std::string &path)
 
 // The levels of the dictionary at `path` from its companion file: none when
 // it has none; a companion that cannot be used fails with its path and why.
-// `checksumAlways`: the dictionary is read for its checksum whatever its time.
+// `checksumAlways`, for a check: the dictionary is read for its checksum
+// whatever its time, and the word pairs are read and checked whole.
 bool loadLevels(const std::string &path, WordLevels &levels, std::string &error, bool checksumAlways = false)
 {
     try {
-        return levels.load(path, checksumAlways);
+        if (!levels.load(path, checksumAlways))
+            return false;
+        if (checksumAlways && levels.hasPairs() && !levels.readAllPairs())
+            throw InOutError(ErrorCode::DamagedLevels);
+        return true;
     } catch (const InOutError &e) {
         error = levelsPathOf(path) + ": " + describeError(e.error());
         return false;

@@ -1,5 +1,6 @@
 #include "word_pairs.h"
 
+#include "common_score.h"
 #include "dict_header.h"
 #include "dict_inspect.h"
 #include "level_lists.h"
@@ -14,9 +15,6 @@ namespace {
 
 // Counts past this are not real (as in word_counts.cpp).
 constexpr uint64_t MostCount = uint64_t{1} << 62;
-// The most a pair takes off a word, in tenths of a decade: a byte of the
-// levels file, and never more than the word's own cost (buildLevelsImage).
-constexpr unsigned MostBonus = 255;
 
 } // namespace
 
@@ -70,7 +68,8 @@ unsigned WordPairs::bonusOf(uint64_t together, uint64_t first, uint64_t second) 
         return 0;
     const double more = static_cast<double>(together) * static_cast<double>(words_.total()) /
                         (static_cast<double>(first) * static_cast<double>(second));
-    return static_cast<unsigned>(std::clamp(std::round(10 * std::log10(more)), 0.0, double{MostBonus}));
+    return static_cast<unsigned>(
+        std::clamp(std::round(10 * std::log10(more)), 0.0, double{common_score::MostPairBonus}));
 }
 
 unsigned WordPairs::bonus(const std::string &first, const std::string &second) const

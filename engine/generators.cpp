@@ -101,11 +101,12 @@ void AllRealMaker::step(size_t pos, unsigned cost, uint32_t before)
         const StringList &words = lone ? loneDigit(number_[pos]) : heads_.words(pos, i);
         const std::vector<unsigned> *costs = scored_ && !lone ? &heads_.costs(pos, i) : nullptr;
         const std::vector<uint32_t> *records = costs && heads_.pairsRanked() ? &heads_.records(pos, i) : nullptr;
+        const PairBlock *pairs = records && before != NoRecord ? heads_.pairsOf(pos, i) : nullptr;
         for (size_t w = 0; w < words.size() && !stopped_; ++w) {
             unsigned more = costs ? (*costs)[w] : common_score::digitsCost(1);
             const uint32_t record = records ? (*records)[w] : NoRecord;
             if (record != NoRecord && before != NoRecord)
-                more -= heads_.levels()->pairBonus(before, record);
+                more -= heads_.pairBonus(pairs, before, record);
             const size_t mark = pieces_.push(words[w]);
             if (i < n)
                 step(pos + i, cost + more, record);
@@ -161,10 +162,14 @@ public:
     // so that the limit soon drops the rest.
     void run()
     {
-        if (out_.limited())
+        if (out_.limited()) {
             step(0, true, false, 0, 0, 0, NoRecord);
-        else
-            walk(0, true, false, 0, 0, 0, NoRecord);
+        } else if (pairs_) {
+            bonusesAt_[0] = noBonuses_[0].data(); // no word before the first
+            walk<true>(0, true, false, 0, 0, 0);
+        } else {
+            walk<false>(0, true, false, 0, 0, 0);
+        }
     }
 
 private:
@@ -173,7 +178,12 @@ private:
         uint64_t places;
         int length;
         bool word;
-        uint32_t record; // a word's, when pairs are ranked; else NoRecord
+    };
+    // With pairs, beside each piece: what its word needs for them.
+    struct PiecePairs {
+        const PairBlock *pairs; // its head's (HeadWords::pairsOf)
+        uint32_t record;        // its word's record; NoRecord for digits
+        bool paired;            // a word after the first that some pair takes something off
     };
 
     // The pieces that may start at each position, in the order of their
@@ -185,51 +195,117 @@ private:
     void orderPieces()
     {
         const size_t length = number_.size();
-        constexpr uint64_t placesMask = RankedKeyspells::placesMask(Bits);
         for (size_t pos = 0; pos < length; ++pos) {
-            std::vector<Piece> &pieces = pieces_[pos];
-            pieces.clear();
+            std::vector<std::pair<Piece, PiecePairs>> &sorting = sortingPieces_;
+            sorting.clear();
             for (size_t i = 1; pos + i <= length; ++i) {
                 const std::vector<uint64_t> &words = heads_.places(pos, i);
-                for (size_t w = 0; w < words.size(); ++w)
-                    pieces.push_back(
-                        {words[w], static_cast<int>(i), true, pairs_ ? heads_.placedRecords(pos, i)[w] : NoRecord});
+                const PairBlock *pairs = pairs_ && pos > 0 && !words.empty() ? heads_.pairsOf(pos, i) : nullptr;
+                for (size_t w = 0; w < words.size(); ++w) {
+                    PiecePairs extra{nullptr, NoRecord, false};
+                    if (pairs_) {
+                        const HeadWords::PlacedWord &placed = heads_.placedWord(pos, i, w);
+                        extra = {pairs, placed.record, pos > 0 && (placed.signature & PairBlock::MostMask) != 0};
+                    }
+                    sorting.push_back({{words[w], static_cast<int>(i), true}, extra});
+                }
                 if (words.empty())
-                    pieces.push_back({digitPlaces(pos, i), static_cast<int>(i), false, NoRecord});
+                    sorting.push_back({{digitPlaces(pos, i), static_cast<int>(i), false}, {nullptr, NoRecord, false}});
             }
-            std::sort(pieces.begin(), pieces.end(),
-                      [](const Piece &a, const Piece &b) { return (a.places & placesMask) < (b.places & placesMask); });
+            std::sort(sorting.begin(), sorting.end(), [](const auto &a, const auto &b) {
+                constexpr uint64_t placesMask = RankedKeyspells::placesMask(Bits);
+                return (a.first.places & placesMask) < (b.first.places & placesMask);
+            });
+            pieces_[pos].clear();
+            piecePairs_[pos].clear();
+            for (const auto &[piece, extra] : sorting) {
+                pieces_[pos].push_back(piece);
+                if (pairs_)
+                    piecePairs_[pos].push_back(extra);
+            }
+            followers_[pos].resize(pairs_ ? sorting.size() : 0);
+            noBonuses_[pos].assign(pairs_ ? sorting.size() : 0, 0);
+        }
+        if (pairs_)
+            for (size_t pos = 0; pos < length; ++pos)
+                followPieces(pos);
+    }
+
+    // With pairs: what the pieces after each piece at `pos` score less after
+    // it (afterPieces_), made before the walk so that each step of it only
+    // reads them. A few thousand at most for a number: each word ending
+    // where another piece starts, with each piece there.
+    void followPieces(size_t pos)
+    {
+        const std::vector<Piece> &pieces = pieces_[pos];
+        afterPieces_[pos].assign(pieces.size(), nullptr);
+        for (size_t index = 0; index < pieces.size(); ++index) {
+            const size_t next = pos + static_cast<size_t>(pieces[index].length);
+            if (next >= number_.size())
+                continue;
+            afterPieces_[pos][index] = noBonuses_[next].data();
+            if (!pieces[index].word)
+                continue;
+            const std::vector<PiecePairs> &after = piecePairs_[next];
+            std::vector<uint64_t> &bonuses = followers_[pos][index];
+            bonuses.assign(after.size(), 0);
+            bool any = false;
+            for (size_t j = 0; j < after.size(); ++j) {
+                if (after[j].paired)
+                    bonuses[j] = pairBonus(after[j].pairs, piecePairs_[pos][index].record, after[j].record);
+                any = any || bonuses[j] != 0;
+            }
+            if (any)
+                afterPieces_[pos][index] = bonuses.data();
         }
     }
 
-    // What the word of record `record` scores after the word of record
-    // `before` (NoRecord: none, or pairs are not ranked), as a score field.
-    uint64_t pairBonus(uint32_t before, uint32_t record) const
+    // What the word of record `record`, whose head's pairs are `pairs`,
+    // scores less after the word of record `before` (NoRecord: none, or pairs
+    // are not ranked), as a score field.
+    uint64_t pairBonus(const PairBlock *pairs, uint32_t before, uint32_t record) const
     {
-        return before == NoRecord ? 0 : RankedKeyspells::scoreField(pairs_->pairBonus(before, record), Bits);
+        return before == NoRecord ? 0 : RankedKeyspells::scoreField(heads_.pairBonus(pairs, before, record), Bits);
     }
 
     // Every result made from the pieces so far, which hold `letters` letters,
-    // the longest word `longest` of them, and the places and score `places`;
-    // `before`, the record of the last of them when it is a word and pairs are ranked.
-    void walk(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places, uint32_t before)
+    // the longest word `longest` of them, and the places and score `places`.
+    // With pairs ranked (`Paired`), bonusesAt_[pos] is what each piece here
+    // scores less after the last of them (afterPieces_). Without pairs the
+    // walk does nothing for them: it makes every result of the number, and
+    // each step of it counts.
+    template <bool Paired>
+    void walk(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places)
     {
         const int n = static_cast<int>(number_.size() - pos);
-        for (const Piece &piece : pieces_[pos]) {
+        // Held in locals: the results' stores may alias any member, which
+        // would then be read again for every piece.
+        const Piece *const first = pieces_[pos].data(), *const end = first + pieces_[pos].size();
+        const uint64_t *const bonuses = Paired ? bonusesAt_[pos] : nullptr;
+        const uint64_t *const *const after = Paired ? afterPieces_[pos].data() : nullptr;
+        for (const Piece *at = first; at != end; ++at) {
+            const Piece &piece = *at;
+            const size_t index = static_cast<size_t>(at - first);
             if (piece.word) {
                 const int longer = std::max(longest, piece.length);
-                const uint64_t withWord = places + piece.places - pairBonus(before, piece.record);
-                if (piece.length == n)
+                const uint64_t withWord = places + piece.places - (Paired ? bonuses[index] : 0);
+                if (piece.length == n) {
                     out_.template keepKey<Bits>(out_.template keyOfPieces<Bits>(withWord, longer, letters + n));
-                else
-                    walk(pos + piece.length, true, hasLong || piece.length > threshold_, longer, letters + piece.length,
-                         withWord, piece.record);
+                } else {
+                    if (Paired)
+                        bonusesAt_[pos + piece.length] = after[index];
+                    walk<Paired>(pos + piece.length, true, hasLong || piece.length > threshold_, longer,
+                                 letters + piece.length, withWord);
+                }
             } else if (afterWord && (piece.length < n || hasLong)) {
-                if (piece.length == n)
+                if (piece.length == n) {
                     out_.template keepKey<Bits>(
                         out_.template keyOfPieces<Bits>(places + piece.places, longest, letters));
-                else
-                    walk(pos + piece.length, false, hasLong, longest, letters, places + piece.places, NoRecord);
+                } else {
+                    if (Paired)
+                        bonusesAt_[pos + piece.length] = after[index];
+                    walk<Paired>(pos + piece.length, false, hasLong, longest, letters, places + piece.places);
+                }
             }
         }
     }
@@ -252,14 +328,28 @@ private:
                 const int longer = std::max(longest, wordLength);
                 const int longestBound = std::max(longer, longestFrom_[next]);
                 const int lettersBound = letters + wordLength + lettersFrom_[next];
-                const uint32_t *records = pairs_ ? heads_.placedRecords(pos, i).data() : nullptr;
                 const uint64_t mostBonus = before == NoRecord ? 0 : mostBonusOf_[pos][i];
+                const PairBlock *pairs = mostBonus != 0 ? heads_.pairsOf(pos, i) : nullptr;
                 for (size_t w = 0; w < words.size(); ++w) {
                     const uint64_t best = places + words[w] + restScore_[next];
                     if (!out_.couldKeep(best - mostBonus, longestBound, lettersBound))
                         break;
-                    const uint32_t record = records ? records[w] : NoRecord;
-                    const uint64_t bonus = mostBonus == 0 ? 0 : pairBonus(before, record);
+                    uint32_t record = NoRecord;
+                    uint64_t bonus = 0;
+                    if (pairs_) {
+                        const HeadWords::PlacedWord &placed = heads_.placedWord(pos, i, w);
+                        record = placed.record;
+                        // Looked up only for a word that could be kept with
+                        // the most it may get, and whose signature has the
+                        // word before.
+                        const uint64_t most = mostBonus == 0 ? 0
+                                                             : RankedKeyspells::scoreField(
+                                                                   placed.signature & PairBlock::MostMask, Bits);
+                        if (most != mostBonus && !out_.couldKeep(best - most, longestBound, lettersBound))
+                            continue;
+                        if (most != 0 && PairBlock::mayFollow(placed.signature, before))
+                            bonus = RankedKeyspells::scoreField(heads_.searchedBonus(pairs, before, record), Bits);
+                    }
                     if (bonus != mostBonus && !out_.couldKeep(best - bonus, longestBound, lettersBound))
                         continue;
                     const uint64_t withWord = places + words[w] - bonus;
@@ -303,18 +393,12 @@ private:
             for (size_t i = 1; pos + i <= length; ++i) {
                 const std::vector<uint64_t> &words = heads_.places(pos, i);
                 unsigned piece = common_score::digitsCost(static_cast<unsigned>(i));
+                if (!words.empty()) // in ranked order: the first costs least
+                    piece = std::min(piece, static_cast<unsigned>(words.front() >> ScoreShift));
                 mostBonusOf_[pos][i] = 0;
                 if (!words.empty() && pairs_ && pos > 0) {
-                    const std::vector<uint32_t> &records = heads_.placedRecords(pos, i);
-                    unsigned most = 0;
-                    for (size_t w = 0; w < words.size(); ++w) {
-                        const unsigned bonus = pairs_->mostBonusInto(records[w]);
-                        most = std::max(most, bonus);
-                        piece = std::min(piece, static_cast<unsigned>(words[w] >> ScoreShift) - bonus);
-                    }
-                    mostBonusOf_[pos][i] = RankedKeyspells::scoreField(most, Bits);
-                } else if (!words.empty()) { // in ranked order: the first costs least
-                    piece = std::min(piece, static_cast<unsigned>(words.front() >> ScoreShift));
+                    piece = std::min(piece, heads_.leastCostAfterAWord(pos, i));
+                    mostBonusOf_[pos][i] = RankedKeyspells::scoreField(heads_.mostPairBonus(pos, i), Bits);
                 }
                 best = std::min(best, piece + cheapest[pos + i]);
             }
@@ -348,6 +432,14 @@ private:
     // and with pairs, the most a pair takes off a word of each head, as a score field
     uint64_t mostBonusOf_[MaxDigits][MaxDigits + 1];
     std::vector<Piece> pieces_[MaxDigits]; // without a limit: the pieces from each position, in order
+    // and with pairs, what the pieces after each piece score less after it (followPieces)
+    std::vector<std::vector<uint64_t>> followers_[MaxDigits];
+    std::vector<PiecePairs> piecePairs_[MaxDigits]; // beside pieces_, with pairs
+    const uint64_t *bonusesAt_[MaxDigits] = {};     // the walk's, at each position of its result
+    std::vector<const uint64_t *>
+        afterPieces_[MaxDigits];                 // each piece's followers_, or noBonuses_ of the next position
+    std::vector<uint64_t> noBonuses_[MaxDigits]; // a 0 for each piece at a position
+    std::vector<std::pair<Piece, PiecePairs>> sortingPieces_;
 };
 
 // Answers false once the sink wants no more.

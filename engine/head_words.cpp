@@ -23,9 +23,13 @@ void HeadWords::reset(Dictionary &dict, std::string_view number, const WordLevel
         shortLevels_ = levelsGeneration;
         numbersSinceChange_ = 0;
     }
-    // Only a run of many numbers repays the table's memory.
-    if (++numbersSinceChange_ == ShortHeadsAfter)
+    // Only a run of many numbers repays the table's memory, and reading all
+    // the pairs rather than those of each number's heads.
+    if (++numbersSinceChange_ == ShortHeadsAfter) {
         shortHeads_.assign(SlotsBefore[ShortLength + 1], ShortHead{});
+        if (levels_ && levels_->hasPairs())
+            levels_->readAllPairs(); // damaged, they are still read head by head, each checked
+    }
     for (size_t pos = 0; pos < number.size(); ++pos) {
         lengthsFrom_[pos] = dict.lengthsFrom(number.substr(pos));
         uint64_t digits = 0;
@@ -51,6 +55,7 @@ HeadWords::Head &HeadWords::lookedUp(size_t pos, size_t length)
         head.same = &head;
         head.costs.clear();
         head.records.clear();
+        head.pairsRead = false;
         return head;
     }
     // Digits met before at another position are not looked up again.
@@ -66,6 +71,7 @@ HeadWords::Head &HeadWords::lookedUp(size_t pos, size_t length)
     head.same = &head;
     head.costs.clear();
     head.records.clear();
+    head.pairsRead = false;
     if (levels_) {
         std::vector<uint32_t> &records = records_;
         records.clear();
@@ -109,12 +115,30 @@ const std::vector<uint64_t> &HeadWords::place(Head &head, size_t pos, size_t len
     head.placed = true;
     head.places.clear();
     head.placedRecords.clear();
+    head.shortRecords = NotMet;
     appendPlaces(pos, length, pos, head.places, head.placedRecords);
     sortPlaces(head.places, head.placedRecords, 0);
+    boundPairs(head, pos, length);
     return head.places;
 }
 
-void HeadWords::sortPlaces(std::vector<uint64_t> &places, std::vector<uint32_t> &records, size_t first)
+void HeadWords::boundPairs(Head &head, size_t pos, size_t length)
+{
+    head.leastAfterAWord = head.mostPairBonus = 0;
+    if (!pairsMatterAt(pos))
+        return;
+    const PairBlock *pairs = pairsOf(pos, length);
+    const Head &looked = *head.same;
+    unsigned least = ~0u;
+    for (size_t w = 0; w < looked.records.size(); ++w) {
+        const unsigned bonus = mostBonusInto(pairs, looked.records[w]);
+        least = std::min(least, looked.costs[w] - bonus);
+        head.mostPairBonus = std::max(head.mostPairBonus, bonus);
+    }
+    head.leastAfterAWord = least;
+}
+
+void HeadWords::sortPlaces(std::vector<uint64_t> &places, std::vector<PlacedWord> &records, size_t first)
 {
     // In ranked order, so that a generator can stop at the first word that ranks too low.
     const auto from = static_cast<std::ptrdiff_t>(first);
@@ -125,7 +149,7 @@ void HeadWords::sortPlaces(std::vector<uint64_t> &places, std::vector<uint32_t> 
     sorting_.clear();
     for (size_t i = first; i < places.size(); ++i)
         sorting_.emplace_back(places[i], records[i]);
-    std::sort(sorting_.begin(), sorting_.end());
+    std::sort(sorting_.begin(), sorting_.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (size_t i = 0; i < sorting_.size(); ++i) {
         places[first + i] = sorting_[i].first;
         records[first + i] = sorting_[i].second;
@@ -142,12 +166,15 @@ const std::vector<uint64_t> &HeadWords::placeShort(Head &head, size_t pos, size_
         sortPlaces(shortPlaces_, shortRecords_, first);
         known.first = static_cast<uint32_t>(first);
         known.count = static_cast<uint32_t>(shortPlaces_.size() - first);
+        boundPairs(head, pos, length);
+        known.leastAfterAWord = head.leastAfterAWord;
+        known.mostPairBonus = head.mostPairBonus;
     }
     head.placed = true;
     head.places.clear();
-    if (pairsRanked())
-        head.placedRecords.assign(shortRecords_.begin() + known.first,
-                                  shortRecords_.begin() + known.first + known.count);
+    head.leastAfterAWord = known.leastAfterAWord;
+    head.mostPairBonus = known.mostPairBonus;
+    head.shortRecords = pairsRanked() ? known.first : NotMet;
     // Moved from position 0 to pos: the positions' fields shift, the score stays.
     const int bits = RankedKeyspells::placeBits(dict_->keypad());
     const uint64_t fieldsMask = RankedKeyspells::placesMask(bits);
@@ -160,7 +187,7 @@ const std::vector<uint64_t> &HeadWords::placeShort(Head &head, size_t pos, size_
 }
 
 void HeadWords::appendPlaces(size_t pos, size_t length, size_t at, std::vector<uint64_t> &out,
-                             std::vector<uint32_t> &records)
+                             std::vector<PlacedWord> &records)
 {
     const Head &head = heads_[pos][length];
     const KeypadKind keypad = dict_->keypad();
@@ -174,8 +201,12 @@ void HeadWords::appendPlaces(size_t pos, size_t length, size_t at, std::vector<u
             places |= RankedKeyspells::placeField(at + j, j == 0, 1 + choice % base, bits);
         out.push_back(places);
     }
-    if (pairsRanked())
-        records.insert(records.end(), head.same->records.begin(), head.same->records.end());
+    if (!pairsRanked())
+        return;
+    const bool matter = pairsMatterAt(pos);
+    const PairBlock *pairs = matter ? pairsOf(pos, length) : nullptr;
+    for (const uint32_t record : head.same->records)
+        records.push_back({record, !matter ? 0 : pairs ? pairs->signatureOf(record) : levels_->signatureOf(record)});
 }
 
 const std::vector<unsigned> &HeadWords::costs(size_t pos, size_t length) { return lookedUp(pos, length).same->costs; }

@@ -7,6 +7,7 @@
 #include "dictionary.h"
 #include "word_levels.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,34 +45,82 @@ public:
     bool pairsRanked() const { return levels_ != nullptr && levels_->hasPairs(); }
     // The levels the words are ranked by, or null.
     const WordLevels *levels() const { return levels_; }
-    const std::vector<uint32_t> &records(size_t pos, size_t length) { return lookedUp(pos, length).same->records; }
-    const std::vector<uint32_t> &placedRecords(size_t pos, size_t length) const
+    // With pairs ranked, once places(pos, length) has been asked for: the
+    // least cost of the head's words after a word, each less the most a pair
+    // takes off it, and the most a pair takes off any of them.
+    unsigned leastCostAfterAWord(size_t pos, size_t length) const { return heads_[pos][length].leastAfterAWord; }
+    unsigned mostPairBonus(size_t pos, size_t length) const { return heads_[pos][length].mostPairBonus; }
+    // With pairs ranked: the pairs into the words of head (pos, length), read
+    // on first use; null when a long run has read them all (levels()->pairBonus).
+    const PairBlock *pairsOf(size_t pos, size_t length)
     {
-        return heads_[pos][length].placedRecords;
+        if (levels_->allPairsRead())
+            return nullptr;
+        Head &head = *lookedUp(pos, length).same;
+        if (!head.pairsRead) {
+            head.pairsRead = true;
+            const auto [least, most] = std::minmax_element(head.records.begin(), head.records.end());
+            if (least != head.records.end())
+                levels_->readPairs(*least, *most + 1, head.pairs);
+        }
+        return &head.pairs;
+    }
+    // What the word of record `before` takes off the cost of the word of
+    // record `record`, whose head's pairs are `pairs` (pairsOf), and the most
+    // any word takes off it.
+    unsigned pairBonus(const PairBlock *pairs, uint32_t before, uint32_t record) const
+    {
+        return pairs ? pairs->bonus(before, record) : levels_->pairBonus(before, record);
+    }
+    unsigned mostBonusInto(const PairBlock *pairs, uint32_t record) const
+    {
+        return pairs ? pairs->mostBonusInto(record) : levels_->mostBonusInto(record);
+    }
+    // pairBonus for a word whose signature (PairBlock::signatureOf) says `before` may come before it.
+    unsigned searchedBonus(const PairBlock *pairs, uint32_t before, uint32_t record) const
+    {
+        return pairs ? pairs->searchedBonus(before, record) : levels_->searchedBonus(before, record);
+    }
+    const std::vector<uint32_t> &records(size_t pos, size_t length) { return lookedUp(pos, length).same->records; }
+    // The record of word w of places(pos, length), and its signature of the
+    // words before it (PairBlock::signatureOf), kept beside its places so
+    // that a generator finds both in the cache: a short head's are read from
+    // the table of all short heads, not copied for every number.
+    struct PlacedWord {
+        uint32_t record, signature;
+    };
+    const PlacedWord &placedWord(size_t pos, size_t length, size_t w) const
+    {
+        const Head &head = heads_[pos][length];
+        return head.shortRecords != NotMet ? shortRecords_[head.shortRecords + w] : head.placedRecords[w];
     }
 
 private:
     struct Head {
         bool looked = false, decoded = false, placed = false;
-        const Head *same = nullptr; // the head that looked these digits up: another one, or this
-        uint64_t digits = 0;        // its digits, four bits each, to tell heads of the same digits
+        Head *same = nullptr; // the head that looked these digits up: another one, or this
+        uint64_t digits = 0;  // its digits, four bits each, to tell heads of the same digits
         std::vector<uint32_t> choices;
         std::vector<unsigned> costs;   // of the words, with levels
         std::vector<uint32_t> records; // and their records, with pairs
         StringList words;
         std::vector<uint64_t> places;
-        std::vector<uint32_t> placedRecords; // the records in the order of places, with pairs
+        std::vector<PlacedWord> placedRecords; // the records in the order of places, with pairs
+        uint32_t shortRecords = UINT32_MAX;    // or where they start in shortRecords_
+        bool pairsRead = false;                // pairs: the pairs into its records, once read
+        PairBlock pairs;
+        unsigned leastAfterAWord = 0, mostPairBonus = 0; // with pairs, once placed
     };
     Head &lookedUp(size_t pos, size_t length);
     const StringList &decode(Head &head, size_t pos, size_t length);
     const std::vector<uint64_t> &place(Head &head, size_t pos, size_t length);
     const std::vector<uint64_t> &placeShort(Head &head, size_t pos, size_t length, uint32_t value);
     // Sorts the places from `first` on into ranked order, and with pairs their records alike.
-    void sortPlaces(std::vector<uint64_t> &places, std::vector<uint32_t> &records, size_t first);
+    void sortPlaces(std::vector<uint64_t> &places, std::vector<PlacedWord> &records, size_t first);
     // Appends the places of the words head (pos, length) looked up, were they
     // at `at`, and with pairs their records.
     void appendPlaces(size_t pos, size_t length, size_t at, std::vector<uint64_t> &places,
-                      std::vector<uint32_t> &records);
+                      std::vector<PlacedWord> &records);
 
     Dictionary *dict_ = nullptr;
     const WordLevels *levels_ = nullptr;
@@ -80,7 +129,7 @@ private:
     uint32_t lengthsFrom_[MaxDigits] = {}; // Dictionary::lengthsFrom() of each position
     // By length: the digits looked up so far, and the heads that looked them up.
     uint64_t lookedDigits_[MaxDigits + 1][MaxDigits];
-    const Head *lookedHeads_[MaxDigits + 1][MaxDigits];
+    Head *lookedHeads_[MaxDigits + 1][MaxDigits];
     int lookedCount_[MaxDigits + 1] = {};
 
     // The ranked places at position 0 of the words of every head of up to
@@ -93,18 +142,27 @@ private:
     struct ShortHead {
         uint32_t first = NotMet; // in shortPlaces_
         uint32_t count = 0;
+        unsigned leastAfterAWord = 0, mostPairBonus = 0; // with pairs
     };
+    // Whether the pairs into the words of a head at `pos` are needed: no word
+    // comes before one at position 0, so its pairs are not read for one
+    // number; the table of short heads, made once all pairs are read, holds
+    // them for every position.
+    bool pairsMatterAt(size_t pos) const { return pairsRanked() && (pos > 0 || levels_->allPairsRead()); }
+    // With pairs: the head's leastAfterAWord and mostPairBonus, from the
+    // words' costs and records in the order looked up.
+    void boundPairs(Head &head, size_t pos, size_t length);
     // Where the slots of heads of k digits start, each at the digits' value
     // from there: (10^k - 10) / 9. The last is the count of all slots.
     static constexpr uint32_t SlotsBefore[ShortLength + 2] = {0, 0, 10, 110, 1110, 11110};
     std::vector<ShortHead> shortHeads_;
     std::vector<uint64_t> shortPlaces_;
-    std::vector<uint32_t> shortRecords_;             // their records, with pairs
+    std::vector<PlacedWord> shortRecords_;           // their records, with pairs
     uint64_t shortDictionary_ = 0, shortLevels_ = 0; // the generations they were made from
     static constexpr unsigned ShortHeadsAfter = 64;
     unsigned numbersSinceChange_ = 0;
-    std::vector<uint32_t> records_;                      // a lookup's record numbers, reused
-    std::vector<std::pair<uint64_t, uint32_t>> sorting_; // places with their records, reused
+    std::vector<uint32_t> records_;                        // a lookup's record numbers, reused
+    std::vector<std::pair<uint64_t, PlacedWord>> sorting_; // places with their records, reused
 };
 
 } // namespace keyspell

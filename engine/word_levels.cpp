@@ -74,10 +74,10 @@ struct LevelsHeader {
 
 // Where version 4's parts start, after N levels, for P pairs.
 struct PairsLayout {
-    uint64_t mostBonus, count, starts, firsts, bonuses, end;
-    PairsLayout(uint64_t records, uint64_t pairs)
-        : mostBonus(LevelsHeaderBytes + records), count(mostBonus + records), starts(count + 4),
-          firsts(starts + 4 * (records + 1)), bonuses(firsts + 4 * pairs), end(bonuses + pairs)
+    uint64_t count, index, pairs, end;
+    PairsLayout(uint64_t records, uint64_t pairCount)
+        : count(LevelsHeaderBytes + records), index(count + 4), pairs(index + 4 * (records + 1)),
+          end(pairs + 4 * pairCount)
     {
     }
 };
@@ -112,16 +112,16 @@ void checkValues(const LevelBytes &levels, LevelsKind kind)
         throw InOutError(ErrorCode::DamagedLevels);
 }
 
-// Refuses pairs whose starts run backwards or past the pairs (so that every
-// lookup stays among them), or that take more off a word than it costs.
-template <class Starts>
-void checkPairs(const LevelBytes &levels, const LevelBytes &mostBonus, const Starts &starts, uint32_t pairs)
+// Values read little-endian in place.
+template <class Values>
+void fromLittleEndian(Values &values)
 {
-    for (size_t r = 0; r < levels.size(); ++r)
-        if (mostBonus[r] > levels[r] || starts[r] > starts[r + 1])
-            throw InOutError(ErrorCode::DamagedLevels);
-    if (starts.front() != 0 || starts.back() != pairs)
-        throw InOutError(ErrorCode::DamagedLevels);
+#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
+    for (uint32_t &value : values)
+        value = littleEndian(reinterpret_cast<const unsigned char *>(&value), 4);
+#else
+    (void)values;
+#endif
 }
 
 // Refuses a companion made for a dictionary of another size or record count
@@ -234,7 +234,7 @@ std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &di
                                             const std::vector<uint8_t> &levels, int64_t dictionaryTime, LevelsKind kind,
                                             const std::vector<WordPair> &pairs)
 {
-    const bool withPairs = kind == LevelsKind::Costs && !pairs.empty();
+    const bool withPairs = kind == LevelsKind::Costs && !pairs.empty() && levels.size() < PairRecordMask;
     const PairsLayout layout(levels.size(), pairs.size());
     std::vector<unsigned char> image(withPairs ? layout.end : LevelsHeaderBytes + levels.size());
     std::memcpy(image.data(), LevelsMagic, sizeof LevelsMagic);
@@ -254,16 +254,15 @@ std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &di
     put(image, layout.count, ordered.size(), 4);
     size_t next = 0;
     for (size_t record = 0; record <= levels.size(); ++record) {
-        put(image, layout.starts + 4 * record, next, 4);
-        uint8_t most = 0;
+        const size_t start = next;
+        unsigned most = 0;
         for (; next < ordered.size() && ordered[next].second == record; ++next) {
-            const uint8_t bonus = std::min(ordered[next].bonus, levels[record]);
-            put(image, layout.firsts + 4 * next, ordered[next].first, 4);
-            image[layout.bonuses + next] = bonus;
+            const unsigned bonus = std::min<unsigned>(
+                {ordered[next].bonus, levels[record], common_score::MostPairBonus});
+            put(image, layout.pairs + 4 * next, ordered[next].first | uint64_t{bonus} << PairRecordBits, 4);
             most = std::max(most, bonus);
         }
-        if (record < levels.size())
-            image[layout.mostBonus + record] = most;
+        put(image, layout.index + 4 * record, start | uint64_t{most} << PairRecordBits, 4);
     }
     return image;
 }
@@ -271,10 +270,10 @@ std::vector<unsigned char> buildLevelsImage(const std::vector<unsigned char> &di
 void WordLevels::clear()
 {
     levels_.clear();
-    mostBonus_.clear();
-    pairStarts_.clear();
-    pairFirsts_.clear();
-    pairBonuses_.clear();
+    pairCount_ = 0;
+    pairsFile_.reset();
+    pairsImage_.clear();
+    allPairs_ = PairBlock();
     kind_ = LevelsKind::Levels;
     generation_ = newGeneration();
 }
@@ -297,44 +296,104 @@ void WordLevels::setImage(const std::vector<unsigned char> &image, const std::ve
         throw InOutError(ErrorCode::LevelsOfAnotherDictionary);
     const auto first = image.begin() + static_cast<std::ptrdiff_t>(header.levelsStart);
     take(LevelBytes(first, first + count), header.kind);
-    if (header.pairs)
-        takePairs(image.size(),
-                  [&image](void *out, size_t size, uint64_t offset) { std::memcpy(out, image.data() + offset, size); });
+    if (header.pairs) {
+        pairsImage_ = image;
+        takePairs(image.size());
+    }
 }
 
-template <class ReadAt>
-void WordLevels::takePairs(uint64_t fileSize, ReadAt readAt)
+bool WordLevels::readBytes(void *out, size_t size, uint64_t offset) const
+{
+    if (!pairsFile_) {
+        if (offset > pairsImage_.size() || size > pairsImage_.size() - offset)
+            return false;
+        std::memcpy(out, pairsImage_.data() + offset, size);
+        return true;
+    }
+    try {
+        readAt(pairsFile_->fd(), static_cast<unsigned char *>(out), size, static_cast<off_t>(offset));
+        return true;
+    } catch (const InOutError &) {
+        return false; // the file changed in place, or reading failed: no pairs there
+    }
+}
+
+void WordLevels::takePairs(uint64_t fileSize)
 {
     const size_t records = levels_.size();
     unsigned char countBytes[4];
-    readAt(countBytes, 4, PairsLayout(records, 0).count);
-    const uint32_t pairs = littleEndian(countBytes, 4);
-    const PairsLayout layout(records, pairs);
-    if (layout.end != fileSize) {
+    const bool read = records < PairRecordMask && readBytes(countBytes, 4, PairsLayout(records, 0).count);
+    const uint32_t pairs = read ? littleEndian(countBytes, 4) : 0;
+    if (!read || pairs > PairRecordMask || PairsLayout(records, pairs).end != fileSize) {
         clear();
         throw InOutError(ErrorCode::NotALevelsFile);
     }
-    LevelBytes mostBonus(records);
-    readAt(mostBonus.data(), records, layout.mostBonus);
-    pairStarts_.resize(records + 1);
-    readAt(pairStarts_.data(), 4 * (records + 1), layout.starts);
-    pairFirsts_.resize(pairs);
-    readAt(pairFirsts_.data(), 4 * size_t{pairs}, layout.firsts);
-    pairBonuses_.resize(pairs);
-    readAt(pairBonuses_.data(), pairs, layout.bonuses);
-#if !defined(__BYTE_ORDER__) || __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
-    for (uint32_t &value : pairStarts_)
-        value = littleEndian(reinterpret_cast<const unsigned char *>(&value), 4);
-    for (uint32_t &value : pairFirsts_)
-        value = littleEndian(reinterpret_cast<const unsigned char *>(&value), 4);
-#endif
-    try {
-        checkPairs(levels_, mostBonus, pairStarts_, pairs);
-    } catch (const InOutError &) {
-        clear();
-        throw;
+    pairCount_ = pairs;
+}
+
+bool WordLevels::readBlock(uint32_t begin, uint32_t end, PairBlock &block) const
+{
+    block.clear(); // its memory kept for the next head
+    block.begin_ = begin;
+    const PairsLayout layout(levels_.size(), pairCount_);
+    std::vector<uint32_t> &starts = block.starts_;
+    starts.resize(end - begin + size_t{1});
+    if (!readBytes(starts.data(), 4 * starts.size(), layout.index + 4 * uint64_t{begin}))
+        return false;
+    fromLittleEndian(starts);
+    // The last entry's most is the next record's, or 0 after the last record.
+    block.records_.assign(end - begin, 0);
+    for (size_t r = 0; r < starts.size(); ++r) {
+        if (r + 1 < starts.size()) {
+            const unsigned most = starts[r] >> PairRecordBits;
+            block.records_[r] = std::min<unsigned>({most, levels_[begin + r], common_score::MostPairBonus});
+            block.sound_ = block.sound_ && block.records_[r] == most;
+        }
+        starts[r] &= PairRecordMask;
+        if ((r > 0 && starts[r] < starts[r - 1]) || starts[r] > pairCount_)
+            return false;
     }
-    mostBonus_ = std::move(mostBonus);
+    const uint32_t first = starts.front();
+    block.pairs_.resize(starts.back() - first);
+    if (!readBytes(block.pairs_.data(), 4 * block.pairs_.size(), layout.pairs + 4 * uint64_t{first}))
+        return false;
+    fromLittleEndian(block.pairs_);
+    block.filter_.assign(block.pairs_.size(), 0);
+    for (size_t r = 0; r + 1 < starts.size(); ++r) {
+        const uint32_t count = starts[r + 1] - starts[r];
+        for (uint32_t i = starts[r] - first; i < starts[r + 1] - first; ++i) {
+            uint32_t &pair = block.pairs_[i];
+            const uint32_t bonus = std::min<uint32_t>(pair >> PairRecordBits, block.records_[r] & PairBlock::MostMask);
+            block.sound_ = block.sound_ && bonus == pair >> PairRecordBits;
+            pair = (pair & PairRecordMask) | bonus << PairRecordBits;
+            block.records_[r] |= uint32_t{1} << PairBlock::signatureBit(pair & PairRecordMask);
+            if (count >= PairBlock::FilteredFrom) {
+                const uint32_t bit = PairBlock::filterBit(pair & PairRecordMask, count);
+                block.filter_[starts[r] - first + bit / 8] |= static_cast<uint8_t>(1u << (bit % 8));
+            }
+        }
+        starts[r] -= first;
+    }
+    starts.back() -= first;
+    return true;
+}
+
+void WordLevels::readPairs(uint32_t begin, uint32_t end, PairBlock &block) const
+{
+    if (!hasPairs() || begin >= end || end > levels_.size() || !readBlock(begin, end, block))
+        block.clear();
+}
+
+bool WordLevels::readAllPairs() const
+{
+    if (allPairsRead() || !hasPairs())
+        return hasPairs();
+    PairBlock all;
+    const auto records = static_cast<uint32_t>(levels_.size());
+    if (!readBlock(0, records, all) || all.starts_.back() != pairCount_ || !all.sound_)
+        return false;
+    allPairs_ = std::move(all);
+    return true;
 }
 
 bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
@@ -346,7 +405,7 @@ bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
             return false;
         throw InOutError::fromSystem(errno);
     }
-    const OpenFile file(fd);
+    auto file = std::make_unique<OpenFile>(fd);
     const long long size = regularFileSize(fd, ErrorCode::NotALevelsFile);
     if (size < static_cast<long long>(FirstVersionHeaderBytes) || size > MostLevelsBytes)
         throw InOutError(ErrorCode::NotALevelsFile);
@@ -379,10 +438,10 @@ bool WordLevels::load(const std::string &dictionaryPath, bool checksumAlways)
     values.resize(count);
     readAt(fd, values.data(), count, static_cast<off_t>(levels.levelsStart));
     take(std::move(values), levels.kind);
-    if (levels.pairs)
-        takePairs(static_cast<uint64_t>(size), [fd](void *out, size_t bytes, uint64_t offset) {
-            readAt(fd, static_cast<unsigned char *>(out), bytes, static_cast<off_t>(offset));
-        });
+    if (levels.pairs) {
+        pairsFile_ = std::move(file); // held open for the pairs, read as they are needed
+        takePairs(static_cast<uint64_t>(size));
+    }
     return true;
 }
 

@@ -22,20 +22,26 @@
 //                 0 when no list graded it.
 // Version 4 goes on with the pairs of words that come together more often
 // than by chance (CALL NOW, HOT DOGS), where the second word costs less
-// after the first:
-//   N bytes       for each record, the most any pair takes off its cost
+// after the first, each pair told in one 32-bit word so that the pairs into
+// a run of records are read in one piece:
 //   4 bytes       P, the number of pairs
-//   4(N+1) bytes  for each record, where its pairs start among the P, and P
-//   4P bytes      each pair's first record, ascending among a record's pairs
-//   P bytes       what each pair takes off its second record's cost, in
+//   4(N+1) bytes  for each record, where its pairs start among the P (bits
+//                 0..27) and the most any of them takes off its cost (bits
+//                 28..31); then P
+//   4P bytes      the pairs by their second record: each one's first record
+//                 (bits 0..27), ascending among a record's pairs, and what it
+//                 takes off its second record's cost (bits 28..31), in
 //                 tenths of a decade: ten times log10 of how much more often
-//                 it follows the first than it comes at all
+//                 it follows the first than it comes at all, at most
+//                 common_score::MostPairBonus and the record's cost
 // A byte outside those values is not one a builder writes: the file is damaged.
 // The size and the checksum tie the companion to the one dictionary it was
 // made for; against any other it is refused. A dictionary of the size and
 // the modification time the companion names is taken as the one it was made
 // for without reading it whole for the checksum, as make and rsync take an
 // unchanged file: writing a file gives it another time.
+
+#include "open_file.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -65,7 +71,10 @@ uint64_t dictionaryChecksum(const unsigned char *data, size_t size);
 // from counts of words.
 enum class LevelsKind { Levels, Costs };
 
-// Pairs of records whose second costs less after the first.
+// Pairs of records whose second costs less after the first. Only a
+// dictionary of fewer than 2^28 records has them.
+constexpr int PairRecordBits = 28;
+constexpr uint32_t PairRecordMask = (uint32_t{1} << PairRecordBits) - 1;
 struct WordPair {
     uint32_t first, second;
     uint8_t bonus; // taken off the second's cost, at most its cost
@@ -123,6 +132,86 @@ struct UnsetAllocator : std::allocator<T> {
 };
 using LevelBytes = std::vector<uint8_t, UnsetAllocator<uint8_t>>;
 
+// The bonus of the pair whose first record is `first` among the packed
+// pairs [begin, end), ascending by first record; 0 when it is not among them.
+inline unsigned bonusAmong(const uint32_t *begin, const uint32_t *end, uint32_t first)
+{
+    const uint32_t *found = std::lower_bound(
+        begin, end, first, [](uint32_t pair, uint32_t record) { return (pair & PairRecordMask) < record; });
+    return found != end && (*found & PairRecordMask) == first ? *found >> PairRecordBits : 0;
+}
+
+// The pairs into a run of records, as WordLevels::readPairs reads them.
+class PairBlock {
+public:
+    // What record `first` before it takes off the cost of record `second`:
+    // 0 when they are not a pair or `second` is not of the block's records.
+    unsigned bonus(uint32_t first, uint32_t second) const
+    {
+        const uint32_t at = second - begin_;
+        if (second < begin_ || at >= records_.size())
+            return 0;
+        // Most words met together are no pair: the record's signature of the
+        // words before it tells almost all of those at once, in the cache
+        // line its most bonus was read from, without the search.
+        if ((records_[at] >> signatureBit(first) & 1) == 0)
+            return 0;
+        return searchedAt(at, first);
+    }
+    // The most any pair takes off record `record`'s cost (0 outside the block).
+    unsigned mostBonusInto(uint32_t record) const { return signatureOf(record) & MostMask; }
+    // Record `record`'s most bonus (bits 0..3) and a bit (4..31) for each
+    // word that may come before it, at signatureBit: 0 outside the block.
+    uint32_t signatureOf(uint32_t record) const
+    {
+        const uint32_t at = record - begin_;
+        return record < begin_ || at >= records_.size() ? 0 : records_[at];
+    }
+    static constexpr uint32_t MostMask = 0xF;
+    // Whether record `first` may come before a record of signature `signature`.
+    static bool mayFollow(uint32_t signature, uint32_t first) { return (signature >> signatureBit(first) & 1) != 0; }
+    // bonus() for a record of the block that `first` may come before.
+    unsigned searchedBonus(uint32_t first, uint32_t second) const { return searchedAt(second - begin_, first); }
+
+private:
+    friend class WordLevels;
+    void clear()
+    {
+        begin_ = 0;
+        starts_.clear();
+        records_.clear();
+        pairs_.clear();
+        filter_.clear();
+        sound_ = true;
+    }
+    static int signatureBit(uint32_t first) { return 4 + static_cast<int>((uint64_t{first * 0x9E3779B1u} * 28) >> 32); }
+    // A record with many words before it fills its signature: its pairs
+    // have a filter of their own, a byte for each pair, and a bit of it at
+    // filterBit for each word before it, so that a search is mostly for a
+    // word that is there.
+    static constexpr uint32_t FilteredFrom = 16;
+    static uint32_t filterBit(uint32_t first, uint32_t pairs)
+    {
+        return static_cast<uint32_t>((uint64_t{first * 0x85EBCA77u} * (8 * uint64_t{pairs})) >> 32);
+    }
+    unsigned searchedAt(uint32_t at, uint32_t first) const
+    {
+        const uint32_t begin = starts_[at], count = starts_[at + 1] - begin;
+        if (count >= FilteredFrom) {
+            const uint32_t bit = filterBit(first, count);
+            if ((filter_[begin + bit / 8] >> (bit % 8) & 1) == 0)
+                return 0;
+        }
+        return bonusAmong(pairs_.data() + begin, pairs_.data() + begin + count, first);
+    }
+    uint32_t begin_ = 0;
+    std::vector<uint32_t> starts_;  // of each record's pairs in pairs_, and their end
+    std::vector<uint32_t> records_; // of each record: its most bonus and signature
+    std::vector<uint32_t> pairs_;   // packed as in the file, bonuses checked
+    std::vector<uint8_t> filter_;   // beside them, for records of FilteredFrom pairs or more
+    bool sound_ = true;             // no value was above what it may be
+};
+
 // The levels of one dictionary's records.
 class WordLevels {
 public:
@@ -153,35 +242,45 @@ public:
     uint8_t level(uint32_t record) const { return record < levels_.size() ? levels_[record] : UnknownLevel; }
 
     // Whether any pair of words costs less together.
-    bool hasPairs() const { return !pairFirsts_.empty(); }
-    // The most a word before it can take off the cost of record `record`.
-    unsigned mostBonusInto(uint32_t record) const { return record < mostBonus_.size() ? mostBonus_[record] : 0; }
-    // What record `first` before it takes off the cost of record `second`, 0
-    // when they are not a pair. Never more than mostBonusInto(second), which
-    // a damaged file cannot change: it orders such pairs wrongly at worst.
-    unsigned pairBonus(uint32_t first, uint32_t second) const
-    {
-        if (second + size_t{1} >= pairStarts_.size())
-            return 0;
-        const uint32_t *const firsts = pairFirsts_.data();
-        const uint32_t *begin = firsts + pairStarts_[second], *end = firsts + pairStarts_[second + 1];
-        const uint32_t *found = std::lower_bound(begin, end, first);
-        return found != end && *found == first ? std::min<unsigned>(pairBonuses_[found - firsts], mostBonus_[second])
-                                               : 0;
-    }
+    bool hasPairs() const { return pairCount_ != 0; }
+
+    // The pairs are not read with the levels: a run for one number needs
+    // those of a few dozen heads, and reading them all would cost it more
+    // than making its results. It reads the pairs into the records of each
+    // head it meets (readPairs); a long run reads them all (readAllPairs).
+    // Either way no bonus is more than the most the file gives its record,
+    // nor than its cost and common_score::MostPairBonus: a damaged pair orders
+    // its words wrongly at worst. Not for two threads at once.
+    void readPairs(uint32_t begin, uint32_t end, PairBlock &block) const;
+    // Reads every pair into memory and checks them all; false, reading none,
+    // when they are damaged or cannot be read.
+    bool readAllPairs() const;
+    bool allPairsRead() const { return !allPairs_.starts_.empty(); }
+    // With all pairs read: what record `first` before it takes off the cost
+    // of record `second` (0 when they are not a pair), and the most any pair
+    // takes off record `record`.
+    unsigned pairBonus(uint32_t first, uint32_t second) const { return allPairs_.bonus(first, second); }
+    unsigned mostBonusInto(uint32_t record) const { return allPairs_.mostBonusInto(record); }
+    uint32_t signatureOf(uint32_t record) const { return allPairs_.signatureOf(record); }
+    unsigned searchedBonus(uint32_t first, uint32_t second) const { return allPairs_.searchedBonus(first, second); }
 
 private:
     void take(LevelBytes levels, LevelsKind kind);
-    // Reads version 4's pairs after the levels, through readAt(out, size, offset).
-    template <class ReadAt>
-    void takePairs(uint64_t fileSize, ReadAt readAt);
+    // Reads version 4's count of pairs after the levels, checked against the size.
+    void takePairs(uint64_t fileSize);
+    // Reads `size` bytes of the file at `offset`; false when it ends before them or fails.
+    bool readBytes(void *out, size_t size, uint64_t offset) const;
+    // Reads into `block` the pairs into records [begin, end); false, with the
+    // block empty, when they are damaged or cannot be read.
+    bool readBlock(uint32_t begin, uint32_t end, PairBlock &block) const;
 
     LevelBytes levels_;
-    // Version 4's pairs: empty without them. The starts are checked to lie
-    // within the pairs when read.
-    LevelBytes mostBonus_;
-    std::vector<uint32_t, UnsetAllocator<uint32_t>> pairStarts_, pairFirsts_;
-    LevelBytes pairBonuses_;
+    // Version 4: the pairs' count, and the file they are read from as they
+    // are needed, held open (or the image given to setImage).
+    uint32_t pairCount_ = 0;
+    std::unique_ptr<OpenFile> pairsFile_;
+    std::vector<unsigned char> pairsImage_;
+    mutable PairBlock allPairs_; // all of them, once readAllPairs has read them
     LevelsKind kind_ = LevelsKind::Levels;
     uint64_t generation_ = 0;
 };

@@ -2,6 +2,7 @@
 // pairs gives a dictionary, the levels file that holds them, and the order
 // both dictionary modes take with them, on a small fixture of counted words.
 
+#include "common_score.h"
 #include "dict_writer.h"
 #include "generators.h"
 #include "inout_error.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 using namespace keyspell;
 
@@ -22,7 +24,8 @@ namespace {
 
 // 101,810 words counted. CALL (100) is rarer than BALL (200), and HOT (50)
 // than GOT (300), but NOW follows CALL 51 times and DOGS follows HOT 611
-// times as often as they come at all.
+// times as often as they come at all: each takes off a piece's cost, the
+// most a pair takes. BALL follows NOW 4.6 times as often: 7 off.
 const std::vector<std::string> Counts = {"100000 the", "1000 now", "200 ball", "100 call", "300 got",
                                          "50 hot",     "100 dogs", "40 junk",  "20 gov"};
 const std::vector<std::string> Pairs = {"50 call now", "30 hot dogs", "1 got junk", "9 now ball"};
@@ -143,42 +146,65 @@ TEST(PairsFile, HoldsWhatEachPairTakesOffItsSecondWord)
     CountedDictionary words;
     const uint32_t call = words.recordOf("CALL"), now = words.recordOf("NOW"), hot = words.recordOf("HOT"),
                    dogs = words.recordOf("DOGS"), ball = words.recordOf("BALL");
+    const auto records = static_cast<uint32_t>(words.records());
     WordLevels fromImage;
     fromImage.setImage(words.levelsImage(), words.image());
     for (const WordLevels *levels : {&words.levels(), const_cast<const WordLevels *>(&fromImage)}) {
         ASSERT_TRUE(levels->hasPairs());
-        // Ten times log10 of 50 * 101,810 / (100 * 1000) and of 30 * 101,810 / (50 * 100).
-        EXPECT_EQ(levels->pairBonus(call, now), 17u);
-        EXPECT_EQ(levels->pairBonus(hot, dogs), 28u);
-        EXPECT_EQ(levels->pairBonus(now, call), 0u);
-        EXPECT_EQ(levels->pairBonus(ball, now), 0u);
-        EXPECT_EQ(levels->mostBonusInto(now), 17u);
-        EXPECT_EQ(levels->mostBonusInto(call), 0u);
-        EXPECT_EQ(levels->pairBonus(call, 1000), 0u) << "past the records";
+        // Read by runs of records, as a head's are, then all at once.
+        PairBlock all, nowOnly;
+        levels->readPairs(0, records, all);
+        levels->readPairs(now, now + 1, nowOnly);
+        EXPECT_FALSE(levels->allPairsRead());
+        ASSERT_TRUE(levels->readAllPairs());
+        for (const auto &most : {std::function<unsigned(uint32_t)>([&all](uint32_t r) { return all.mostBonusInto(r); }),
+                                 {[levels](uint32_t r) { return levels->mostBonusInto(r); }}}) {
+            EXPECT_EQ(most(now), common_score::MostPairBonus);
+            EXPECT_EQ(most(ball), 7u);
+            EXPECT_EQ(most(call), 0u);
+        }
+        const auto inBlock = [&all](uint32_t first, uint32_t second) { return all.bonus(first, second); };
+        const auto inMemory = [levels](uint32_t first, uint32_t second) { return levels->pairBonus(first, second); };
+        for (const auto &bonus : {std::function<unsigned(uint32_t, uint32_t)>(inBlock), {inMemory}}) {
+            // Ten times log10 of 50 * 101,810 / (100 * 1000), of 30 * 101,810 /
+            // (50 * 100), both at most a piece's cost, and of 9 * 101,810 / (1000 * 200).
+            EXPECT_EQ(bonus(call, now), common_score::MostPairBonus);
+            EXPECT_EQ(bonus(hot, dogs), common_score::MostPairBonus);
+            EXPECT_EQ(bonus(now, ball), 7u);
+            EXPECT_EQ(bonus(now, call), 0u);
+            EXPECT_EQ(bonus(ball, now), 0u);
+            EXPECT_EQ(bonus(call, 1000), 0u) << "past the records";
+        }
+        EXPECT_EQ(nowOnly.bonus(call, now), common_score::MostPairBonus);
+        EXPECT_EQ(nowOnly.bonus(hot, dogs), 0u) << "not of the block's records";
     }
     CountedDictionary alone(false);
     EXPECT_FALSE(alone.levels().hasPairs());
     EXPECT_EQ(alone.levelsImage()[16], 3) << "no pairs: the costs' own version";
 }
 
-TEST(PairsFile, DamagedPairsAreRefused)
+// A levels file cut short is refused. Damaged pairs, read only as they are
+// needed, are left out for the run of records they are read with, whose
+// words then rank as without them; a bonus above the most a pair may take is
+// taken as that most. A check (readAllPairs) reads them all and refuses them.
+TEST(PairsFile, DamagedPairsAreLeftOutAndACheckRefusesThem)
 {
     CountedDictionary words;
     const std::vector<unsigned char> &sound = words.levelsImage();
     const size_t records = words.records();
-    const size_t mostBonus = LevelsHeaderBytes + records, starts = mostBonus + records + 4;
+    const size_t index = LevelsHeaderBytes + records + 4;
     const uint32_t now = words.recordOf("NOW");
     struct Case {
         const char *what;
         size_t at;
-        int change; // added to the byte at `at`; 0: one byte cut off the end
-        ErrorCode error;
+        int change;        // added to the byte at `at`; 0: one byte cut off the end
+        const char *first; // the first result of 2255669; null: the file is refused
     };
     const Case cases[] = {
-        {"a record's pairs start after the next one's", starts + 4 * size_t{now}, 9, ErrorCode::DamagedLevels},
-        {"the last start past the pairs", starts + 4 * records, 1, ErrorCode::DamagedLevels},
-        {"more off a word than it costs", mostBonus + now, 200, ErrorCode::DamagedLevels},
-        {"cut short", 0, 0, ErrorCode::NotALevelsFile},
+        {"cut short", 0, 0, nullptr},
+        {"NOW's pairs start after the next record's", index + 4 * size_t{now}, 9, "BALL NOW"},
+        {"the last start past the pairs: not NOW's", index + 4 * records, 1, "CALL NOW"},
+        {"more off NOW than a piece's cost", index + 4 * size_t{now} + 3, 0x10, "CALL NOW"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -195,12 +221,25 @@ TEST(PairsFile, DamagedPairsAreRefused)
                     levels.load(words.path());
                 else
                     levels.setImage(damaged, words.image());
-                ADD_FAILURE() << "accepted";
+                EXPECT_TRUE(c.first) << "accepted";
             } catch (const InOutError &e) {
-                EXPECT_EQ(e.error().code, c.error);
+                EXPECT_FALSE(c.first) << e.what();
+                EXPECT_EQ(e.error().code, ErrorCode::NotALevelsFile);
+                EXPECT_TRUE(levels.empty());
+                EXPECT_FALSE(levels.hasPairs());
+                continue;
             }
-            EXPECT_TRUE(levels.empty());
-            EXPECT_FALSE(levels.hasPairs());
+            KeyspellMaker maker(1);
+            maker.rankByCommonness(&levels);
+            KeyspellList list;
+            maker.make(MakeMode::SomeReal, words.dict(), "2255669", list);
+            ASSERT_EQ(list.size(), 1u);
+            EXPECT_EQ(list.at(0), c.first);
+            PairBlock block;
+            levels.readPairs(now, now + 1, block);
+            EXPECT_LE(block.bonus(words.recordOf("CALL"), now), common_score::MostPairBonus);
+            EXPECT_FALSE(levels.readAllPairs());
+            EXPECT_FALSE(levels.allPairsRead());
         }
     }
 }
