@@ -53,7 +53,7 @@ bench:
 # picks some (FUZZ_TARGETS="settings help"). A crash stops the run and leaves
 # its input in build-fuzz/findings/NAME/.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= dictionary check wordlist settings help
+FUZZ_TARGETS ?= dictionary check wordlist settings help levels
 FUZZ_MAX_LEN ?= 4096
 # Seconds one input may take: a slow reading of some input is a finding too.
 FUZZ_TIMEOUT ?= 2

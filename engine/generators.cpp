@@ -165,7 +165,7 @@ public:
         if (out_.limited()) {
             step(0, true, false, 0, 0, 0, NoRecord);
         } else if (pairs_) {
-            bonusesAt_[0] = noBonuses_[0].data(); // no word before the first
+            placesAt_[0] = plainPlaces_[0].data(); // no word before the first
             walk<true>(0, true, false, 0, 0, 0);
         } else {
             walk<false>(0, true, false, 0, 0, 0);
@@ -224,17 +224,21 @@ private:
                     piecePairs_[pos].push_back(extra);
             }
             followers_[pos].resize(pairs_ ? sorting.size() : 0);
-            noBonuses_[pos].assign(pairs_ ? sorting.size() : 0, 0);
+            plainPlaces_[pos].clear();
+            if (pairs_)
+                for (const Piece &piece : pieces_[pos])
+                    plainPlaces_[pos].push_back(piece.places);
         }
         if (pairs_)
             for (size_t pos = 0; pos < length; ++pos)
                 followPieces(pos);
     }
 
-    // With pairs: what the pieces after each piece at `pos` score less after
-    // it (afterPieces_), made before the walk so that each step of it only
-    // reads them. A few thousand at most for a number: each word ending
-    // where another piece starts, with each piece there.
+    // With pairs: the places of the pieces after each piece at `pos`, each
+    // less what it scores less after that piece (afterPieces_), made before
+    // the walk so that each step of it only reads them. A few thousand at
+    // most for a number: each word ending where another piece starts, with
+    // each piece there.
     void followPieces(size_t pos)
     {
         const std::vector<Piece> &pieces = pieces_[pos];
@@ -243,20 +247,22 @@ private:
             const size_t next = pos + static_cast<size_t>(pieces[index].length);
             if (next >= number_.size())
                 continue;
-            afterPieces_[pos][index] = noBonuses_[next].data();
+            afterPieces_[pos][index] = plainPlaces_[next].data();
             if (!pieces[index].word)
                 continue;
             const std::vector<PiecePairs> &after = piecePairs_[next];
-            std::vector<uint64_t> &bonuses = followers_[pos][index];
-            bonuses.assign(after.size(), 0);
+            std::vector<uint64_t> &places = followers_[pos][index];
+            places = plainPlaces_[next];
             bool any = false;
             for (size_t j = 0; j < after.size(); ++j) {
-                if (after[j].paired)
-                    bonuses[j] = pairBonus(after[j].pairs, piecePairs_[pos][index].record, after[j].record);
-                any = any || bonuses[j] != 0;
+                if (!after[j].paired)
+                    continue;
+                const uint64_t bonus = pairBonus(after[j].pairs, piecePairs_[pos][index].record, after[j].record);
+                places[j] -= bonus;
+                any = any || bonus != 0;
             }
             if (any)
-                afterPieces_[pos][index] = bonuses.data();
+                afterPieces_[pos][index] = places.data();
         }
     }
 
@@ -270,10 +276,10 @@ private:
 
     // Every result made from the pieces so far, which hold `letters` letters,
     // the longest word `longest` of them, and the places and score `places`.
-    // With pairs ranked (`Paired`), bonusesAt_[pos] is what each piece here
-    // scores less after the last of them (afterPieces_). Without pairs the
-    // walk does nothing for them: it makes every result of the number, and
-    // each step of it counts.
+    // With pairs ranked (`Paired`), placesAt_[pos] holds the places of the
+    // pieces here, each less what it scores less after the last of those
+    // (afterPieces_). Without pairs the walk does nothing for them: it makes
+    // every result of the number, and each step of it counts.
     template <bool Paired>
     void walk(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places)
     {
@@ -281,19 +287,19 @@ private:
         // Held in locals: the results' stores may alias any member, which
         // would then be read again for every piece.
         const Piece *const first = pieces_[pos].data(), *const end = first + pieces_[pos].size();
-        const uint64_t *const bonuses = Paired ? bonusesAt_[pos] : nullptr;
+        const uint64_t *const placesHere = Paired ? placesAt_[pos] : nullptr;
         const uint64_t *const *const after = Paired ? afterPieces_[pos].data() : nullptr;
         for (const Piece *at = first; at != end; ++at) {
             const Piece &piece = *at;
             const size_t index = static_cast<size_t>(at - first);
             if (piece.word) {
                 const int longer = std::max(longest, piece.length);
-                const uint64_t withWord = places + piece.places - (Paired ? bonuses[index] : 0);
+                const uint64_t withWord = places + (Paired ? placesHere[index] : piece.places);
                 if (piece.length == n) {
                     out_.template keepKey<Bits>(out_.template keyOfPieces<Bits>(withWord, longer, letters + n));
                 } else {
                     if (Paired)
-                        bonusesAt_[pos + piece.length] = after[index];
+                        placesAt_[pos + piece.length] = after[index];
                     walk<Paired>(pos + piece.length, true, hasLong || piece.length > threshold_, longer,
                                  letters + piece.length, withWord);
                 }
@@ -303,7 +309,7 @@ private:
                         out_.template keyOfPieces<Bits>(places + piece.places, longest, letters));
                 } else {
                     if (Paired)
-                        bonusesAt_[pos + piece.length] = after[index];
+                        placesAt_[pos + piece.length] = after[index];
                     walk<Paired>(pos + piece.length, false, hasLong, longest, letters, places + piece.places);
                 }
             }
@@ -432,13 +438,13 @@ private:
     // and with pairs, the most a pair takes off a word of each head, as a score field
     uint64_t mostBonusOf_[MaxDigits][MaxDigits + 1];
     std::vector<Piece> pieces_[MaxDigits]; // without a limit: the pieces from each position, in order
-    // and with pairs, what the pieces after each piece score less after it (followPieces)
+    // and with pairs, the places of the pieces after each piece, less their bonuses after it (followPieces)
     std::vector<std::vector<uint64_t>> followers_[MaxDigits];
     std::vector<PiecePairs> piecePairs_[MaxDigits]; // beside pieces_, with pairs
-    const uint64_t *bonusesAt_[MaxDigits] = {};     // the walk's, at each position of its result
-    std::vector<const uint64_t *>
-        afterPieces_[MaxDigits];                 // each piece's followers_, or noBonuses_ of the next position
-    std::vector<uint64_t> noBonuses_[MaxDigits]; // a 0 for each piece at a position
+    const uint64_t *placesAt_[MaxDigits] = {};      // the walk's, at each position of its result
+    // each piece's followers_, or plainPlaces_ of the next position
+    std::vector<const uint64_t *> afterPieces_[MaxDigits];
+    std::vector<uint64_t> plainPlaces_[MaxDigits]; // the places of the pieces at a position
     std::vector<std::pair<Piece, PiecePairs>> sortingPieces_;
 };
 

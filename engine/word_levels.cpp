@@ -304,6 +304,8 @@ void WordLevels::setImage(const std::vector<unsigned char> &image, const std::ve
 
 bool WordLevels::readBytes(void *out, size_t size, uint64_t offset) const
 {
+    if (size == 0)
+        return true; // `out` may be the null data() of an empty run of pairs
     if (!pairsFile_) {
         if (offset > pairsImage_.size() || size > pairsImage_.size() - offset)
             return false;
