@@ -326,6 +326,10 @@ private:
     void step(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places, uint32_t before)
     {
         const size_t n = number_.size() - pos;
+        // The most the word before takes off any word here: most words start no pair.
+        const uint64_t mostAfterBefore = before == NoRecord
+                                             ? 0
+                                             : RankedKeyspells::scoreField(heads_.mostBonusAfter(before), Bits);
         for (size_t i = n; i >= 1; --i) {
             const size_t next = pos + i;
             const std::vector<uint64_t> &words = heads_.places(pos, i);
@@ -334,7 +338,7 @@ private:
                 const int longer = std::max(longest, wordLength);
                 const int longestBound = std::max(longer, longestFrom_[next]);
                 const int lettersBound = letters + wordLength + lettersFrom_[next];
-                const uint64_t mostBonus = before == NoRecord ? 0 : mostBonusOf_[pos][i];
+                const uint64_t mostBonus = std::min(mostBonusOf_[pos][i], mostAfterBefore);
                 const PairBlock *pairs = mostBonus != 0 ? heads_.pairsOf(pos, i) : nullptr;
                 for (size_t w = 0; w < words.size(); ++w) {
                     const uint64_t best = places + words[w] + restScore_[next];
@@ -348,9 +352,11 @@ private:
                         // Looked up only for a word that could be kept with
                         // the most it may get, and whose signature has the
                         // word before.
-                        const uint64_t most = mostBonus == 0 ? 0
-                                                             : RankedKeyspells::scoreField(
-                                                                   placed.signature & PairBlock::MostMask, Bits);
+                        const uint64_t most = mostBonus == 0
+                                                  ? 0
+                                                  : std::min(mostBonus,
+                                                             RankedKeyspells::scoreField(
+                                                                 placed.signature & PairBlock::MostMask, Bits));
                         if (most != mostBonus && !out_.couldKeep(best - most, longestBound, lettersBound))
                             continue;
                         if (most != 0 && PairBlock::mayFollow(placed.signature, before))

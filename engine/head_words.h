@@ -4,6 +4,7 @@
 // from memory after that; a digit string met at another position is not
 // looked up again. Made ready for each number with reset(), keeping its memory.
 
+#include "common_score.h"
 #include "dictionary.h"
 #include "word_levels.h"
 
@@ -75,6 +76,12 @@ public:
     unsigned mostBonusInto(const PairBlock *pairs, uint32_t record) const
     {
         return pairs ? pairs->mostBonusInto(record) : levels_->mostBonusInto(record);
+    }
+    // The most the word of record `record` takes off any word after it: known
+    // once all pairs are read, else taken as the most a pair may.
+    unsigned mostBonusAfter(uint32_t record) const
+    {
+        return levels_->allPairsRead() ? levels_->mostBonusAfter(record) : common_score::MostPairBonus;
     }
     // pairBonus for a word whose signature (PairBlock::signatureOf) says `before` may come before it.
     unsigned searchedBonus(const PairBlock *pairs, uint32_t before, uint32_t record) const

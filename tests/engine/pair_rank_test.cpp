@@ -141,6 +141,33 @@ TEST(PairRank, TheBestFewAreTheFirstOfTheWholeOrder)
     }
 }
 
+// A long run reads all the pairs once its 64th number comes, and bounds its
+// search by what each word before takes off any word after it: its results
+// are a single number's, read head by head.
+TEST(PairRank, ALongRunRanksAsASingleNumberDoes)
+{
+    CountedDictionary words;
+    const std::vector<std::string> numbers = {"2255669",    "4683647",    "6692255",  "4683647669",
+                                              "2255669468", "6692255669", "22551669", "4685865"};
+    for (const MakeMode mode : {MakeMode::SomeReal, MakeMode::AllReal}) {
+        WordLevels levels; // of its own, to read all pairs while the single numbers read them by head
+        ASSERT_TRUE(levels.load(words.path()));
+        KeyspellMaker longRun(2);
+        longRun.rankByCommonness(&levels);
+        for (int run = 0; run < 100; ++run) {
+            const std::string &number = numbers[static_cast<size_t>(run) % numbers.size()];
+            KeyspellList list;
+            longRun.make(mode, words.dict(), number, list);
+            StringList got;
+            for (size_t i = 0; i < list.size(); ++i)
+                got.emplace_back(list.at(i));
+            ASSERT_EQ(got, make(words, mode, number, 2)) << number << " in run " << run;
+        }
+        EXPECT_TRUE(levels.allPairsRead());
+    }
+    EXPECT_FALSE(words.levels().allPairsRead());
+}
+
 TEST(PairsFile, HoldsWhatEachPairTakesOffItsSecondWord)
 {
     CountedDictionary words;
