@@ -162,8 +162,11 @@ public:
     // so that the limit soon drops the rest.
     void run()
     {
-        if (out_.limited()) {
-            step(0, true, false, 0, 0, 0, NoRecord);
+        if (out_.limited() && pairs_) {
+            beforeAt_[0] = NoRecord;
+            step<true>(0, true, false, 0, 0, 0);
+        } else if (out_.limited()) {
+            step<false>(0, true, false, 0, 0, 0);
         } else if (pairs_) {
             placesAt_[0] = plainPlaces_[0].data(); // no word before the first
             walk<true>(0, true, false, 0, 0, 0);
@@ -323,13 +326,15 @@ private:
     // A piece is tried only when something made with it could be kept; the
     // words of a head come in ranked order, so the first that could not even
     // with the most a pair takes off the head's words ends them.
-    void step(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places, uint32_t before)
+    // With pairs ranked (`Paired`), beforeAt_[pos] is the record of the last
+    // of the pieces when it is a word, else NoRecord; without pairs the
+    // search does nothing for them, as each step of it counts in a batch of
+    // numbers.
+    template <bool Paired>
+    void step(size_t pos, bool afterWord, bool hasLong, int longest, int letters, uint64_t places)
     {
         const size_t n = number_.size() - pos;
-        // The most the word before takes off any word here: most words start no pair.
-        const uint64_t mostAfterBefore = before == NoRecord
-                                             ? 0
-                                             : RankedKeyspells::scoreField(heads_.mostBonusAfter(before), Bits);
+        const uint32_t before = Paired ? beforeAt_[pos] : NoRecord;
         for (size_t i = n; i >= 1; --i) {
             const size_t next = pos + i;
             const std::vector<uint64_t> &words = heads_.places(pos, i);
@@ -338,38 +343,42 @@ private:
                 const int longer = std::max(longest, wordLength);
                 const int longestBound = std::max(longer, longestFrom_[next]);
                 const int lettersBound = letters + wordLength + lettersFrom_[next];
-                const uint64_t mostBonus = std::min(mostBonusOf_[pos][i], mostAfterBefore);
-                const PairBlock *pairs = mostBonus != 0 ? heads_.pairsOf(pos, i) : nullptr;
-                for (size_t w = 0; w < words.size(); ++w) {
-                    const uint64_t best = places + words[w] + restScore_[next];
+                const uint64_t mostBonus = Paired && before != NoRecord ? mostBonusOf_[pos][i] : 0;
+                const PairBlock *pairs = Paired && mostBonus != 0 ? heads_.pairsOf(pos, i) : nullptr;
+                // Held in locals, as the results' stores may alias them.
+                const uint64_t *const first = words.data(), *const end = first + words.size();
+                for (const uint64_t *word = first; word != end; ++word) {
+                    const size_t w = static_cast<size_t>(word - first);
+                    const uint64_t best = places + *word + restScore_[next];
                     if (!out_.couldKeep(best - mostBonus, longestBound, lettersBound))
                         break;
                     uint32_t record = NoRecord;
                     uint64_t bonus = 0;
-                    if (pairs_) {
+                    if constexpr (Paired) {
                         const HeadWords::PlacedWord &placed = heads_.placedWord(pos, i, w);
                         record = placed.record;
                         // Looked up only for a word that could be kept with
                         // the most it may get, and whose signature has the
                         // word before.
-                        const uint64_t most = mostBonus == 0
-                                                  ? 0
-                                                  : std::min(mostBonus,
-                                                             RankedKeyspells::scoreField(
-                                                                 placed.signature & PairBlock::MostMask, Bits));
+                        const uint64_t most = mostBonus == 0 ? 0
+                                                             : RankedKeyspells::scoreField(
+                                                                   placed.signature & PairBlock::MostMask, Bits);
                         if (most != mostBonus && !out_.couldKeep(best - most, longestBound, lettersBound))
                             continue;
                         if (most != 0 && PairBlock::mayFollow(placed.signature, before))
                             bonus = RankedKeyspells::scoreField(heads_.searchedBonus(pairs, before, record), Bits);
+                        if (bonus != mostBonus && !out_.couldKeep(best - bonus, longestBound, lettersBound))
+                            continue;
                     }
-                    if (bonus != mostBonus && !out_.couldKeep(best - bonus, longestBound, lettersBound))
-                        continue;
-                    const uint64_t withWord = places + words[w] - bonus;
+                    const uint64_t withWord = places + *word - bonus;
                     if (i == n)
                         out_.takeKey(out_.template keyOfPieces<Bits>(withWord, longer, letters + wordLength));
-                    else
-                        step(next, true, hasLong || wordLength > threshold_, longer, letters + wordLength, withWord,
-                             record);
+                    else {
+                        if constexpr (Paired)
+                            beforeAt_[next] = record;
+                        step<Paired>(next, true, hasLong || wordLength > threshold_, longer, letters + wordLength,
+                                     withWord);
+                    }
                 }
             } else if (afterWord && (i < n || hasLong)) {
                 const uint64_t digits = places + digitPlaces(pos, i);
@@ -378,8 +387,11 @@ private:
                     continue;
                 if (i == n)
                     out_.takeKey(out_.template keyOfPieces<Bits>(digits, longest, letters));
-                else
-                    step(next, false, hasLong, longest, letters, digits, NoRecord);
+                else {
+                    if constexpr (Paired)
+                        beforeAt_[next] = NoRecord;
+                    step<Paired>(next, false, hasLong, longest, letters, digits);
+                }
             }
         }
     }
@@ -407,10 +419,12 @@ private:
                 unsigned piece = common_score::digitsCost(static_cast<unsigned>(i));
                 if (!words.empty()) // in ranked order: the first costs least
                     piece = std::min(piece, static_cast<unsigned>(words.front() >> ScoreShift));
-                mostBonusOf_[pos][i] = 0;
-                if (!words.empty() && pairs_ && pos > 0) {
-                    piece = std::min(piece, heads_.leastCostAfterAWord(pos, i));
-                    mostBonusOf_[pos][i] = RankedKeyspells::scoreField(heads_.mostPairBonus(pos, i), Bits);
+                if (pairs_) {
+                    mostBonusOf_[pos][i] = 0;
+                    if (!words.empty() && pos > 0) {
+                        piece = std::min(piece, heads_.leastCostAfterAWord(pos, i));
+                        mostBonusOf_[pos][i] = RankedKeyspells::scoreField(heads_.mostPairBonus(pos, i), Bits);
+                    }
                 }
                 best = std::min(best, piece + cheapest[pos + i]);
             }
@@ -448,6 +462,7 @@ private:
     std::vector<std::vector<uint64_t>> followers_[MaxDigits];
     std::vector<PiecePairs> piecePairs_[MaxDigits]; // beside pieces_, with pairs
     const uint64_t *placesAt_[MaxDigits] = {};      // the walk's, at each position of its result
+    uint32_t beforeAt_[MaxDigits + 1] = {};         // the search's, at each position of its result
     // each piece's followers_, or plainPlaces_ of the next position
     std::vector<const uint64_t *> afterPieces_[MaxDigits];
     std::vector<uint64_t> plainPlaces_[MaxDigits]; // the places of the pieces at a position

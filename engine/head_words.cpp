@@ -117,8 +117,13 @@ const std::vector<uint64_t> &HeadWords::place(Head &head, size_t pos, size_t len
     head.placedRecords.clear();
     head.shortRecords = NotMet;
     appendPlaces(pos, length, pos, head.places, head.placedRecords);
-    sortPlaces(head.places, head.placedRecords, 0);
-    boundPairs(head, pos, length);
+    if (pairsRanked()) {
+        sortPlaces(head.places, head.placedRecords, 0);
+        boundPairs(head, pos, length);
+    } else {
+        // In ranked order, so that a generator can stop at the first word that ranks too low.
+        std::sort(head.places.begin(), head.places.end());
+    }
     return head.places;
 }
 
@@ -126,7 +131,7 @@ void HeadWords::boundPairs(Head &head, size_t pos, size_t length)
 {
     head.leastAfterAWord = head.mostPairBonus = 0;
     if (!pairsMatterAt(pos))
-        return;
+        return; // no word before one at position 0
     const PairBlock *pairs = pairsOf(pos, length);
     const Head &looked = *head.same;
     unsigned least = ~0u;
@@ -141,11 +146,6 @@ void HeadWords::boundPairs(Head &head, size_t pos, size_t length)
 void HeadWords::sortPlaces(std::vector<uint64_t> &places, std::vector<PlacedWord> &records, size_t first)
 {
     // In ranked order, so that a generator can stop at the first word that ranks too low.
-    const auto from = static_cast<std::ptrdiff_t>(first);
-    if (!pairsRanked()) {
-        std::sort(places.begin() + from, places.end());
-        return;
-    }
     sorting_.clear();
     for (size_t i = first; i < places.size(); ++i)
         sorting_.emplace_back(places[i], records[i]);
@@ -163,12 +163,17 @@ const std::vector<uint64_t> &HeadWords::placeShort(Head &head, size_t pos, size_
         lookedUp(pos, length);
         const size_t first = shortPlaces_.size();
         appendPlaces(pos, length, 0, shortPlaces_, shortRecords_);
-        sortPlaces(shortPlaces_, shortRecords_, first);
+        if (pairsRanked())
+            sortPlaces(shortPlaces_, shortRecords_, first);
+        else
+            std::sort(shortPlaces_.begin() + static_cast<std::ptrdiff_t>(first), shortPlaces_.end());
         known.first = static_cast<uint32_t>(first);
         known.count = static_cast<uint32_t>(shortPlaces_.size() - first);
-        boundPairs(head, pos, length);
-        known.leastAfterAWord = head.leastAfterAWord;
-        known.mostPairBonus = head.mostPairBonus;
+        if (pairsRanked()) {
+            boundPairs(head, pos, length);
+            known.leastAfterAWord = head.leastAfterAWord;
+            known.mostPairBonus = head.mostPairBonus;
+        }
     }
     head.placed = true;
     head.places.clear();

@@ -4,7 +4,6 @@
 // from memory after that; a digit string met at another position is not
 // looked up again. Made ready for each number with reset(), keeping its memory.
 
-#include "common_score.h"
 #include "dictionary.h"
 #include "word_levels.h"
 
@@ -77,12 +76,6 @@ public:
     {
         return pairs ? pairs->mostBonusInto(record) : levels_->mostBonusInto(record);
     }
-    // The most the word of record `record` takes off any word after it: known
-    // once all pairs are read, else taken as the most a pair may.
-    unsigned mostBonusAfter(uint32_t record) const
-    {
-        return levels_->allPairsRead() ? levels_->mostBonusAfter(record) : common_score::MostPairBonus;
-    }
     // pairBonus for a word whose signature (PairBlock::signatureOf) says `before` may come before it.
     unsigned searchedBonus(const PairBlock *pairs, uint32_t before, uint32_t record) const
     {
@@ -122,7 +115,7 @@ private:
     const StringList &decode(Head &head, size_t pos, size_t length);
     const std::vector<uint64_t> &place(Head &head, size_t pos, size_t length);
     const std::vector<uint64_t> &placeShort(Head &head, size_t pos, size_t length, uint32_t value);
-    // Sorts the places from `first` on into ranked order, and with pairs their records alike.
+    // With pairs: sorts the places from `first` on into ranked order, and their records alike.
     void sortPlaces(std::vector<uint64_t> &places, std::vector<PlacedWord> &records, size_t first);
     // Appends the places of the words head (pos, length) looked up, were they
     // at `at`, and with pairs their records.

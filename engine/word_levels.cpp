@@ -274,7 +274,6 @@ void WordLevels::clear()
     pairsFile_.reset();
     pairsImage_.clear();
     allPairs_ = PairBlock();
-    mostAfter_.clear();
     kind_ = LevelsKind::Levels;
     generation_ = newGeneration();
 }
@@ -395,14 +394,6 @@ bool WordLevels::readAllPairs() const
     const auto records = static_cast<uint32_t>(levels_.size());
     if (!readBlock(0, records, all) || all.starts_.back() != pairCount_ || !all.sound_)
         return false;
-    std::vector<uint8_t> mostAfter(records, 0);
-    for (const uint32_t pair : all.pairs_) {
-        const uint32_t first = pair & PairRecordMask;
-        if (first >= records)
-            return false; // a pair of a record the dictionary does not have
-        mostAfter[first] = std::max(mostAfter[first], static_cast<uint8_t>(pair >> PairRecordBits));
-    }
-    mostAfter_ = std::move(mostAfter);
     allPairs_ = std::move(all);
     return true;
 }

@@ -262,8 +262,6 @@ public:
     unsigned pairBonus(uint32_t first, uint32_t second) const { return allPairs_.bonus(first, second); }
     unsigned mostBonusInto(uint32_t record) const { return allPairs_.mostBonusInto(record); }
     uint32_t signatureOf(uint32_t record) const { return allPairs_.signatureOf(record); }
-    // With all pairs read: the most record `record` takes off any record after it.
-    unsigned mostBonusAfter(uint32_t record) const { return record < mostAfter_.size() ? mostAfter_[record] : 0; }
     unsigned searchedBonus(uint32_t first, uint32_t second) const { return allPairs_.searchedBonus(first, second); }
 
 private:
@@ -282,8 +280,7 @@ private:
     uint32_t pairCount_ = 0;
     std::unique_ptr<OpenFile> pairsFile_;
     std::vector<unsigned char> pairsImage_;
-    mutable PairBlock allPairs_;             // all of them, once readAllPairs has read them
-    mutable std::vector<uint8_t> mostAfter_; // and the most each record takes off a record after it
+    mutable PairBlock allPairs_; // all of them, once readAllPairs has read them
     LevelsKind kind_ = LevelsKind::Levels;
     uint64_t generation_ = 0;
 };
