@@ -436,7 +436,7 @@ int main(int argc, char **argv)
                         _("With --counts: also write into the levels file the pairs of words FILE counts together "
                           "more often than by chance (the \\2-grams: section of an ARPA-like file, lines COUNT FIRST "
                           "SECOND, with its \\1-grams: on the same scale), where the second word costs less after "
-                          "the first, so that CALL NOW comes before BALL NOW"),
+                          "the first, so that JET BLUE comes before LET BLUE"),
                         "FILE");
     buildCommand.arguments("WORDLIST", build.lists, _("Word lists to read"));
 

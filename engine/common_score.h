@@ -19,10 +19,11 @@
 // never stands in for a digit. Two keyspells of one score keep the order of
 // the ranking by length.
 // A word after a word it follows more often than by chance costs less: ten
-// times log10 of how much more often, but at most a piece's cost, so that a
-// set phrase (CALL NOW, HOT DOGS) costs as one word of its words' rarity
-// would. The cap also keeps the bound on what the words still to come can
-// cost close, which the search for the best few depends on.
+// times log10 of how much more often, but at most half a piece's cost, so
+// that a set phrase (JET BLUE, PACKS AT) costs between one word and two words
+// of its words' rarity. The cap also keeps the bound on what the words still
+// to come can cost close, which the search for the best few depends on: at a
+// whole piece's cost a batch ranked by commonness took a seventh longer.
 
 #include <cstdint>
 
@@ -33,7 +34,7 @@ namespace common_score {
 constexpr unsigned PieceCost = 10;
 constexpr unsigned DigitCost = 60;
 constexpr unsigned OneLetterCost = DigitCost;
-constexpr unsigned MostPairBonus = PieceCost;
+constexpr unsigned MostPairBonus = PieceCost / 2;
 
 // Levels files of graded lists (versions 1 and 2 of the format) give a level,
 // not a cost: each step of the lists' levels is about twice as long as the

@@ -22,13 +22,14 @@ using namespace keyspell;
 
 namespace {
 
-// 101,810 words counted. CALL (100) is rarer than BALL (200), and HOT (50)
-// than GOT (300), but NOW follows CALL 51 times and DOGS follows HOT 611
-// times as often as they come at all: each takes off a piece's cost, the
-// most a pair takes. BALL follows NOW 4.6 times as often: 7 off.
-const std::vector<std::string> Counts = {"100000 the", "1000 now", "200 ball", "100 call", "300 got",
-                                         "50 hot",     "100 dogs", "40 junk",  "20 gov"};
-const std::vector<std::string> Pairs = {"50 call now", "30 hot dogs", "1 got junk", "9 now ball"};
+// 102,720 words counted. CALL (100) is rarer than BALL (200), and HOT (100)
+// than GOT (200), but NOW follows CALL 51 times and DOGS follows HOT 308
+// times as often as they come at all: each takes off the most a pair takes,
+// half a piece's cost. BALL follows NOW 2.6 times as often: 4 off. JUNK
+// follows GOT half as often as by chance: nothing off.
+const std::vector<std::string> Counts = {"100000 the", "1000 now", "200 ball",  "100 call", "200 got",
+                                         "100 hot",    "100 dogs", "1000 junk", "20 gov"};
+const std::vector<std::string> Pairs = {"50 call now", "30 hot dogs", "1 got junk", "5 now ball"};
 
 void writeBytes(const std::string &path, const std::vector<unsigned char> &bytes)
 {
@@ -172,7 +173,8 @@ TEST(PairsFile, HoldsWhatEachPairTakesOffItsSecondWord)
 {
     CountedDictionary words;
     const uint32_t call = words.recordOf("CALL"), now = words.recordOf("NOW"), hot = words.recordOf("HOT"),
-                   dogs = words.recordOf("DOGS"), ball = words.recordOf("BALL");
+                   dogs = words.recordOf("DOGS"), ball = words.recordOf("BALL"), got = words.recordOf("GOT"),
+                   junk = words.recordOf("JUNK");
     const auto records = static_cast<uint32_t>(words.records());
     WordLevels fromImage;
     fromImage.setImage(words.levelsImage(), words.image());
@@ -187,17 +189,18 @@ TEST(PairsFile, HoldsWhatEachPairTakesOffItsSecondWord)
         for (const auto &most : {std::function<unsigned(uint32_t)>([&all](uint32_t r) { return all.mostBonusInto(r); }),
                                  {[levels](uint32_t r) { return levels->mostBonusInto(r); }}}) {
             EXPECT_EQ(most(now), common_score::MostPairBonus);
-            EXPECT_EQ(most(ball), 7u);
+            EXPECT_EQ(most(ball), 4u);
             EXPECT_EQ(most(call), 0u);
         }
         const auto inBlock = [&all](uint32_t first, uint32_t second) { return all.bonus(first, second); };
         const auto inMemory = [levels](uint32_t first, uint32_t second) { return levels->pairBonus(first, second); };
         for (const auto &bonus : {std::function<unsigned(uint32_t, uint32_t)>(inBlock), {inMemory}}) {
-            // Ten times log10 of 50 * 101,810 / (100 * 1000), of 30 * 101,810 /
-            // (50 * 100), both at most a piece's cost, and of 9 * 101,810 / (1000 * 200).
+            // Ten times log10 of 50 * 102,720 / (100 * 1000), of 30 * 102,720 /
+            // (100 * 100), both at most half a piece's cost, and of 5 * 102,720 / (1000 * 200).
             EXPECT_EQ(bonus(call, now), common_score::MostPairBonus);
             EXPECT_EQ(bonus(hot, dogs), common_score::MostPairBonus);
-            EXPECT_EQ(bonus(now, ball), 7u);
+            EXPECT_EQ(bonus(now, ball), 4u);
+            EXPECT_EQ(bonus(got, junk), 0u) << "less often together than by chance";
             EXPECT_EQ(bonus(now, call), 0u);
             EXPECT_EQ(bonus(ball, now), 0u);
             EXPECT_EQ(bonus(call, 1000), 0u) << "past the records";
@@ -231,7 +234,7 @@ TEST(PairsFile, DamagedPairsAreLeftOutAndACheckRefusesThem)
         {"cut short", 0, 0, nullptr},
         {"NOW's pairs start after the next record's", index + 4 * size_t{now}, 9, "BALL NOW"},
         {"the last start past the pairs: not NOW's", index + 4 * records, 1, "CALL NOW"},
-        {"more off NOW than a piece's cost", index + 4 * size_t{now} + 3, 0x10, "CALL NOW"},
+        {"more off NOW than half a piece's cost", index + 4 * size_t{now} + 3, 0x10, "CALL NOW"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
