@@ -106,7 +106,7 @@ void AllRealMaker::step(size_t pos, unsigned cost, uint32_t before)
             unsigned more = costs ? (*costs)[w] : common_score::digitsCost(1);
             const uint32_t record = records ? (*records)[w] : NoRecord;
             if (record != NoRecord && before != NoRecord)
-                more -= heads_.pairBonus(pairs, before, record);
+                more -= pairs->bonus(before, record);
             const size_t mark = pieces_.push(words[w]);
             if (i < n)
                 step(pos + i, cost + more, record);
@@ -260,21 +260,14 @@ private:
             for (size_t j = 0; j < after.size(); ++j) {
                 if (!after[j].paired)
                     continue;
-                const uint64_t bonus = pairBonus(after[j].pairs, piecePairs_[pos][index].record, after[j].record);
+                const uint64_t bonus = RankedKeyspells::scoreField(
+                    after[j].pairs->bonus(piecePairs_[pos][index].record, after[j].record), Bits);
                 places[j] -= bonus;
                 any = any || bonus != 0;
             }
             if (any)
                 afterPieces_[pos][index] = places.data();
         }
-    }
-
-    // What the word of record `record`, whose head's pairs are `pairs`,
-    // scores less after the word of record `before` (NoRecord: none, or pairs
-    // are not ranked), as a score field.
-    uint64_t pairBonus(const PairBlock *pairs, uint32_t before, uint32_t record) const
-    {
-        return before == NoRecord ? 0 : RankedKeyspells::scoreField(heads_.pairBonus(pairs, before, record), Bits);
     }
 
     // Every result made from the pieces so far, which hold `letters` letters,
@@ -366,7 +359,7 @@ private:
                         if (most != mostBonus && !out_.couldKeep(best - most, longestBound, lettersBound))
                             continue;
                         if (most != 0 && PairBlock::mayFollow(placed.signature, before))
-                            bonus = RankedKeyspells::scoreField(heads_.searchedBonus(pairs, before, record), Bits);
+                            bonus = RankedKeyspells::scoreField(pairs->searchedBonus(before, record), Bits);
                         if (bonus != mostBonus && !out_.couldKeep(best - bonus, longestBound, lettersBound))
                             continue;
                     }

@@ -136,7 +136,7 @@ void HeadWords::boundPairs(Head &head, size_t pos, size_t length)
     const Head &looked = *head.same;
     unsigned least = ~0u;
     for (size_t w = 0; w < looked.records.size(); ++w) {
-        const unsigned bonus = mostBonusInto(pairs, looked.records[w]);
+        const unsigned bonus = pairs->mostBonusInto(looked.records[w]);
         least = std::min(least, looked.costs[w] - bonus);
         head.mostPairBonus = std::max(head.mostPairBonus, bonus);
     }
@@ -208,10 +208,9 @@ void HeadWords::appendPlaces(size_t pos, size_t length, size_t at, std::vector<u
     }
     if (!pairsRanked())
         return;
-    const bool matter = pairsMatterAt(pos);
-    const PairBlock *pairs = matter ? pairsOf(pos, length) : nullptr;
+    const PairBlock *pairs = pairsMatterAt(pos) ? pairsOf(pos, length) : nullptr;
     for (const uint32_t record : head.same->records)
-        records.push_back({record, !matter ? 0 : pairs ? pairs->signatureOf(record) : levels_->signatureOf(record)});
+        records.push_back({record, pairs ? pairs->signatureOf(record) : 0});
 }
 
 const std::vector<unsigned> &HeadWords::costs(size_t pos, size_t length) { return lookedUp(pos, length).same->costs; }

@@ -51,11 +51,11 @@ public:
     unsigned leastCostAfterAWord(size_t pos, size_t length) const { return heads_[pos][length].leastAfterAWord; }
     unsigned mostPairBonus(size_t pos, size_t length) const { return heads_[pos][length].mostPairBonus; }
     // With pairs ranked: the pairs into the words of head (pos, length), read
-    // on first use; null when a long run has read them all (levels()->pairBonus).
+    // on first use, or all pairs once a long run has read them all.
     const PairBlock *pairsOf(size_t pos, size_t length)
     {
         if (levels_->allPairsRead())
-            return nullptr;
+            return &levels_->allPairs();
         Head &head = *lookedUp(pos, length).same;
         if (!head.pairsRead) {
             head.pairsRead = true;
@@ -64,22 +64,6 @@ public:
                 levels_->readPairs(*least, *most + 1, head.pairs);
         }
         return &head.pairs;
-    }
-    // What the word of record `before` takes off the cost of the word of
-    // record `record`, whose head's pairs are `pairs` (pairsOf), and the most
-    // any word takes off it.
-    unsigned pairBonus(const PairBlock *pairs, uint32_t before, uint32_t record) const
-    {
-        return pairs ? pairs->bonus(before, record) : levels_->pairBonus(before, record);
-    }
-    unsigned mostBonusInto(const PairBlock *pairs, uint32_t record) const
-    {
-        return pairs ? pairs->mostBonusInto(record) : levels_->mostBonusInto(record);
-    }
-    // pairBonus for a word whose signature (PairBlock::signatureOf) says `before` may come before it.
-    unsigned searchedBonus(const PairBlock *pairs, uint32_t before, uint32_t record) const
-    {
-        return pairs ? pairs->searchedBonus(before, record) : levels_->searchedBonus(before, record);
     }
     const std::vector<uint32_t> &records(size_t pos, size_t length) { return lookedUp(pos, length).same->records; }
     // The record of word w of places(pos, length), and its signature of the

@@ -148,15 +148,10 @@ public:
     // 0 when they are not a pair or `second` is not of the block's records.
     unsigned bonus(uint32_t first, uint32_t second) const
     {
-        const uint32_t at = second - begin_;
-        if (second < begin_ || at >= records_.size())
-            return 0;
         // Most words met together are no pair: the record's signature of the
         // words before it tells almost all of those at once, in the cache
         // line its most bonus was read from, without the search.
-        if ((records_[at] >> signatureBit(first) & 1) == 0)
-            return 0;
-        return searchedAt(at, first);
+        return mayFollow(signatureOf(second), first) ? searchedBonus(first, second) : 0;
     }
     // The most any pair takes off record `record`'s cost (0 outside the block).
     unsigned mostBonusInto(uint32_t record) const { return signatureOf(record) & MostMask; }
@@ -256,13 +251,8 @@ public:
     // when they are damaged or cannot be read.
     bool readAllPairs() const;
     bool allPairsRead() const { return !allPairs_.starts_.empty(); }
-    // With all pairs read: what record `first` before it takes off the cost
-    // of record `second` (0 when they are not a pair), and the most any pair
-    // takes off record `record`.
-    unsigned pairBonus(uint32_t first, uint32_t second) const { return allPairs_.bonus(first, second); }
-    unsigned mostBonusInto(uint32_t record) const { return allPairs_.mostBonusInto(record); }
-    uint32_t signatureOf(uint32_t record) const { return allPairs_.signatureOf(record); }
-    unsigned searchedBonus(uint32_t first, uint32_t second) const { return allPairs_.searchedBonus(first, second); }
+    // Once readAllPairs has read them: all the pairs, as one block of every record.
+    const PairBlock &allPairs() const { return allPairs_; }
 
 private:
     void take(LevelBytes levels, LevelsKind kind);
@@ -270,8 +260,8 @@ private:
     void takePairs(uint64_t fileSize);
     // Reads `size` bytes of the file at `offset`; false when it ends before them or fails.
     bool readBytes(void *out, size_t size, uint64_t offset) const;
-    // Reads into `block` the pairs into records [begin, end); false, with the
-    // block empty, when they are damaged or cannot be read.
+    // Reads into `block` the pairs into records [begin, end); false when they
+    // are damaged or cannot be read, the block then left for its caller to drop.
     bool readBlock(uint32_t begin, uint32_t end, PairBlock &block) const;
 
     LevelBytes levels_;

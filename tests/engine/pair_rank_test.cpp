@@ -187,13 +187,15 @@ TEST(PairsFile, HoldsWhatEachPairTakesOffItsSecondWord)
         EXPECT_FALSE(levels->allPairsRead());
         ASSERT_TRUE(levels->readAllPairs());
         for (const auto &most : {std::function<unsigned(uint32_t)>([&all](uint32_t r) { return all.mostBonusInto(r); }),
-                                 {[levels](uint32_t r) { return levels->mostBonusInto(r); }}}) {
+                                 {[levels](uint32_t r) { return levels->allPairs().mostBonusInto(r); }}}) {
             EXPECT_EQ(most(now), common_score::MostPairBonus);
             EXPECT_EQ(most(ball), 4u);
             EXPECT_EQ(most(call), 0u);
         }
         const auto inBlock = [&all](uint32_t first, uint32_t second) { return all.bonus(first, second); };
-        const auto inMemory = [levels](uint32_t first, uint32_t second) { return levels->pairBonus(first, second); };
+        const auto inMemory = [levels](uint32_t first, uint32_t second) {
+            return levels->allPairs().bonus(first, second);
+        };
         for (const auto &bonus : {std::function<unsigned(uint32_t, uint32_t)>(inBlock), {inMemory}}) {
             // Ten times log10 of 50 * 102,720 / (100 * 1000), of 30 * 102,720 /
             // (100 * 100), both at most half a piece's cost, and of 5 * 102,720 / (1000 * 200).
