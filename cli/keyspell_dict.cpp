@@ -126,6 +126,21 @@ bool loadLevels(const std::string &path, WordLevels &levels, std::string &error,
     }
 }
 
+// Reads the counts in `path` (WordCounts or WordPairs) into `counts`, when a
+// path is given: -1, or the exit status of the failure it told.
+template <class Counts>
+int readCounts(const std::string &path, std::optional<Counts> &counts)
+{
+    if (path.empty())
+        return -1;
+    try {
+        counts = Counts::read(path);
+    } catch (const InOutError &e) {
+        return fail(Program, withValues(_("cannot read the word counts in %1: %2"), {path, describeError(e.error())}));
+    }
+    return -1;
+}
+
 // Refuses, before any work, an output that is not a regular file (or a
 // symlink to one) or that is one of the word lists.
 int checkOutput(const BuildOptions &options)
@@ -176,25 +191,13 @@ int buildDictionary(const BuildOptions &options)
     if (!options.pairs.empty() && options.counts.empty())
         return fail(Program, _("--pairs adds to the levels file --counts makes: give it with --counts"));
     std::optional<WordCounts> counts;
-    if (!options.counts.empty()) {
-        try {
-            counts = WordCounts::read(options.counts);
-        } catch (const InOutError &e) {
-            return fail(Program, withValues(_("cannot read the word counts in %1: %2"),
-                                            {options.counts, describeError(e.error())}));
-        }
-    }
     std::optional<WordPairs> pairs;
-    if (!options.pairs.empty()) {
-        try {
-            pairs = WordPairs::read(options.pairs);
-        } catch (const InOutError &e) {
-            return fail(Program, withValues(_("cannot read the word counts in %1: %2"),
-                                            {options.pairs, describeError(e.error())}));
-        }
-        if (pairs->size() == 0)
-            return fail(Program, withValues(_("%1 counts no pair of words of letters A to Z"), {options.pairs}));
-    }
+    if (const int failed = readCounts(options.counts, counts); failed >= 0)
+        return failed;
+    if (const int failed = readCounts(options.pairs, pairs); failed >= 0)
+        return failed;
+    if (pairs && pairs->size() == 0)
+        return fail(Program, withValues(_("%1 counts no pair of words of letters A to Z"), {options.pairs}));
 
     const KeypadKind keypad = options.keypad == "modern" ? KeypadKind::Modern : KeypadKind::Classic;
     WordFilter filter(options.keepCapitals, keypad);

@@ -133,12 +133,14 @@ void readCountLines(const std::string &path, const std::function<void(int, const
     }
 }
 
-WordCounts WordCounts::read(const std::string &path)
+WordCounts WordCounts::read(const std::string &path, const std::function<void(const std::string &)> &pair)
 {
     WordCounts counts;
-    readCountLines(path, [&counts](int section, const std::string &line) {
+    readCountLines(path, [&counts, &pair](int section, const std::string &line) {
         if (section == 1)
             counts.take(line);
+        else if (pair)
+            pair(line);
     });
     counts.finish();
     return counts;

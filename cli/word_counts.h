@@ -19,9 +19,10 @@ namespace keyspell {
 
 class WordCounts {
 public:
-    // Reads the counts in `path`. Throws InOutError when the file cannot be
-    // read or counts no word.
-    static WordCounts read(const std::string &path);
+    // Reads the counts in `path`, and hands each line of a model's
+    // "\2-grams:" section to `pair` when given. Throws InOutError when the
+    // file cannot be read or counts no word.
+    static WordCounts read(const std::string &path, const std::function<void(const std::string &)> &pair = {});
     // Counts from lines COUNT WORD (for tests).
     static WordCounts fromLines(const std::vector<std::string> &lines);
 

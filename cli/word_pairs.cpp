@@ -35,11 +35,7 @@ void WordPairs::take(const std::string &line)
 WordPairs WordPairs::read(const std::string &path)
 {
     WordPairs pairs;
-    pairs.words_ = WordCounts::read(path);
-    readCountLines(path, [&pairs](int section, const std::string &line) {
-        if (section == 2)
-            pairs.take(line);
-    });
+    pairs.words_ = WordCounts::read(path, [&pairs](const std::string &line) { pairs.take(line); });
     return pairs;
 }
 
