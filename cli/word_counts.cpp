@@ -45,6 +45,46 @@ bool splitLine(const std::string &line, uint64_t &count, std::string &word)
     return true;
 }
 
+// Reads the counts in `path` line by line: take(1, line) for each line of a
+// model's "\1-grams:" section, or every line of a plain file, and take(2,
+// line) for each line of its "\2-grams:" section. Throws InOutError when the
+// file cannot be read.
+void readCountLines(const std::string &path, const std::function<void(int, const std::string &)> &take)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        throw InOutError::fromSystem(errno);
+    const OpenFile file(fd);
+    regularFileSize(fd, ErrorCode::SpecialFile);
+    LineReader reader(fd, 1024);
+    std::string line;
+    // An ARPA-like model counts its unigrams and bigrams in sections; a plain file, on every line.
+    enum { Plain, Heading, Unigrams, Bigrams, Other } part = Plain;
+    bool counted = false;
+    for (;;) {
+        const LineReader::Status status = reader.next(line);
+        if (status == LineReader::End)
+            break;
+        if (status == LineReader::Binary)
+            throw InOutError(ErrorCode::NotATextFile);
+        if (status != LineReader::Line)
+            continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line == "\\data\\" && part == Plain && !counted) {
+            part = Heading;
+        } else if (line == "\\1-grams:" || line == "\\2-grams:") {
+            part = line[1] == '1' ? Unigrams : Bigrams;
+        } else if (!line.empty() && line.front() == '\\') {
+            if (part != Plain)
+                part = Other;
+        } else if (!line.empty() && (part == Plain || part == Unigrams || part == Bigrams)) {
+            take(part == Bigrams ? 2 : 1, line);
+            counted = true;
+        }
+    }
+}
+
 } // namespace
 
 void WordCounts::take(const std::string &line)
@@ -95,42 +135,6 @@ uint8_t WordCounts::cost(const std::string &word) const
     if (counted != 0)
         return static_cast<uint8_t>(costOfCount(counted));
     return missedCost_[std::min(word.size(), std::size(missedCost_) - 1)];
-}
-
-void readCountLines(const std::string &path, const std::function<void(int, const std::string &)> &take)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        throw InOutError::fromSystem(errno);
-    const OpenFile file(fd);
-    regularFileSize(fd, ErrorCode::SpecialFile);
-    LineReader reader(fd, 1024);
-    std::string line;
-    // An ARPA-like model counts its unigrams and bigrams in sections; a plain file, on every line.
-    enum { Plain, Heading, Unigrams, Bigrams, Other } part = Plain;
-    bool counted = false;
-    for (;;) {
-        const LineReader::Status status = reader.next(line);
-        if (status == LineReader::End)
-            break;
-        if (status == LineReader::Binary)
-            throw InOutError(ErrorCode::NotATextFile);
-        if (status != LineReader::Line)
-            continue;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line == "\\data\\" && part == Plain && !counted) {
-            part = Heading;
-        } else if (line == "\\1-grams:" || line == "\\2-grams:") {
-            part = line[1] == '1' ? Unigrams : Bigrams;
-        } else if (!line.empty() && line.front() == '\\') {
-            if (part != Plain)
-                part = Other;
-        } else if (!line.empty() && (part == Plain || part == Unigrams || part == Bigrams)) {
-            take(part == Bigrams ? 2 : 1, line);
-            counted = true;
-        }
-    }
 }
 
 WordCounts WordCounts::read(const std::string &path, const std::function<void(const std::string &)> &pair)

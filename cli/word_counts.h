@@ -62,12 +62,6 @@ private:
     bool counted_[11] = {};       // by length: any word of it counted
 };
 
-// Reads the counts in `path` line by line: take(1, line) for each line of a
-// model's "\1-grams:" section, or every line of a plain file, and take(2,
-// line) for each line of its "\2-grams:" section. Throws InOutError when the
-// file cannot be read.
-void readCountLines(const std::string &path, const std::function<void(int, const std::string &)> &take);
-
 // The cost of each record of the dictionary `image` (a sound one), in file order.
 std::vector<uint8_t> costsOfRecords(const std::vector<unsigned char> &image, const WordCounts &counts);
 

@@ -7,6 +7,7 @@
 #include "inout_error.h"
 #include "keyspell_list.h"
 #include "level_lists.h"
+#include "levelled_dictionary.h"
 #include "temp_file.h"
 #include "word_levels.h"
 
@@ -40,59 +41,35 @@ void writeLines(const std::string &path, const std::vector<std::string> &words)
     }
 }
 
-void writeBytes(const std::string &path, const std::vector<unsigned char> &bytes)
+std::vector<std::string> allWords()
 {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::vector<std::string> words = Common;
+    words.insert(words.end(), Fairly.begin(), Fairly.end());
+    words.insert(words.end(), Rare.begin(), Rare.end());
+    words.insert(words.end(), Ungraded.begin(), Ungraded.end());
+    return words;
 }
 
 // A dictionary of all the words in a folder, with its levels file made from
 // graded lists of the common words (10), fairly common ones (35) and rare ones (70).
-class GradedDictionary {
+class GradedDictionary : public LevelledDictionary {
 public:
     GradedDictionary()
+        : LevelledDictionary(allWords(), [](const std::vector<unsigned char> &image, const std::string &folder) {
+              writeLines(folder + "/english-words.10", Common);
+              writeLines(folder + "/english-upper.35", Fairly);
+              writeLines(folder + "/american-words.70", Rare);
+              writeLines(folder + "/british-words.10", Ungraded); // not a list the levels come from
+              return buildLevelsImage(image, levelsOfRecords(image, levelListsIn(folder)));
+          })
     {
-        writeLines(folder_.path() + "/english-words.10", Common);
-        writeLines(folder_.path() + "/english-upper.35", Fairly);
-        writeLines(folder_.path() + "/american-words.70", Rare);
-        writeLines(folder_.path() + "/british-words.10", Ungraded); // not a list the levels come from
-        std::vector<std::string> words = Common;
-        words.insert(words.end(), Fairly.begin(), Fairly.end());
-        words.insert(words.end(), Rare.begin(), Rare.end());
-        words.insert(words.end(), Ungraded.begin(), Ungraded.end());
-        image_ = buildDictionaryImage(words);
-        writeBytes(path(), image_);
-        levelsImage_ = buildLevelsImage(image_, levelsOfRecords(image_, levelListsIn(folder_.path())));
-        writeBytes(levelsPathOf(path()), levelsImage_);
-        EXPECT_TRUE(levels_.load(path()));
-        dict_.setPath(path());
-        dict_.open();
     }
-
-    std::string path() const { return folder_.path() + "/WORDS.DAT"; }
-    Dictionary &dict() { return dict_; }
-    const WordLevels &levels() const { return levels_; }
-    const std::vector<unsigned char> &image() const { return image_; }
-    const std::vector<unsigned char> &levelsImage() const { return levelsImage_; }
-
-private:
-    TempFolder folder_;
-    std::vector<unsigned char> image_, levelsImage_;
-    WordLevels levels_;
-    Dictionary dict_;
 };
 
 StringList make(GradedDictionary &words, MakeMode mode, const std::string &number, const WordLevels *levels,
                 size_t best = 0)
 {
-    KeyspellMaker maker(best);
-    maker.rankByCommonness(levels);
-    KeyspellList list;
-    maker.make(mode, words.dict(), number, list);
-    StringList out;
-    for (size_t i = 0; i < list.size(); ++i)
-        out.emplace_back(list.at(i));
-    return out;
+    return rankedKeyspells(words.dict(), levels, mode, number, best);
 }
 
 } // namespace
@@ -187,14 +164,8 @@ TEST(LevelsFile, LevelsComeFromTheGradedListsOnly)
     const std::vector<unsigned char> &image = words.image();
     ASSERT_EQ(words.levels().size(), Common.size() + Fairly.size() + Rare.size() + Ungraded.size());
     // Records in file order: read each one's word and level.
-    Dictionary &dict = words.dict();
     const auto levelOf = [&](const std::string &word) {
-        std::vector<uint32_t> choices, records;
-        dict.lookupChoices(numberOfWord(word), choices, &records);
-        for (size_t i = 0; i < choices.size(); ++i)
-            if (choices[i] == choiceIndexOf(word))
-                return static_cast<int>(words.levels().level(records[i]));
-        return -1;
+        return static_cast<int>(words.levels().level(words.recordOf(word)));
     };
     EXPECT_EQ(levelOf("GOT"), 10);
     EXPECT_EQ(levelOf("GNU"), 70);

@@ -3,6 +3,7 @@
 #include "dict_writer.h"
 #include "generators.h"
 #include "keyspell_list.h"
+#include "levelled_dictionary.h"
 #include "temp_file.h"
 
 #include <algorithm>
@@ -15,14 +16,6 @@
 using namespace keyspell;
 
 namespace {
-
-StringList listOf(const KeyspellList &list)
-{
-    StringList out;
-    for (size_t i = 0; i < list.size(); ++i)
-        out.emplace_back(list.at(i));
-    return out;
-}
 
 // The order of Some real words written out plainly: the longest single word
 // first, then the most letters, then the text (a space before the digits,

@@ -3,11 +3,10 @@
 // both dictionary modes take with them, on a small fixture of counted words.
 
 #include "common_score.h"
-#include "dict_writer.h"
 #include "generators.h"
 #include "inout_error.h"
 #include "keyspell_list.h"
-#include "temp_file.h"
+#include "levelled_dictionary.h"
 #include "word_counts.h"
 #include "word_levels.h"
 #include "word_pairs.h"
@@ -15,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 
 using namespace keyspell;
@@ -31,65 +29,30 @@ const std::vector<std::string> Counts = {"100000 the", "1000 now", "200 ball",  
                                          "100 hot",    "100 dogs", "1000 junk", "20 gov"};
 const std::vector<std::string> Pairs = {"50 call now", "30 hot dogs", "1 got junk", "5 now ball"};
 
-void writeBytes(const std::string &path, const std::vector<unsigned char> &bytes)
+std::vector<WordPair> pairsOf(const std::vector<unsigned char> &image)
 {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::vector<std::string> lines = Counts;
+    lines.insert(lines.end(), Pairs.begin(), Pairs.end());
+    return WordPairs::fromLines(lines).ofRecords(image);
 }
 
-class CountedDictionary {
+class CountedDictionary : public LevelledDictionary {
 public:
     explicit CountedDictionary(bool withPairs = true)
+        : LevelledDictionary({"THE", "NOW", "BALL", "CALL", "GOT", "HOT", "DOGS", "JUNK", "GOV"},
+                             [withPairs](const std::vector<unsigned char> &image, const std::string &) {
+                                 return buildLevelsImage(image, costsOfRecords(image, WordCounts::fromLines(Counts)), 0,
+                                                         LevelsKind::Costs,
+                                                         withPairs ? pairsOf(image) : std::vector<WordPair>{});
+                             })
     {
-        image_ = buildDictionaryImage({"THE", "NOW", "BALL", "CALL", "GOT", "HOT", "DOGS", "JUNK", "GOV"});
-        writeBytes(path(), image_);
-        std::vector<std::string> lines = Counts;
-        lines.insert(lines.end(), Pairs.begin(), Pairs.end());
-        costs_ = costsOfRecords(image_, WordCounts::fromLines(Counts));
-        levelsImage_ = buildLevelsImage(image_, costs_, 0, LevelsKind::Costs,
-                                        withPairs ? WordPairs::fromLines(lines).ofRecords(image_)
-                                                  : std::vector<WordPair>{});
-        writeBytes(levelsPathOf(path()), levelsImage_);
-        EXPECT_TRUE(levels_.load(path()));
-        dict_.setPath(path());
-        dict_.open();
     }
-
-    std::string path() const { return folder_.path() + "/WORDS.DAT"; }
-    Dictionary &dict() { return dict_; }
-    const WordLevels &levels() const { return levels_; }
-    const std::vector<unsigned char> &image() const { return image_; }
-    const std::vector<unsigned char> &levelsImage() const { return levelsImage_; }
-    size_t records() const { return costs_.size(); }
-    uint32_t recordOf(const std::string &word)
-    {
-        std::vector<uint32_t> choices, records;
-        dict_.lookupChoices(numberOfWord(word), choices, &records);
-        for (size_t i = 0; i < choices.size(); ++i)
-            if (choices[i] == choiceIndexOf(word))
-                return records[i];
-        ADD_FAILURE() << word << " is not in the dictionary";
-        return 0;
-    }
-
-private:
-    TempFolder folder_;
-    std::vector<unsigned char> image_, levelsImage_;
-    std::vector<uint8_t> costs_;
-    WordLevels levels_;
-    Dictionary dict_;
+    size_t records() const { return levels().size(); }
 };
 
 StringList make(CountedDictionary &words, MakeMode mode, const std::string &number, size_t best = 0)
 {
-    KeyspellMaker maker(best);
-    maker.rankByCommonness(&words.levels());
-    KeyspellList list;
-    maker.make(mode, words.dict(), number, list);
-    StringList out;
-    for (size_t i = 0; i < list.size(); ++i)
-        out.emplace_back(list.at(i));
-    return out;
+    return rankedKeyspells(words.dict(), &words.levels(), mode, number, best);
 }
 
 } // namespace
@@ -159,10 +122,7 @@ TEST(PairRank, ALongRunRanksAsASingleNumberDoes)
             const std::string &number = numbers[static_cast<size_t>(run) % numbers.size()];
             KeyspellList list;
             longRun.make(mode, words.dict(), number, list);
-            StringList got;
-            for (size_t i = 0; i < list.size(); ++i)
-                got.emplace_back(list.at(i));
-            ASSERT_EQ(got, make(words, mode, number, 2)) << number << " in run " << run;
+            ASSERT_EQ(listOf(list), make(words, mode, number, 2)) << number << " in run " << run;
         }
         EXPECT_TRUE(levels.allPairsRead());
     }
