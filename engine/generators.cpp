@@ -131,9 +131,7 @@ public:
         const size_t length = number.size();
         threshold_ = length <= 3 ? 0 : length <= 7 ? 1 : 2;
         scored_ = out.byCommonness();
-        pairs_ = scored_ ? heads.levels() : nullptr;
-        if (pairs_ && !pairs_->hasPairs())
-            pairs_ = nullptr;
+        paired_ = scored_ && heads.pairsRanked();
         if (out.limited()) {
             // The bounds on a result's longest word and on its letters are
             // what the words that still fit allow, not the digits left:
@@ -162,12 +160,12 @@ public:
     // so that the limit soon drops the rest.
     void run()
     {
-        if (out_.limited() && pairs_) {
+        if (out_.limited() && paired_) {
             beforeAt_[0] = NoRecord;
             step<true>(0, true, false, 0, 0, 0);
         } else if (out_.limited()) {
             step<false>(0, true, false, 0, 0, 0);
-        } else if (pairs_) {
+        } else if (paired_) {
             placesAt_[0] = plainPlaces_[0].data(); // no word before the first
             walk<true>(0, true, false, 0, 0, 0);
         } else {
@@ -203,10 +201,10 @@ private:
             sorting.clear();
             for (size_t i = 1; pos + i <= length; ++i) {
                 const std::vector<uint64_t> &words = heads_.places(pos, i);
-                const PairBlock *pairs = pairs_ && pos > 0 && !words.empty() ? heads_.pairsOf(pos, i) : nullptr;
+                const PairBlock *pairs = paired_ && pos > 0 && !words.empty() ? heads_.pairsOf(pos, i) : nullptr;
                 for (size_t w = 0; w < words.size(); ++w) {
                     PiecePairs extra{nullptr, NoRecord, false};
-                    if (pairs_) {
+                    if (paired_) {
                         const HeadWords::PlacedWord &placed = heads_.placedWord(pos, i, w);
                         extra = {pairs, placed.record, pos > 0 && (placed.signature & PairBlock::MostMask) != 0};
                     }
@@ -223,16 +221,16 @@ private:
             piecePairs_[pos].clear();
             for (const auto &[piece, extra] : sorting) {
                 pieces_[pos].push_back(piece);
-                if (pairs_)
+                if (paired_)
                     piecePairs_[pos].push_back(extra);
             }
-            followers_[pos].resize(pairs_ ? sorting.size() : 0);
+            followers_[pos].resize(paired_ ? sorting.size() : 0);
             plainPlaces_[pos].clear();
-            if (pairs_)
+            if (paired_)
                 for (const Piece &piece : pieces_[pos])
                     plainPlaces_[pos].push_back(piece.places);
         }
-        if (pairs_)
+        if (paired_)
             for (size_t pos = 0; pos < length; ++pos)
                 followPieces(pos);
     }
@@ -412,7 +410,7 @@ private:
                 unsigned piece = common_score::digitsCost(static_cast<unsigned>(i));
                 if (!words.empty()) // in ranked order: the first costs least
                     piece = std::min(piece, static_cast<unsigned>(words.front() >> ScoreShift));
-                if (pairs_) {
+                if (paired_) {
                     mostBonusOf_[pos][i] = 0;
                     if (!words.empty() && pos > 0) {
                         piece = std::min(piece, heads_.leastCostAfterAWord(pos, i));
@@ -442,7 +440,7 @@ private:
     RankedKeyspells &out_;
     int threshold_;
     bool scored_;
-    const WordLevels *pairs_; // the levels, when they rank pairs of words; else null
+    bool paired_; // ranked by commonness with levels that hold pairs of words
     // With a limit: the longest word from each position on, and the most
     // letters words can make of the digits from there.
     int longestFrom_[MaxDigits + 1];

@@ -43,8 +43,6 @@ public:
     // of the same words, in the order of words(), and in the order of
     // places() once they have been asked for.
     bool pairsRanked() const { return levels_ != nullptr && levels_->hasPairs(); }
-    // The levels the words are ranked by, or null.
-    const WordLevels *levels() const { return levels_; }
     // With pairs ranked, once places(pos, length) has been asked for: the
     // least cost of the head's words after a word, each less the most a pair
     // takes off it, and the most a pair takes off any of them.
